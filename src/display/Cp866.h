@@ -1,0 +1,15 @@
+// The program's texts are written in the sources as UTF-8 and shown in code
+// page 866; this turns one into the other.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mishen {
+
+// Converts UTF-8 text (ASCII and Russian letters, and the few signs code page
+// 866 has) to code page 866 bytes. A character the code page lacks is a
+// programming error and throws std::invalid_argument.
+std::string cp866(std::string_view utf8);
+
+}  // namespace mishen

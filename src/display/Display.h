@@ -1,0 +1,146 @@
+// The 640 x 480 16-colour raster every screen draws on: palette, text grid,
+// pen, current drawing colour, viewport, window, and the drawing operations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/FigurePen.h"
+
+namespace mishen {
+
+inline constexpr int screenWidth = 640;
+inline constexpr int screenHeight = 480;
+inline constexpr int textRows = 30;
+inline constexpr int textColumns = 80;
+
+// Colour argument meaning "the foreground colour" (the operation names none).
+inline constexpr int useForeground = -1;
+// Viewport argument meaning "no fill" / "no border".
+inline constexpr int noColour = -1;
+
+// One palette entry, components 0-63.
+struct Rgb6 {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb6&) const = default;
+};
+
+using Palette = std::array<Rgb6, 16>;
+
+// The standard 16-colour palette that the graphics mode starts with.
+const Palette& defaultPalette();
+
+enum class PutMode { replace, exclusiveOr };
+
+// A captured rectangle of pixels, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Start and end angle of an arc, radians, counter-clockwise on the screen.
+struct ArcAngles {
+    float start = 0;
+    float end = 0;
+};
+
+struct ClipRect {
+    int x1 = 0, y1 = 0, x2 = screenWidth - 1, y2 = screenHeight - 1;
+    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+class Display {
+public:
+    Display();
+
+    // --- mode and state ---------------------------------------------------
+    void setGraphicsMode();
+    bool graphicsActive() const { return graphicsActive_; }
+    void clearScreen();
+
+    // --- text -------------------------------------------------------------
+    void setTextPosition(int row, int column);
+    void setTextColor(int colour);
+    void printText(std::string_view text, bool lineBreak);
+    void printInteger(int value, bool lineBreak);
+    void printFormatted(std::string_view picture, float value, bool lineBreak);
+    void printSpaces(int n);
+    int textRow() const { return row_; }
+    int textColumn() const { return column_; }
+    int foregroundColour() const { return foreground_; }
+
+    // --- pixels, lines, boxes (world coordinates: the window applies) -----
+    void setPixel(float x, float y, int colour = useForeground);
+    void drawLine(float x1, float y1, float x2, float y2, int colour = useForeground,
+                  std::uint16_t mask = 0xFFFF);
+    void drawBox(float x1, float y1, float x2, float y2, int colour = useForeground);
+    void fillBox(float x1, float y1, float x2, float y2, int colour = useForeground);
+
+    // --- circles, fills, images, settings ----------------------------------
+    void drawCircle(float x, float y, float radius, int colour = useForeground, float aspect = 1.0f);
+    void drawCircle(float x, float y, float radius, int colour, ArcAngles arc, float aspect = 1.0f);
+    void floodFill(float x, float y, int fillColour, int borderColour = useForeground);
+    Image captureImage(float x1, float y1, float x2, float y2);
+    void putImage(float x, float y, const Image& image, PutMode mode);
+    void setPaletteEntry(int attribute, long value);
+    void resetPalette();
+    void setWindow(float x1, float y1, float x2, float y2);
+    void setViewport(int x1, int y1, int x2, int y2, int fillColour = noColour,
+                     int borderColour = noColour);
+    void resetViewport();
+
+    // --- pixel-level operations for the figure interpreter ------------------
+    // Integer screen pixels, no window; clip to the viewport; they neither move
+    // the pen nor change the current drawing colour.
+    void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t mask = 0xFFFF);
+    // Span fill as floodFill does, without touching pen or colour.
+    void fillRegion(int x, int y, int fillColour, int borderColour);
+
+    // --- state shared with the figure language -----------------------------
+    FigurePen& pen() { return pen_; }
+    const FigurePen& pen() const { return pen_; }
+    // The current drawing colour (kept in the pen, as the figure language's colour).
+    int drawingColour() const { return pen_.colour; }
+    void resetFigurePen();
+
+    // --- access for presenting and tests -----------------------------------
+    std::uint8_t pixel(int x, int y) const { return raster_[y * screenWidth + x]; }
+    const std::uint8_t* row(int y) const { return raster_.data() + y * screenWidth; }
+    const std::uint8_t* pixels() const { return raster_.data(); }
+    const Palette& palette() const { return palette_; }
+    const ClipRect& viewport() const { return viewport_; }
+    // Changes whenever the raster or the palette changes; presenting compares it.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    std::uint8_t* row(int y) { return raster_.data() + y * screenWidth; }
+    int mapX(float x) const;
+    int mapY(float y) const;
+    int resolveColour(int colour) const;
+    void movePen(int x, int y);
+    void putGlyph(std::uint8_t ch);
+    void lineBreak();
+    void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to viewport
+    void touch() { ++revision_; }
+
+    std::vector<std::uint8_t> raster_;
+    Palette palette_;
+    bool graphicsActive_ = false;
+    int row_ = 1;
+    int column_ = 1;
+    int foreground_ = 15;
+    FigurePen pen_;
+    ClipRect viewport_;
+    bool windowOn_ = false;
+    float windowX1_ = 0, windowY1_ = 0, windowX2_ = 639, windowY2_ = 479;
+    std::uint64_t revision_ = 0;
+};
+
+// Real to whole pixel: nearest, an exact half to the even neighbour.
+int roundHalfEven(float value);
+
+}  // namespace mishen

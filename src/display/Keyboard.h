@@ -1,0 +1,55 @@
+// The keyboard as the screens see it: a non-blocking poll over the key queue,
+// timed waits that any key press ends, and the time and chance services.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "display/Platform.h"
+
+namespace mishen {
+
+class Display;
+
+namespace keys {
+inline const std::string enter = "\r";
+inline const std::string escape = "\x1b";
+inline const std::string up = std::string("\0H", 2);    // 0, 72
+inline const std::string down = std::string("\0P", 2);  // 0, 80
+}  // namespace keys
+
+class Keyboard {
+public:
+    Keyboard(Display& display, Platform& platform);
+
+    // Never waits: "" when no key is waiting, else the oldest key typed.
+    // Shows the picture first, so it is current whenever the program looks.
+    std::string pollKey();
+    // Polls until a key comes, yielding the processor between polls.
+    std::string waitKey();
+    // Polls until Enter, dropping every other key.
+    void waitEnter();
+    // Waits n seconds or until a key is pressed (a shift key too). A key
+    // already waiting does not end it; the key that ends it stays queued.
+    void sleepOrKey(int seconds);
+    // A real pause that keeps the picture current, for animations.
+    void pause(double seconds);
+
+    double secondsSinceMidnight();
+    void seedRandom(float seed);
+    float randomUnit();
+
+    Platform& platform() { return platform_; }
+    KeyQueue& queue() { return queue_; }
+
+private:
+    void refresh();  // present and pump
+
+    Display& display_;
+    Platform& platform_;
+    KeyQueue queue_;
+    std::mt19937 random_;
+};
+
+}  // namespace mishen

@@ -1,0 +1,55 @@
+// What the core needs of the machine it runs on: show the raster, deliver key
+// presses, tell the time and wait. The desktop window, the headless test
+// platform and the browser page each implement it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace mishen {
+
+class Display;
+
+// The key queue the platform fills. Keys are kept in the order typed; a full
+// queue drops the newest key.
+class KeyQueue {
+public:
+    static constexpr std::size_t capacity = 256;
+
+    // A key that gives characters: one for an ordinary key, two (0 and the
+    // scan code) for an extended key.
+    void push(const std::string& key);
+    // Any key press at all, a shift key included; ends a timed wait.
+    void notePress() { ++presses_; }
+
+    bool empty() const { return keys_.empty(); }
+    std::size_t size() const { return keys_.size(); }
+    std::string pop();
+    void clear() { keys_.clear(); }
+    std::uint64_t presses() const { return presses_; }
+
+private:
+    std::deque<std::string> keys_;
+    std::uint64_t presses_ = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // The picture as it is now; shown at once or by the next display refresh.
+    virtual void present(const Display& display) = 0;
+    // Moves the key presses that have arrived into the queue. May throw
+    // ProgramEnd when the user closes the window.
+    virtual void pumpKeys(KeyQueue& queue) = 0;
+    // Monotonic time in seconds.
+    virtual double now() = 0;
+    // Sleeps up to the given seconds without using the processor; returns
+    // early when input arrives. A pending picture is shown meanwhile.
+    virtual void wait(double seconds) = 0;
+    // Local time of day in seconds.
+    virtual double timeOfDay() = 0;
+};
+
+}  // namespace mishen

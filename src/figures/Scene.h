@@ -1,0 +1,39 @@
+// The figures and scenery of the demonstration: gun, airship and the captured
+// images, muzzle flash, bursts and craters, and the backdrop.
+#pragma once
+
+#include "display/Display.h"
+
+namespace mishen {
+
+struct DemoState;
+
+// --- gun ---------------------------------------------------------------------
+void drawGun(Display& display, float scale, float pivotX, float pivotY, float angle);
+void eraseBarrel(Display& display, float scale, float pivotX, float pivotY, float oldAngle);
+
+// --- airship, bomb and shell images -------------------------------------------
+struct DemoImages {
+    Image airshipImage;
+    Image bombBodyImage;
+    Image bombNeckImage;
+    Image bombTailImage;
+    Image shellImage;
+};
+void drawAirship(Display& display, float x, float y);
+void buildImages(Display& display, DemoImages& images);
+
+// --- flash, bursts, craters (they use gunScale, gunX, gunY of the state) -------
+void drawMuzzleFlash(Display& display, const DemoState& state, float angle);
+void eraseMuzzleFlash(Display& display, const DemoState& state, float angle);
+void drawAirBurst(Display& display, float x, float y, float scale);
+// Draws the crater and its fan of rays, then records the crater.
+void drawGroundBurst(Display& display, DemoState& state, float x, float size);
+void drawCrater(Display& display, float x, float size);
+
+// --- backdrop -------------------------------------------------------------------
+void drawBackdrop(Display& display);
+void drawHouse(Display& display, float x, float y, float colour);
+void drawMountain(Display& display, float peakX, float peakY, float scale);
+
+}  // namespace mishen

@@ -1,0 +1,26 @@
+// The three problem screens and the formula symbols drawn into their texts.
+#pragma once
+
+#include <string_view>
+
+namespace mishen {
+
+class Display;
+class Keyboard;
+
+// Figure strings of the two formula symbols.
+inline constexpr std::string_view v0Symbol = "c15r2f2d4f3r2e3u4e2r2f2 bd4bl2 e2r1f2d1g2l1h2u1";
+inline constexpr std::string_view alphaSymbol = "c15g8l2h2u2e2r2f6r2";
+
+// Sets the anchor pixel in the given colour, then draws the symbol from it.
+void placeSymbol(Display& display, std::string_view symbol, int x, int y, int anchorColour);
+
+void showFullStatement(Display& display, Keyboard& keyboard);
+void showShortStatement(Display& display, Keyboard& keyboard);
+void showSolution(Display& display, Keyboard& keyboard);
+
+// The bomb's and the shell's paths as green dots on the short statement's diagram.
+void plotTrajectories(Display& display, float k, float originX, float originY, float shellAngle,
+                      float bombStartX, float bombStartY, float counterEnd);
+
+}  // namespace mishen

@@ -1,0 +1,20 @@
+// Program start, title screen, main menu and exit confirmation.
+#pragma once
+
+namespace mishen {
+
+class Display;
+class Keyboard;
+struct DemoState;
+
+// Sets up the crater table and shows the title screen, which enters the menu.
+// Ends only by throwing ProgramEnd (or ProgramStop on a programming error).
+[[noreturn]] void startProgram(Display& display, Keyboard& keyboard, DemoState& demo);
+[[noreturn]] void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo);
+[[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo);
+// Returns on "Нет!"; on "Да!" clears the screen and throws ProgramEnd{0}.
+void confirmExit(Display& display, Keyboard& keyboard);
+// Shows the stop message of a programming error and waits for a key.
+void showStopMessage(Display& display, Keyboard& keyboard, const char* message);
+
+}  // namespace mishen
