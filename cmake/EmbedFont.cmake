@@ -37,8 +37,14 @@ endif()
 math(EXPR start "${offset} * 2")
 math(EXPR length "256 * 16 * 2")
 string(SUBSTRING "${hex}" ${start} ${length} glyphs)
-string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," glyphs "${glyphs}")
-string(REGEX REPLACE "((0x..,){16})" "\\1\n" glyphs "${glyphs}")
+# One glyph a line: 16 bytes, 32 hex digits.
+set(table "")
+foreach(glyph RANGE 255)
+  math(EXPR at "${glyph} * 32")
+  string(SUBSTRING "${glyphs}" ${at} 32 rowhex)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," rowhex "${rowhex}")
+  string(APPEND table "    {${rowhex}},\n")
+endforeach()
 file(WRITE "${OUTPUT}" "// Generated from ${INPUT}; do not edit.\n"
   "#include \"display/Font.h\"\n\nnamespace mishen {\n\n"
-  "const std::uint8_t fontGlyphs[256][16] = {\n${glyphs}};\n\n}  // namespace mishen\n")
+  "const std::uint8_t fontGlyphs[256][16] = {\n${table}};\n\n}  // namespace mishen\n")

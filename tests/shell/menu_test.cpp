@@ -1,0 +1,208 @@
+// The main menu and the exit confirmation, driven by scripted keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/Cp866.h"
+#include "display/ProgramStop.h"
+#include "shell/Shell.h"
+#include "support/Rig.h"
+
+namespace mishen::test {
+namespace {
+
+constexpr unsigned char arrow = 26;
+
+std::vector<std::uint8_t> snapshot(const Display& d) {
+    return std::vector<std::uint8_t>(d.pixels(), d.pixels() + screenWidth * screenHeight);
+}
+
+// The arrow stands in column 24 of exactly this row among the entry rows.
+::testing::AssertionResult arrowOnlyOn(const Display& d, int row, int first, int last) {
+    for (int r = first; r <= last; r += 2) {
+        const bool shown = cellShows(d, r, 24, arrow, 15);
+        if (r == row && !shown) return ::testing::AssertionFailure() << "no arrow on row " << r;
+        if (r != row && !areaIs(d, 184, 16 * (r - 1), 191, 16 * r - 1, 0))
+            return ::testing::AssertionFailure() << "row " << r << " column 24 is not blank";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void runMenu(Rig& rig) {
+    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demo), ScriptExhausted);
+    EXPECT_TRUE(rig.platform.scriptDone());
+}
+
+TEST(MainMenu, DrawsHelpLineFrameEntriesAndArrow) {
+    Rig rig;
+    rig.platform.then([&] {
+        const Display& d = rig.display;
+        EXPECT_TRUE(textAt(d, 1, 13, cp866("Передвижение по меню - стрелки вверх/вниз, выбор - Enter."), 3));
+        // The nine frame lines, brown.
+        EXPECT_TRUE(areaIs(d, 170, 130, 370, 130, 6));
+        EXPECT_TRUE(areaIs(d, 170, 300, 370, 300, 6));
+        EXPECT_TRUE(areaIs(d, 170, 130, 170, 300, 6));
+        EXPECT_TRUE(areaIs(d, 370, 130, 370, 300, 6));
+        EXPECT_TRUE(areaIs(d, 210, 130, 210, 300, 6));
+        for (int y : {165, 200, 232, 265}) EXPECT_TRUE(areaIs(d, 170, y, 370, y, 6)) << "divider y " << y;
+        const char* entries[] = {"Полное условие", "Краткое условие", "Мат. решение", "Демонстрация", "Выход"};
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(textAt(d, 10 + 2 * i, 30, cp866(entries[i]), 15));
+        EXPECT_TRUE(arrowOnlyOn(d, 10, 10, 18));
+        // Inside the compartments left of the texts nothing but the arrow.
+        EXPECT_TRUE(areaIs(d, 171, 131, 183, 164, 0));
+        // Below the frame and between help line and frame the screen is empty.
+        EXPECT_TRUE(areaIs(d, 0, 301, 639, 479, 0));
+        EXPECT_TRUE(areaIs(d, 0, 16, 639, 129, 0));
+        EXPECT_EQ(rig.display.foregroundColour(), 15);
+    });
+    runMenu(rig);
+}
+
+TEST(MainMenu, ArrowMovesTwoRowsAndWrapsAround) {
+    struct Case {
+        std::vector<std::string> keys;
+        int row;
+    };
+    const Case cases[] = {
+        {{keys::up}, 18},
+        {{keys::down}, 12},
+        {{keys::down, keys::down, keys::down, keys::down}, 18},
+        {{keys::up, keys::down}, 10},
+        {{keys::down, keys::down, keys::down, keys::down, keys::down}, 10},
+        {{keys::escape}, 10},
+        {{"a", keys::down, std::string("\0K", 2)}, 12},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        for (const auto& k : c.keys) rig.platform.type(k);
+        rig.platform.then([&] { EXPECT_TRUE(arrowOnlyOn(rig.display, c.row, 10, 18)) << "after " << c.keys.size() << " keys"; });
+        runMenu(rig);
+    }
+}
+
+TEST(MainMenu, EscapeChangesNothing) {
+    Rig rig;
+    std::vector<std::uint8_t> before;
+    rig.platform.then([&] { before = snapshot(rig.display); }).type(keys::escape).then([&] {
+        EXPECT_EQ(before, snapshot(rig.display));
+    });
+    runMenu(rig);
+}
+
+TEST(MainMenu, NoInExitConfirmationReturnsToFullyRedrawnMenu) {
+    Rig rig;
+    std::vector<std::uint8_t> fresh;
+    rig.platform.then([&] { fresh = snapshot(rig.display); })
+        .type(keys::up)
+        .type(keys::enter)
+        .then([&] { EXPECT_TRUE(textAt(rig.display, 9, 25, cp866("Вы действительно хотите выйти?"), 15)); })
+        .type(keys::down)
+        .type(keys::enter)
+        .then([&] {
+            EXPECT_TRUE(arrowOnlyOn(rig.display, 10, 10, 18));
+            EXPECT_EQ(fresh, snapshot(rig.display));
+        });
+    runMenu(rig);
+}
+
+TEST(MainMenu, KeysTypedAheadAreTakenInOrder) {
+    Rig rig;
+    // Into the exit confirmation, back with "Нет!", then two moves: all typed at once.
+    for (const auto& k : {keys::up, keys::enter, keys::up, keys::enter, keys::down, keys::down})
+        rig.platform.type(k);
+    rig.platform.then([&] { EXPECT_TRUE(arrowOnlyOn(rig.display, 14, 10, 18)); });
+    runMenu(rig);
+}
+
+TEST(ExitConfirmation, DrawsQuestionAnswersFrameAndArrowOnYes) {
+    Rig rig;
+    rig.platform.then([&] {
+        const Display& d = rig.display;
+        EXPECT_TRUE(textAt(d, 9, 25, cp866("Вы действительно хотите выйти?"), 15));
+        EXPECT_TRUE(textAt(d, 11, 25, cp866("Да!"), 15));
+        EXPECT_TRUE(textAt(d, 13, 25, cp866("Нет!"), 15));
+        EXPECT_TRUE(areaIs(d, 170, 120, 450, 120, 6));
+        EXPECT_TRUE(areaIs(d, 170, 220, 450, 220, 6));
+        EXPECT_TRUE(areaIs(d, 170, 150, 450, 150, 6));
+        EXPECT_TRUE(areaIs(d, 170, 120, 170, 220, 6));
+        EXPECT_TRUE(areaIs(d, 450, 120, 450, 220, 6));
+        // No vertical divider: between the frame's left side and the arrow column, blank.
+        EXPECT_TRUE(areaIs(d, 171, 151, 183, 219, 0));
+        EXPECT_TRUE(arrowOnlyOn(d, 11, 11, 13));
+    });
+    EXPECT_THROW(confirmExit(rig.display, rig.keyboard), ScriptExhausted);
+}
+
+TEST(ExitConfirmation, UpAndDownToggleAndEscapeChangesNothing) {
+    struct Case {
+        std::vector<std::string> keys;
+        int row;
+    };
+    const Case cases[] = {
+        {{keys::up}, 13},       {{keys::down}, 13},          {{keys::up, keys::up}, 11},
+        {{keys::down, keys::up}, 11}, {{keys::escape}, 11}, {{keys::up, keys::escape}, 13},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        for (const auto& k : c.keys) rig.platform.type(k);
+        rig.platform.then([&] { EXPECT_TRUE(arrowOnlyOn(rig.display, c.row, 11, 13)); });
+        EXPECT_THROW(confirmExit(rig.display, rig.keyboard), ScriptExhausted);
+    }
+}
+
+TEST(ExitConfirmation, YesClearsTheScreenAndEndsWithStatusZero) {
+    Rig rig;
+    rig.platform.type(keys::enter);
+    try {
+        confirmExit(rig.display, rig.keyboard);
+        FAIL() << "confirmExit returned on \"Да!\"";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_TRUE(areaIs(rig.display, 0, 0, 639, 479, 0));
+}
+
+TEST(ExitConfirmation, NoReturnsToTheCaller) {
+    Rig rig;
+    rig.platform.type(keys::down).type(keys::enter);
+    EXPECT_NO_THROW(confirmExit(rig.display, rig.keyboard));
+    EXPECT_TRUE(rig.platform.scriptDone());
+}
+
+TEST(MainMenu, YesFromTheMenuEndsTheProgram) {
+    Rig rig;
+    rig.platform.type(keys::up).type(keys::enter).type(keys::enter);
+    try {
+        runMainMenu(rig.display, rig.keyboard, rig.demo);
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.status, 0);
+        return;
+    }
+}
+
+TEST(ProgramStart, CreatesTheEmptyCraterTable) {
+    Rig rig;
+    rig.demo.craterLimit = 5;
+    rig.demo.craterTable[3][1] = 7;
+    rig.demo.craterCount = 2;
+    rig.platform.type(keys::enter);  // leaves the title screen at once
+    EXPECT_THROW(startProgram(rig.display, rig.keyboard, rig.demo), ScriptExhausted);
+    EXPECT_EQ(rig.demo.craterLimit, 22);
+    EXPECT_EQ(rig.demo.craterCount, 0);
+    for (const auto& row : rig.demo.craterTable)
+        for (float v : row) EXPECT_EQ(v, 0.0f);
+}
+
+TEST(StopMessage, ShowsTheFaultAndWaitsForAKey) {
+    Rig rig;
+    rig.platform.then([&] {
+        EXPECT_TRUE(textAt(rig.display, 28, 1, "Illegal function call", 15));
+        EXPECT_TRUE(textAt(rig.display, 29, 1, "Hit any key to return to system", 15));
+    }).type("x");
+    showStopMessage(rig.display, rig.keyboard, illegalFunctionCall);
+    EXPECT_TRUE(rig.platform.scriptDone());
+}
+
+}  // namespace
+}  // namespace mishen::test
