@@ -1,0 +1,69 @@
+// The full statement of the problem: ten lines in a double brown frame, with
+// V0 drawn into the gap of line 15, and the prompt on the bottom row.
+#include <string_view>
+
+#include "display/Cp866.h"
+#include "display/Display.h"
+#include "display/Keyboard.h"
+#include "figures/Figure.h"
+#include "screens/Screens.h"
+
+namespace mishen {
+namespace {
+
+constexpr int firstRow = 10;
+constexpr int textColumn = 18;
+constexpr int frameColour = 6;
+
+constexpr std::string_view statementLines[] = {
+    "С неподвижно зависшего над землей дирижабля",
+    "сброшена вниз бомба без начальной скорости.",
+    "В этот же момент с земли производится выст-",
+    "рел из неподвижного орудия по бомбе. Высота",
+    "дирижабля над землей h=2880 м. Начальная",
+    "скорость снаряда    =180 м/с. Расстояние",
+    "по горизонтали от орудия до дирижабля L=",
+    "=4230 м. Определить начальный угол движения",
+    "снаряда, при котором бомба будет поражена в",
+    "воздухе.",
+};
+
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// Inner rectangle, then outer, each as four separate lines; 7 pixels apart.
+constexpr Segment frameLines[] = {
+    {132, 142, 482, 142}, {132, 142, 132, 304}, {132, 304, 482, 304}, {482, 304, 482, 142},
+    {125, 135, 489, 135}, {125, 135, 125, 311}, {125, 311, 489, 311}, {489, 311, 489, 135},
+};
+
+}  // namespace
+
+void showFullStatement(Display& display, Keyboard& keyboard) {
+    display.clearScreen();
+    display.setGraphicsMode();
+
+    // This first copy only moves the pen: the text of rows 14 and 15 covers it.
+    placeSymbol(display, v0Symbol, 255, 220, useForeground);
+
+    int row = firstRow;
+    for (std::string_view line : statementLines) {
+        display.setTextPosition(row++, textColumn);
+        display.printText(cp866(line), true);
+    }
+
+    // From where the first copy ended, (271, 226): inside the four blanks of row 15.
+    drawFigure(display, v0Symbol);
+
+    for (const Segment& s : frameLines)
+        display.drawLine(float(s.x1), float(s.y1), float(s.x2), float(s.y2), frameColour);
+
+    // On row 30 the line break scrolls everything above up by one text row.
+    display.setTextPosition(30, 23);
+    display.printText(cp866("Для выхода в меню нажмите Enter."), true);
+
+    keyboard.waitEnter();
+}
+
+}  // namespace mishen

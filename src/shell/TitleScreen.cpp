@@ -1,0 +1,90 @@
+// The title screen: the work's title and credits, a sky of random stars drawn
+// one by one over them, then the main menu on Enter or after a quiet moment.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "display/Cp866.h"
+#include "display/Display.h"
+#include "display/Keyboard.h"
+#include "figures/Figure.h"
+#include "shell/Shell.h"
+
+namespace mishen {
+namespace {
+
+struct TitleLine {
+    int row, column;
+    std::string_view text;
+};
+
+constexpr TitleLine titleLines[] = {
+    {6, 27, "ЗАЧЕТНАЯ РАБОТА ПО ФИЗИКЕ."},
+    {8, 24, "СТРЕЛЬБА ИЗ НЕПОДВИЖНОГО  ОРУДИЯ"},
+    {10, 24, "ПО ПАДАЮЩЕЙ С УСКОРЕНИЕМ МИШЕНИ."},
+    {12, 29, "УЧЕНИКА     8 КЛАССА Г"},
+    // The credits name the program and what it is for.
+    {14, 33, "Программа Мишень"},
+    {16, 33, "Свободное ПО"},
+    {18, 35, "УЧИТЕЛЯ  :"},
+    {20, 25, "Учебная программа по физике"},
+    {22, 27, "для учеников 8 класса"},
+};
+
+constexpr int cyan = 3;
+constexpr int white = 15;
+
+// Scale 2, then eight rays of 5 steps, each returning to the centre.
+constexpr std::string_view starFigure = "S2NR5NF5ND5NG5NL5NH5NU5NE5";
+constexpr int starCount = 401;
+// x 0-640 and y 0-480: a star may sit just off the raster and be clipped.
+constexpr double xRange = 641;
+constexpr double yRange = 481;
+constexpr double colourRange = 16;
+// A real pause per star, so the sky takes about three seconds on any machine.
+constexpr double starPause = 0.008;
+constexpr int quietSeconds = 5;
+
+int randomBelow(Keyboard& keyboard, double range) {
+    return int(std::floor(double(keyboard.randomUnit()) * range));
+}
+
+}  // namespace
+
+void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
+    display.clearScreen();
+    display.setGraphicsMode();
+    keyboard.seedRandom(float(keyboard.secondsSinceMidnight()));
+
+    // The graphics mode has just set the foreground colour to white.
+    for (const TitleLine& line : titleLines) {
+        display.setTextPosition(line.row, line.column);
+        display.printText(cp866(line.text), true);
+    }
+    display.setTextPosition(28, 24);
+    display.setTextColor(cyan);
+    display.printText(cp866("Нажмите <ENTER> для  продолжения"), true);
+    display.setTextColor(white);
+
+    for (int star = 0; star < starCount; ++star) {
+        // One key per star: Enter opens the menu, anything else is dropped.
+        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demo);
+        const int x = randomBelow(keyboard, xRange);
+        const int y = randomBelow(keyboard, yRange);
+        const int colour = randomBelow(keyboard, colourRange);
+        // The pixel puts the pen at the star's centre and makes its colour current.
+        display.setPixel(float(x), float(y), colour);
+        drawFigure(display, starFigure);
+        keyboard.pause(starPause);
+    }
+
+    // Every key but Enter restarts the quiet wait; a press that yields no
+    // character, like the wait running out, opens the menu.
+    for (;;) {
+        keyboard.sleepOrKey(quietSeconds);
+        const std::string key = keyboard.pollKey();
+        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demo);
+    }
+}
+
+}  // namespace mishen
