@@ -1,1 +1,303 @@
-// Placeholder; replaced by the real implementation.
+// The figures and scenery of the demonstration: the gun, the airship and the
+// five captured images, the muzzle flash, the bursts and craters, and the
+// backdrop with road, town, mountains and key-help lines.
+//
+// Every pen-drawn figure is a figure string positioned, turned and scaled
+// through value references. A referenced FigureVariable must outlive the
+// drawFigure call that reads it, so each function keeps its variables alive
+// for its whole body. Strings drawn many times in a row (burst rays, spokes)
+// are composed once and drawn again after only the variables change: the
+// interpreter reads a value when it reaches the reference.
+#include "figures/Scene.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "demo/DemoState.h"
+#include "display/Cp866.h"
+#include "figures/Figure.h"
+
+namespace mishen {
+namespace {
+
+void appendPart(std::string& text, std::string_view part) { text += part; }
+void appendPart(std::string& text, const FigureVariable& variable) { text += makeValueRef(variable); }
+
+// Replaces the buffer's content by the parts, keeping its capacity.
+template <class... Parts>
+const std::string& compose(std::string& buffer, const Parts&... parts) {
+    buffer.clear();
+    (appendPart(buffer, parts), ...);
+    return buffer;
+}
+
+template <class... Parts>
+void drawParts(Display& display, std::string& buffer, const Parts&... parts) {
+    drawFigure(display, compose(buffer, parts...));
+}
+
+// A buffer large enough for every composed string here, so that a call
+// allocates once at most.
+std::string figureBuffer() {
+    std::string buffer;
+    buffer.reserve(96);
+    return buffer;
+}
+
+// The ground line on which every crater and ground burst is centred.
+constexpr float groundLine = 450.0f;
+
+constexpr float quarterTurn = 1.5707964f;
+constexpr float halfTurn = 3.1415929f;
+constexpr float sixthTurn = 1.0471977f;
+
+}  // namespace
+
+// --- gun -------------------------------------------------------------------------
+
+void drawGun(Display& display, float scale, float pivotX, float pivotY, float angle) {
+    const float s = scale;
+    FigureVariable px(pivotX), py(pivotY), turned(angle + 90.0f), scaleVar(s);
+    std::string text = figureBuffer();
+
+    // The barrel strings point straight down from the pivot; the extra quarter
+    // turn lays them along the aim.
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawParts(display, text, "TA=", turned, "S=", scaleVar);
+    drawFigure(display, "BM-9,-20 C1 M+4,+70 R10 M+4,-70 M-6,-4 L6 M-6,+4 BR9 P1,1");
+    drawFigure(display, "C7 R7 M-4,+68 L1 M+2,-68 R3 BG2 P7,7");
+
+    // Rims of the carriage where it rounds off towards the barrel.
+    display.drawCircle(pivotX, pivotY + 5.0f * s, 6.0f * s, 6, ArcAngles{0.0f, quarterTurn});
+    display.drawCircle(pivotX, pivotY, s, 6, ArcAngles{quarterTurn, halfTurn});
+
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawFigure(display, "A0 BL4 C6 D15 M-10,+10 L35 D5 R38 M+10,-10 R25 BH10 P1,6 BL35 BD17 P1,6");
+
+    for (float r : {5.75f, 5.85f})
+        display.drawCircle(pivotX, pivotY + 5.0f * s, r * s, 1, ArcAngles{sixthTurn, quarterTurn});
+    for (float r : {0.75f, 0.85f, 0.95f})
+        display.drawCircle(pivotX, pivotY, r * s, 1, ArcAngles{quarterTurn, halfTurn});
+    display.drawCircle(pivotX, pivotY, s / 2.0f, 8);
+
+    // Wheel: tyre between two rims, then the hub.
+    const float wx = pivotX + 4.8f * s;
+    const float wy = pivotY + 4.0f * s;
+    display.drawCircle(wx, wy, 4.0f * s, 8);
+    display.drawCircle(wx, wy, 3.0f * s, 8);
+    display.floodFill(wx + 3.5f * s, wy, 1, 8);
+    display.drawCircle(wx, wy, 3.7f * s, 1);
+    display.drawCircle(wx, wy, 3.3f * s, 1);
+    display.drawCircle(wx, wy, s / 2.0f, 8);
+    display.drawCircle(wx, wy, s, 8);
+
+    FigureVariable wheelX(wx), wheelY(wy), spokeTurn(0.0f);
+    drawParts(display, text, "C8 BM=", wheelX, ",=", wheelY);
+    compose(text, "C8 TA=", spokeTurn, "BU4 L1 U8 R2 D8 L1 BU6 P1,8 BD10");
+    for (int i = 0; i <= 360; i += 60) {
+        spokeTurn = float(i);
+        drawFigure(display, text);
+    }
+}
+
+void eraseBarrel(Display& display, float scale, float pivotX, float pivotY, float oldAngle) {
+    FigureVariable px(pivotX), py(pivotY), turn(oldAngle), scaleVar(scale);
+    std::string text = figureBuffer();
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawParts(display, text, "TA=", turn, "S=", scaleVar);
+    drawFigure(display, "BM-20,+9 C2 M+70,-4 U10 M-70,-4 M-4,+6 D6 M+4,+6 BU9 P2,2");
+}
+
+// --- airship, bomb and shell images ---------------------------------------------
+
+void drawAirship(Display& display, float x, float y) {
+    display.drawCircle(x, y, 39.0f, 8, 0.4f);
+    display.floodFill(x + 1.0f, y + 1.0f, 0, 8);
+    display.drawCircle(x, y, 39.0f, 8, 0.2f);
+    display.fillBox(x - 13.0f, y + 13.0f, x + 13.0f, y + 26.0f, 5);
+    display.drawBox(x - 13.0f, y + 13.0f, x + 13.0f, y + 26.0f, 8);
+    for (float dx : {-8.0f, 0.0f, 8.0f}) display.drawCircle(x + dx, y + 18.0f, 2.0f, 8);
+}
+
+void buildImages(Display& display, DemoImages& images) {
+    display.fillBox(-10, -10, 650, 300, 11);
+    display.fillBox(-10, 300, 650, 490, 2);
+
+    drawAirship(display, 79, 142);
+    images.airshipImage = display.captureImage(35, 120, 123, 170);
+
+    // The box over the disc leaves the disc's lowest rows as the rounded nose.
+    display.drawCircle(550, 120, 10, 8);
+    display.floodFill(550, 120, 7, 8);
+    display.drawCircle(550, 120, 9, 8);
+    display.drawBox(545, 114, 555, 126, 8);
+    images.bombBodyImage = display.captureImage(545, 114, 555, 129);
+
+    display.fillBox(500, 120, 504, 123, 7);
+    display.drawBox(500, 120, 504, 123, 8);
+    images.bombNeckImage = display.captureImage(500, 120, 504, 123);
+
+    display.fillBox(510, 122, 520, 126, 7);
+    display.drawBox(510, 122, 520, 126, 8);
+    images.bombTailImage = display.captureImage(510, 120, 520, 126);
+
+    display.drawCircle(38, 353, 3, 8);
+    display.floodFill(38, 353, 7, 8);
+    images.shellImage = display.captureImage(35, 350, 41, 356);
+}
+
+// --- flash, bursts, craters --------------------------------------------------------
+
+namespace {
+
+// The flash's eleven rays; only the colour of the central stroke differs
+// between drawing and erasing, so both retrace the same pixels.
+void muzzleRays(Display& display, const DemoState& state, float angle, std::string_view centralRay) {
+    FigureVariable px(state.gunX), py(state.gunY), turn(angle);
+    FigureVariable scale(float(roundHalfEven(state.gunScale + 0.1f)));
+    FigureVariable turnUp(0.0f), turnDown(0.0f);
+    std::string text = figureBuffer();
+    std::string down = figureBuffer();
+
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawParts(display, text, "TA=", turn, "S=", scale);
+    drawFigure(display, centralRay);
+    compose(text, "TA=", turnUp, "BR20 NR25 BL20");
+    compose(down, "TA=", turnDown, "BR20 NR25 BL20");
+    for (int d = 2; d <= 10; d += 2) {
+        turnUp = angle + float(d);
+        turnDown = angle - float(d);
+        drawFigure(display, text);
+        drawFigure(display, down);
+    }
+}
+
+}  // namespace
+
+void drawMuzzleFlash(Display& display, const DemoState& state, float angle) {
+    muzzleRays(display, state, angle, "BR52 C12 NR25 BL20");
+}
+
+void eraseMuzzleFlash(Display& display, const DemoState& state, float angle) {
+    muzzleRays(display, state, angle, "BR52 C2 NR25 BL20");
+}
+
+void drawAirBurst(Display& display, float x, float y, float scale) {
+    FigureVariable cx(x), cy(y), scaleVar(scale), turn(0.0f);
+    std::string text = figureBuffer();
+    drawParts(display, text, "BM=", cx, ",=", cy);
+    drawParts(display, text, "S=", scaleVar, " C12 ");
+    compose(text, "TA=", turn, "NR25 NL25");
+    for (int i = 0; i <= 180; i += 2) {
+        turn = float(i);
+        drawFigure(display, text);
+    }
+}
+
+void drawCrater(Display& display, float x, float size) {
+    // Box corners on an ellipse of half-axes 9u and 3.6u around the ground line.
+    const float u = 5.0f * size / 9.0f;
+    for (int j = 1; j <= 8; ++j) {
+        const float w = u * std::sqrt(float((9 + j) * (9 - j)));
+        const float h = u * 0.4f * float(j);
+        display.fillBox(x - w, groundLine - h, x + w, groundLine + h, 1);
+    }
+}
+
+void drawGroundBurst(Display& display, DemoState& state, float x, float size) {
+    drawCrater(display, x, size);
+
+    FigureVariable cx(x), cy(groundLine), scaleVar(size), left(0.0f), right(0.0f);
+    std::string text = figureBuffer();
+    std::string rightRay = figureBuffer();
+    drawParts(display, text, "BM=", cx, ",=", cy, " S=", scaleVar);
+    drawFigure(display, "A0 C12 NU25");
+    compose(text, "TA=", left, "NU25");
+    compose(rightRay, "TA=", right, "NU25");
+    for (int k = 2; k <= 80; k += 2) {
+        left = float(k);
+        right = float(-k);
+        drawFigure(display, text);
+        drawFigure(display, rightRay);
+    }
+
+    recordCrater(state, x, size);
+}
+
+// --- backdrop ----------------------------------------------------------------------
+
+void drawHouse(Display& display, float x, float y, float colour) {
+    // Houses lower on the screen are nearer and so larger.
+    const float k = (y - 270.0f) / 30.0f;
+    const int c = roundHalfEven(colour);
+
+    display.fillBox(x, y, x + 4.0f * k, y - 6.0f * k, c);
+    display.drawBox(x, y, x + 4.0f * k, y - 6.0f * k, 8);
+
+    display.drawLine(x, y - 6.0f * k, x + 2.0f * k, y - 7.0f * k, 8);
+    display.drawLine(x + 2.0f * k, y - 7.0f * k, x + 4.0f * k, y - 6.0f * k, 8);
+    display.floodFill(x + 2.0f * k, y - 6.5f * k, c, 8);
+
+    // Three storeys of two windows, bottom up.
+    struct Storey { float bottom, top; };
+    for (Storey storey : {Storey{0.8f, 1.8f}, Storey{2.5f, 3.5f}, Storey{4.2f, 5.2f}}) {
+        display.fillBox(x + 0.6f * k, y - storey.bottom * k, x + 1.6f * k, y - storey.top * k, 8);
+        display.fillBox(x + 2.4f * k, y - storey.bottom * k, x + 3.4f * k, y - storey.top * k, 8);
+    }
+}
+
+void drawMountain(Display& display, float peakX, float peakY, float scale) {
+    FigureVariable px(peakX), py(peakY), scaleVar(scale);
+    std::string text = figureBuffer();
+
+    drawParts(display, text, "BM=", px, ",=", py, " S=", scaleVar);
+    drawFigure(display, "C8 TA40 ND100 TA-35 ND90 TA5 ND65 TA-15 ND60 TA20 ND55");
+    drawFigure(display, "TA40 D40 L15 H8 BR5 P15,8 BR10 P15,8");
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawFigure(display, "C8 TA-35 D45 R17 E12 BL5 P15,8 BL15 P15,8");
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawFigure(display, "C8 TA40 D95 L5 H10 G5 H10 L10 H20 L5 H8 U5 L2 U15 L5");
+    drawParts(display, text, "BM=", px, ",=", py);
+    drawFigure(display, "TA-35 D85 R11 BU20 P6,8");
+}
+
+void drawBackdrop(Display& display) {
+    display.fillBox(-10, -10, 650, 300, 11);
+    display.fillBox(-10, 300, 650, 490, 2);
+
+    // The road narrows in perspective towards the horizon.
+    display.drawLine(200, 480, 400, 300, 1);
+    display.drawLine(300, 480, 420, 300, 1);
+    display.drawLine(400, 300, 420, 300, 1);
+    display.drawLine(200, 480, 300, 480, 1);
+    display.floodFill(300, 460, 8, 1);
+    display.drawLine(248, 480, 410, 300, 7);
+    display.drawLine(252, 480, 410, 300, 7);
+    display.drawLine(204, 480, 390, 309, 7);
+    display.drawLine(296, 480, 413, 310, 7);
+
+    // Far houses first, so the nearer ones stand in front.
+    drawHouse(display, 530, 380, 6);
+    drawHouse(display, 570, 390, 15);
+    drawHouse(display, 480, 400, 6);
+    drawHouse(display, 500, 410, 14);
+    drawHouse(display, 460, 450, 6);
+    drawHouse(display, 530, 450, 6);
+    drawHouse(display, 480, 460, 14);
+    drawHouse(display, 570, 460, 14);
+
+    drawMountain(display, 260, 240, 4);
+    drawMountain(display, 100, 180, 8);
+    drawMountain(display, 600, 220, 6);
+
+    static const std::string exitHelp = cp866("ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'");
+    static const std::string fireHelp = cp866("ВЫСТРЕЛ - 'Enter'");
+    display.setTextColor(15);
+    display.setTextPosition(1, 30);
+    display.printText(exitHelp, true);
+    display.setTextPosition(2, 40);
+    display.printText(fireHelp, true);
+}
+
+}  // namespace mishen
