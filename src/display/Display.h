@@ -117,27 +117,47 @@ public:
     std::uint64_t revision() const { return revision_; }
 
 private:
-    std::uint8_t* row(int y) { return raster_.data() + y * screenWidth; }
+    // Writable row; named apart from the public row() so that a caller holding a
+    // non-const Display still reaches the public read-only accessor.
+    std::uint8_t* rowAt(int y) { return raster_.data() + y * screenWidth; }
     int mapX(float x) const;
     int mapY(float y) const;
-    int resolveColour(int colour) const;
+    int resolveColour(int colour) const;   // useForeground -> foreground, >15 -> 15, other negatives stop
+    static std::uint8_t limitColour(int colour);  // >15 -> 15, negatives stop
     void movePen(int x, int y);
     void putGlyph(std::uint8_t ch);
+    void emitText(std::string_view text);  // cells at the cursor, wrapping past column 80
+    void finishPrint(bool lineBreak);
     void lineBreak();
     void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to viewport
+    void fillRectOnScreen(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to the screen
+    void hline(int x1, int x2, int y, std::uint8_t colour);  // clipped to viewport
+    void vline(int x, int y1, int y2, std::uint8_t colour);  // clipped to viewport
+    void rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour, std::uint16_t mask);
+    void rasterEllipse(int cx, int cy, double a, double b, const ArcAngles* arc, std::uint8_t colour);
+    void spanFill(int x, int y, std::uint8_t fill, std::uint8_t border);
+    void drawCircleAt(float x, float y, float radius, int colour, const ArcAngles* arc, float aspect);
     void touch() { ++revision_; }
+
+    // One pending search of the flood fill: row y over [xl, xr]; row y - dy over
+    // the same range belongs to a span already painted.
+    struct FillSegment {
+        std::int16_t y, xl, xr, dy;
+    };
+    static constexpr std::size_t fillStackLimit = std::size_t(1) << 16;
 
     std::vector<std::uint8_t> raster_;
     Palette palette_;
     bool graphicsActive_ = false;
     int row_ = 1;
-    int column_ = 1;
+    int column_ = 1;  // 81 after a character in column 80: the next character wraps first
     int foreground_ = 15;
     FigurePen pen_;
     ClipRect viewport_;
     bool windowOn_ = false;
     float windowX1_ = 0, windowY1_ = 0, windowX2_ = 639, windowY2_ = 479;
     std::uint64_t revision_ = 0;
+    std::vector<FillSegment> fillStack_;  // allocated by the first flood fill, then reused
 };
 
 // Real to whole pixel: nearest, an exact half to the even neighbour.

@@ -1,0 +1,49 @@
+// Captured images: a rectangle of the raster copied row by row, put back over
+// the raster or combined with it by exclusive-or.
+#include <algorithm>
+#include <cstring>
+
+#include "display/Display.h"
+#include "display/ProgramStop.h"
+
+namespace mishen {
+
+Image Display::captureImage(float x1, float y1, float x2, float y2) {
+    const int ax = mapX(x1), ay = mapY(y1), bx = mapX(x2), by = mapY(y2);
+    const int left = std::min(ax, bx), right = std::max(ax, bx);
+    const int top = std::min(ay, by), bottom = std::max(ay, by);
+    if (!viewport_.contains(left, top) || !viewport_.contains(right, bottom)) stopProgram(illegalFunctionCall);
+    Image image;
+    image.width = right - left + 1;
+    image.height = bottom - top + 1;
+    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
+    std::uint8_t* out = image.pixels.data();
+    for (int y = top; y <= bottom; ++y, out += image.width)
+        std::memcpy(out, rowAt(y) + left, std::size_t(image.width));
+    movePen(bx, by);
+    return image;
+}
+
+void Display::putImage(float x, float y, const Image& image, PutMode mode) {
+    const int left = mapX(x), top = mapY(y);
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
+        stopProgram(illegalFunctionCall);
+    const long long right = (long long)left + image.width - 1, bottom = (long long)top + image.height - 1;
+    if (!viewport_.contains(left, top) || right > viewport_.x2 || bottom > viewport_.y2)
+        stopProgram(illegalFunctionCall);
+    const std::uint8_t* in = image.pixels.data();
+    const auto width = std::size_t(image.width);
+    if (mode == PutMode::replace) {
+        for (int row = 0; row < image.height; ++row, in += width) std::memcpy(rowAt(top + row) + left, in, width);
+    } else {
+        for (int row = 0; row < image.height; ++row, in += width) {
+            std::uint8_t* out = rowAt(top + row) + left;
+            for (std::size_t i = 0; i < width; ++i) out[i] ^= in[i];
+        }
+    }
+    movePen(left, top);
+    touch();
+}
+
+}  // namespace mishen

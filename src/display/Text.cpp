@@ -1,0 +1,138 @@
+// Text output over the raster: opaque 8x16 cells, the line break that scrolls
+// the text window, integers and the two numeric pictures.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "display/Display.h"
+#include "display/Font.h"
+#include "display/ProgramStop.h"
+
+namespace mishen {
+
+namespace {
+
+constexpr int cellWidth = 8;
+constexpr int cellHeight = 16;
+
+// For each glyph row byte, eight bytes of 0xFF where the pixel is set (most
+// significant bit leftmost), so a cell row is one AND with the colour.
+const std::array<std::uint64_t, 256> glyphRowMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits) {
+        std::uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = (bits >> (7 - i)) & 1 ? 0xFF : 0x00;
+        std::memcpy(&masks[std::size_t(bits)], bytes, 8);
+    }
+    return masks;
+}();
+
+// Picture values are rounded on the exact value of the single; anything beyond
+// this is shown as the limit, which no picture of the system comes near.
+constexpr double pictureLimit = 1e12;
+
+long long roundPictureValue(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::clamp(v, -pictureLimit, pictureLimit);
+    return std::llrint(v);  // an exact half to the even neighbour
+}
+
+// Sign and digits right-aligned in `places` characters (wider when they do not fit).
+std::string signedField(bool negative, long long magnitude, char positiveSign, std::size_t places) {
+    std::string text = std::to_string(magnitude);
+    if (negative)
+        text.insert(text.begin(), '-');
+    else if (positiveSign != 0)
+        text.insert(text.begin(), positiveSign);
+    if (text.size() < places) text.insert(text.begin(), places - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+void Display::setTextPosition(int row, int column) {
+    if (row < 1 || row > textRows || column < 1 || column > textColumns) stopProgram(illegalFunctionCall);
+    row_ = row;
+    column_ = column;
+}
+
+void Display::setTextColor(int colour) {
+    if (colour < 0 || colour > 15) stopProgram(illegalFunctionCall);
+    foreground_ = colour;
+}
+
+void Display::putGlyph(std::uint8_t ch) {
+    if (column_ > textColumns) lineBreak();
+    const std::uint64_t colour = std::uint64_t(foreground_) * 0x0101010101010101ull;
+    std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
+    const std::uint8_t* glyph = fontGlyphs[ch];
+    for (int gy = 0; gy < cellHeight; ++gy, cell += screenWidth) {
+        const std::uint64_t bytes = glyphRowMasks[glyph[gy]] & colour;
+        std::memcpy(cell, &bytes, 8);
+    }
+    ++column_;
+}
+
+void Display::emitText(std::string_view text) {
+    for (char ch : text) putGlyph(static_cast<std::uint8_t>(ch));
+}
+
+void Display::finishPrint(bool lineBreakAfter) {
+    if (lineBreakAfter) lineBreak();
+    touch();
+}
+
+void Display::lineBreak() {
+    if (row_ < textRows - 1) {
+        ++row_;
+    } else {
+        // Text rows 2-29 move up one row; row 29 becomes blank, row 30 stays.
+        constexpr int windowBottom = (textRows - 1) * cellHeight;  // first pixel row of text row 30
+        std::memmove(rowAt(0), rowAt(cellHeight), std::size_t(windowBottom - cellHeight) * screenWidth);
+        std::fill_n(rowAt(windowBottom - cellHeight), std::size_t(cellHeight) * screenWidth, std::uint8_t(0));
+        row_ = textRows - 1;
+    }
+    column_ = 1;
+}
+
+void Display::printText(std::string_view text, bool lineBreakAfter) {
+    emitText(text);
+    finishPrint(lineBreakAfter);
+}
+
+void Display::printInteger(int value, bool lineBreakAfter) {
+    std::string text = signedField(value < 0, std::llabs(value), ' ', 0);
+    text += ' ';
+    emitText(text);
+    finishPrint(lineBreakAfter);
+}
+
+void Display::printFormatted(std::string_view picture, float value, bool lineBreakAfter) {
+    std::string text;
+    if (picture == "+##.#") {
+        // Tenths of the exact value: a single times ten is exact in double.
+        const long long tenths = roundPictureValue(double(value) * 10.0);
+        const long long magnitude = std::llabs(tenths);
+        text = signedField(tenths < 0, magnitude / 10, '+', 3);
+        text += '.';
+        text += char('0' + magnitude % 10);
+    } else if (picture == "L = #### m") {
+        const long long whole = roundPictureValue(value);
+        text = "L = " + signedField(whole < 0, std::llabs(whole), 0, 4) + " m";
+    } else {
+        stopProgram(illegalFunctionCall);
+    }
+    emitText(text);
+    finishPrint(lineBreakAfter);
+}
+
+void Display::printSpaces(int n) {
+    if (n < 0) stopProgram(illegalFunctionCall);
+    for (int i = 0; i < n; ++i) putGlyph(' ');
+    touch();
+}
+
+}  // namespace mishen
