@@ -20,9 +20,6 @@ constexpr int magenta = 5;
 constexpr std::uint16_t solid = 0xFFFF;
 constexpr std::uint16_t dashed = 0xFF00;
 
-// Degrees to radians: one unit in the last place above the float nearest pi/180.
-constexpr float degreesToRadians = 0.017453294f;
-
 struct Label {
     int row, column;
     std::string_view text;
@@ -59,7 +56,7 @@ void plotTrajectories(Display& display, float k, float originX, float originY, f
     constexpr float counterStep = 0.1f;
     constexpr float timeDivisor = 100.0f;
 
-    const float a = shellAngle * degreesToRadians;
+    const float a = shellAngle * trajectoryRadiansPerDegree;
     const float bombCos = std::cos(bombDirection), bombSin = std::sin(bombDirection);
     const float shellCos = std::cos(a), shellSin = std::sin(a);
 
