@@ -1,2 +1,89 @@
-// Placeholder; replaced by the real program entry.
-int main() { return 0; }
+// The program's entry: options, the window, and the start of the lesson.
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "demo/DemoState.h"
+#include "display/Display.h"
+#include "display/Keyboard.h"
+#include "display/ProgramStop.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "shell/Shell.h"
+
+namespace {
+
+constexpr const char* usageLine = "usage: mishen [--fullscreen] [--help] [--version]";
+
+void printHelp() {
+    std::printf(
+        "%s\n"
+        "\n"
+        "A school physics lesson: shooting from a stationary gun at a target\n"
+        "falling with acceleration. 640 x 480 pixels, 16 colours, keyboard only.\n"
+        "\n"
+        "Keys:\n"
+        "  Up, Down (keypad 8, 2)  move the arrow in the menus; aim the gun\n"
+        "  Enter                   choose; leave a problem screen; fire\n"
+        "  Esc                     leave the demonstration\n"
+        "\n"
+        "Options:\n"
+        "  --fullscreen  start in desktop full screen\n"
+        "  --help        show this help and exit\n"
+        "  --version     show the version and exit\n"
+        "\n"
+        "Closing the window ends the program.\n",
+        usageLine);
+}
+
+// Runs the lesson until it ends; the exit status.
+int run(mishen::SdlPlatform& platform) {
+    mishen::Display display;
+    mishen::Keyboard keyboard(display, platform);
+    mishen::DemoState demo;
+    try {
+        mishen::startProgram(display, keyboard, demo);
+    } catch (const mishen::ProgramEnd& end) {
+        return end.status;
+    } catch (const mishen::ProgramStop& stop) {
+        try {
+            mishen::showStopMessage(display, keyboard, stop.what());
+        } catch (const mishen::ProgramEnd&) {
+            // The window closed during the message: still a failure.
+        }
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool fullscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help") {
+            printHelp();
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("mishen %s\n", MISHEN_VERSION);
+            return 0;
+        }
+        if (argument == "--fullscreen") {
+            fullscreen = true;
+            continue;
+        }
+        std::fprintf(stderr, "mishen: unknown argument '%s'; %s\n", argv[i], usageLine);
+        return 2;
+    }
+
+    try {
+        mishen::SdlPlatform platform(mishen::SdlOptions{fullscreen});
+        return run(platform);
+    } catch (const mishen::SdlError& error) {
+        std::fprintf(stderr, "mishen: %s\n", error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mishen: internal error: %s\n", error.what());
+        return 1;
+    }
+}

@@ -53,15 +53,17 @@ public:
 private:
     struct Entry {
         enum Kind { key, shift, delay, action } kind;
-        std::string key;
+        std::string text;  // the characters of a key entry
         double seconds = 0;
         std::function<void()> run;
     };
     void checkIdle();
+    void scriptGrew();
 
     std::deque<Entry> script_;
     double now_ = 0;
     double readyAt_ = 0;       // a delay holds the script until this time
+    bool holding_ = false;     // the delay at the front has been reached
     double startOfDay_ = 12 * 3600.0;
     double waited_ = 0;
     std::uint64_t presents_ = 0;

@@ -1,0 +1,46 @@
+// The desktop window: shows the raster scaled by whole numbers, turns key
+// presses into the program's key codes, tells the time and waits without
+// using the processor. The only part of the program that knows SDL; this
+// header keeps SDL out of everyone else's includes.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "display/Platform.h"
+
+namespace mishen {
+
+// The window could not be opened (no display, no video driver ...).
+class SdlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SdlOptions {
+    bool fullscreen = false;  // desktop full screen instead of a window
+};
+
+class SdlPlatform : public Platform {
+public:
+    explicit SdlPlatform(SdlOptions options = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Shows the picture when it changed, at most once per display refresh; a
+    // picture held back then is shown by the next wait.
+    void present(const Display& display) override;
+    // Throws ProgramEnd{0} once the window has been closed (or SIGINT/SIGTERM came).
+    void pumpKeys(KeyQueue& queue) override;
+    double now() override;
+    // Sleeps in short slices, watching for input and showing a held-back picture.
+    void wait(double seconds) override;
+    double timeOfDay() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mishen
