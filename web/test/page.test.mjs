@@ -1,0 +1,99 @@
+// The lesson's page in a real Chromium: the title screen, the main menu's
+// pixels on the canvas, the arrow moving, the short statement's plotted
+// column, and the end of the program through "Выход" and "Да!".
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, readPixels, serve, siteDir, waitForArea } from './support.mjs';
+
+// Shown colours of the default palette (6-bit entries scaled to 8 bits).
+const black = [0, 0, 0];
+const green = [0, 170, 0];
+const cyan = [0, 170, 170];
+const brown = [170, 85, 0];
+const white = [255, 255, 255];
+const same = (a, b) => a === b.join(',');
+
+// Text cell rows in pixels: row r covers y 16(r - 1) .. 16r - 1.
+const rowBand = (row) => [16 * (row - 1), 16 * row - 1];
+// The menu's arrow cell, column 24 (x 184-191), on a text row.
+const arrowCell = (row) => [184, rowBand(row)[0], 191, rowBand(row)[1]];
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve(siteDir);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('the page runs the lesson from the title screen to the end of the program', { timeout: 90000 }, async () => {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+
+  await page.goto(server.url);
+  assert.equal(await page.title(), 'Мишень');
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'screen', 'the canvas has the focus');
+  assert.match(await page.locator('#keys').innerText(), /Стрелки вверх\/вниз — выбор, Enter — действие, Esc — выход из демонстрации/);
+
+  // The picture is shown at a whole multiple of 640 x 480: twice in this viewport.
+  const box = await page.locator('#screen').boundingBox();
+  assert.deepEqual([box.width, box.height], [1280, 960]);
+
+  // Title screen: its cyan prompt on row 28 from column 24 (x 184-439), then Enter opens the menu.
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  await page.keyboard.press('Enter');
+
+  // Main menu (the title screen has white text in the arrow's cell too, but no
+  // brown line): the frame, then the white arrow alone in column 24 of row 10.
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  await waitForArea(page, arrowCell(10), white, { least: 8, only: [white, black] });
+  const top = await readPixels(page, 169, 130, 371, 130);
+  assert.ok(top.slice(1, -1).every((p) => same(p, brown)), 'the frame line at y 130 is brown from x 170 to 370');
+  assert.ok(!same(top[0], brown) && !same(top[top.length - 1], brown), 'the frame line ends at x 170 and 370');
+  const help = await readPixels(page, 0, 0, 639, 15);
+  assert.ok(help.filter((p) => same(p, cyan)).length > 200, 'the help line on row 1 is cyan');
+  assert.ok(help.every((p) => same(p, cyan) || same(p, black)), 'row 1 holds only the cyan help line');
+
+  // Down moves the arrow two rows, to "Краткое условие".
+  await page.keyboard.press('ArrowDown');
+  await waitForArea(page, arrowCell(12), white, { least: 8, only: [white, black] });
+  assert.ok((await readPixels(page, ...arrowCell(10))).every((p) => same(p, black)), 'the arrow left row 10');
+
+  // The short statement: the bomb's dots fill the column x = 420 from y 140 to 228.
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [420, 140, 420, 228], green, { least: 89 });
+  assert.ok(!same((await readPixels(page, 420, 229, 420, 229))[0], green), 'the column ends at y 228');
+
+  // Enter returns to the menu, arrow on the first entry again.
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  await waitForArea(page, arrowCell(10), white, { least: 8, only: [white, black] });
+
+  // Up wraps to "Выход"; Enter opens the exit confirmation (brown top line at y 120 to x 450).
+  await page.keyboard.press('ArrowUp');
+  await waitForArea(page, arrowCell(18), white, { least: 8, only: [white, black] });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 120, 450, 120], brown, { least: 281 });
+  await waitForArea(page, arrowCell(11), white, { least: 8, only: [white, black] });
+
+  // Enter on "Да!": the screen is cleared and the page says the program has ended.
+  await page.keyboard.press('Enter');
+  await page.locator('#ended').waitFor({ state: 'visible', timeout: 15000 });
+  assert.match(await page.locator('#ended').innerText(), /Программа завершена/);
+  assert.equal(await page.locator('body').getAttribute('data-status'), '0');
+  const screen = await readPixels(page, 0, 0, 639, 479);
+  assert.ok(screen.every((p) => same(p, black)), 'the screen is cleared at the end');
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'again', 'the start-again button has the focus');
+
+  assert.deepEqual(problems, [], 'the page reported no errors');
+  await page.close();
+});
