@@ -304,11 +304,13 @@ private:
         pen_.noMove = false;
     }
 
+    // The angle in radians is kept wider than a single until cosT and sinT
+    // are stored, so cos 90 comes out near 1.2e-8 and cos 120 as -0.5.
     void turnTo(int degrees) {
-        float r = static_cast<float>(degrees) * degreeToRadian;
+        double r = static_cast<double>(degrees) * static_cast<double>(degreeToRadian);
         pen_.turn = degrees;
-        pen_.cosT = std::cos(r);
-        pen_.sinT = std::sin(r);
+        pen_.cosT = static_cast<float>(std::cos(r));
+        pen_.sinT = static_cast<float>(std::sin(r));
         pen_.rotating = true;
     }
 

@@ -104,7 +104,14 @@ TEST_F(FigureMoves, TrailingPrefixDoesNotReachTheNextString) {
     EXPECT_EQ(display.pen().x, 330);
 }
 
-TEST_F(FigureMoves, AbsoluteMoveDrawsUnlessBlank) {
+TEST_F(FigureMoves, PrefixBeforeAFaultDoesNotReachTheNextString) {
+    EXPECT_THROW(drawFigure(display, "BN X"), ProgramStop);
+    drawFigure(display, "R5");
+    EXPECT_TRUE(areaIs(display, 320, 240, 325, 240, 15));
+    EXPECT_EQ(display.pen().x, 325);
+}
+
+TEST_F(FigureMoves, AbsoluteMoveDrawsALineToThePoint) {
     drawFigure(display, "M330,250");
     EXPECT_TRUE(pixelIs(display, 320, 240, 15));
     EXPECT_TRUE(pixelIs(display, 325, 245, 15));

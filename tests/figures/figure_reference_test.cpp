@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/ProgramStop.h"
@@ -143,6 +144,7 @@ TEST_F(FigureReference, ForgedReferencesAreIllegal) {
         bytes({4, 0}),             // fewer than three bytes
         bytes({4}),
         "",
+        " " + makeValueRef(single),  // the blank is the type code
     };
     for (const std::string& ref : cases) {
         SCOPED_TRACE(testing::PrintToString(ref));
@@ -152,12 +154,17 @@ TEST_F(FigureReference, ForgedReferencesAreIllegal) {
     EXPECT_EQ(placedX(makeValueRef(integer)), 5);
 }
 
-TEST_F(FigureReference, ShortReferenceAtTheEndIsIllegalEvenWithBytesThatLookValid) {
+TEST_F(FigureReference, ShortReferenceIsIllegalEvenWhenTheNextByteInMemoryWouldComplete) {
     FigureVariable v(3.0f);
-    const std::string ref = makeValueRef(v);
-    expectIllegal("BM10,=" + ref.substr(0, 2));
-    EXPECT_NO_THROW(drawFigure(display, "BM10,=" + ref));
+    const std::string whole = "BM10,=" + makeValueRef(v);
+    EXPECT_NO_THROW(drawFigure(display, whole));
     EXPECT_EQ(display.pen().y, 3);
+    try {
+        drawFigure(display, std::string_view(whole).substr(0, whole.size() - 1));
+        ADD_FAILURE() << "no stop";
+    } catch (const ProgramStop& stop) {
+        EXPECT_STREQ(stop.what(), illegalFunctionCall);
+    }
 }
 
 }  // namespace

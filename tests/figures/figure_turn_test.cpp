@@ -28,7 +28,7 @@ Display drawnDisplay(const std::string& figure) {
 TEST_F(FigureTurn, WorkedExampleCarriesTheFraction) {
     FigureVariable angle(120.0f);
     drawFigure(display, "BM64,432 S3 TA=" + makeValueRef(angle));
-    EXPECT_FLOAT_EQ(display.pen().cosT, -0.5f);
+    EXPECT_EQ(display.pen().cosT, -0.5f);
     EXPECT_FLOAT_EQ(display.pen().sinT, 0.8660254f);
     drawFigure(display, "U8");
     const FigurePen& pen = display.pen();
@@ -36,6 +36,14 @@ TEST_F(FigureTurn, WorkedExampleCarriesTheFraction) {
     EXPECT_EQ(pen.y, 435);
     EXPECT_EQ(pen.fx, 78);
     EXPECT_EQ(pen.fy, 128);
+}
+
+TEST_F(FigureTurn, RightAngleCosineIsSlightlyAboveZero) {
+    // The single-precision factor is a little below pi/180.
+    drawFigure(display, "TA90");
+    EXPECT_GT(display.pen().cosT, 1.0e-8f);
+    EXPECT_LT(display.pen().cosT, 1.4e-8f);
+    EXPECT_EQ(display.pen().sinT, 1.0f);
 }
 
 TEST_F(FigureTurn, QuarterTurnsMoveByWholePixels) {
