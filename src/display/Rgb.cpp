@@ -1,7 +1,9 @@
 // Raster to shown colours through a 16-entry table.
 #include "display/Rgb.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "display/Display.h"
 
@@ -19,10 +21,22 @@ std::array<Argb, 16> shownColours(const Display& display) {
 
 void toRgb(const Display& display, Argb* out) {
     const std::array<Argb, 16> table = shownColours(display);
+    // Two pixels per lookup: the colours of every pair of attributes, the
+    // first pixel in the half that memory holds first.
+    std::array<std::uint64_t, 256> pairs{};
+    for (unsigned first = 0; first < 16; ++first)
+        for (unsigned second = 0; second < 16; ++second) {
+            const std::uint64_t a = table[first], b = table[second];
+            pairs[first | second << 4] = std::endian::native == std::endian::little ? a | b << 32 : b | a << 32;
+        }
     const std::uint8_t* in = display.pixels();
     constexpr std::size_t count = std::size_t(screenWidth) * screenHeight;
-    // Attributes are 0-15; the mask keeps the lookup inside the table whatever a byte holds.
-    for (std::size_t i = 0; i < count; ++i) out[i] = table[in[i] & 15u];
+    static_assert(count % 2 == 0);
+    // Attributes are 0-15; the masks keep every lookup inside the table whatever a byte holds.
+    for (std::size_t i = 0; i < count; i += 2) {
+        const std::uint64_t two = pairs[(in[i] & 15u) | (in[i + 1] & 15u) << 4];
+        std::memcpy(out + i, &two, sizeof two);
+    }
 }
 
 }  // namespace mishen

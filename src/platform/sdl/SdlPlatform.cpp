@@ -129,7 +129,7 @@ struct SdlPlatform::Impl {
     void readRefreshRate();
     void processEvents();
     void push(const std::string& key) { pendingKeys.push_back(key); }
-    bool inputPending() const { return !pendingKeys.empty() || pendingPresses != 0; }
+    std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
     void show();
     bool showIfDue();
     void sleep(double seconds);
@@ -334,10 +334,13 @@ double SdlPlatform::now() { return impl_->now(); }
 void SdlPlatform::wait(double seconds) {
     Impl& p = *impl_;
     const double end = p.now() + seconds;
+    // Only input that arrives during this wait ends it: a caller that waits
+    // again before taking its keys still sleeps.
+    const std::size_t inputBefore = p.inputCount();
     for (;;) {
         p.processEvents();
         if (p.quit) throw ProgramEnd{0};
-        if (p.inputPending()) return;
+        if (p.inputCount() != inputBefore) return;
         // Presenting talks to the server and may queue events: take them first.
         if (p.showIfDue()) continue;
         const double t = p.now();

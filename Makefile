@@ -1,0 +1,69 @@
+# Mishen: build, run and test. On Debian 12 every target first installs the
+# packages that are missing (apt-get, through sudo when not root).
+#
+#   make run     build into build/ and start the program (ARGS=--fullscreen passes options)
+#   make test    build with warnings as errors, run every test (the end-to-end one
+#                under Xvfb), then the unit tests again under ASan + UBSan in build/sanitize
+#   make build   build only
+#   make bench   Release build of the benchmarks in build/bench, then run them
+#   make deps    install what is missing, nothing else
+#   make clean   remove build/
+
+BUILD := build
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+CMAKE ?= cmake
+CTEST ?= ctest
+ARGS ?=
+
+PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev googletest \
+            libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@if ! command -v dpkg-query >/dev/null 2>&1; then \
+	    echo "deps: not a Debian system; install the build dependencies by hand (see README.md)"; \
+	    exit 0; \
+	fi; \
+	missing=""; \
+	for package in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' "$$package" 2>/dev/null | grep -q '^install ok installed$$' \
+	        || missing="$$missing $$package"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    sudo=""; [ "$$(id -u)" -eq 0 ] || sudo="sudo"; \
+	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get update && \
+	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	$(CMAKE) -S . -B $(BUILD)
+
+build: configure
+	$(CMAKE) --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/mishen $(ARGS)
+
+test: deps
+	$(CMAKE) -S . -B $(BUILD) -DMISHEN_WARNINGS_AS_ERRORS=ON
+	$(CMAKE) --build $(BUILD) -j$(JOBS)
+	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	$(CMAKE) -S . -B $(BUILD)/sanitize -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_SANITIZE=ON \
+	    -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=OFF
+	$(CMAKE) --build $(BUILD)/sanitize -j$(JOBS)
+	@# The end-to-end test is left out here: SDL's and X11's own allocations
+	@# would show up as leaks under LeakSanitizer.
+	$(CTEST) --test-dir $(BUILD)/sanitize --output-on-failure -j$(JOBS) -E '^EndToEnd\.'
+
+bench: deps
+	$(CMAKE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DMISHEN_BUILD_TESTS=OFF \
+	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TOOLS=OFF
+	$(CMAKE) --build $(BUILD)/bench -j$(JOBS) --target mishen_bench
+	./$(BUILD)/bench/bench/mishen_bench
+
+clean:
+	rm -rf $(BUILD)
