@@ -26,7 +26,7 @@ web: web-deps
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
 	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_WEB_NODE_PATH=$(WEB_NODE_PATH)
 	cmake --build $(WEB_BUILD) -j$(WEB_JOBS)
-	@echo "The page: $(WEB_BUILD)/site/ (index.html, mishen.js, mishen.wasm); make web-serve shows it."
+	@echo "The page: $(WEB_BUILD)/site/ (a static folder; open index.html or make web-serve)."
 
 web-test-deps:
 	@command -v chromium >/dev/null 2>&1 || command -v chromium-browser >/dev/null 2>&1 || \

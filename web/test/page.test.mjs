@@ -3,6 +3,8 @@
 // column, and the end of the program through "Выход" and "Да!".
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { launchBrowser, readPixels, serve, siteDir, waitForArea } from './support.mjs';
 
 // Shown colours of the default palette (6-bit entries scaled to 8 bits).
@@ -11,6 +13,7 @@ const green = [0, 170, 0];
 const cyan = [0, 170, 170];
 const brown = [170, 85, 0];
 const white = [255, 255, 255];
+const brightBlue = [0, 0, 255];  // attribute 0 during the demonstration
 const same = (a, b) => a === b.join(',');
 
 // Text cell rows in pixels: row r covers y 16(r - 1) .. 16r - 1.
@@ -95,5 +98,65 @@ test('the page runs the lesson from the title screen to the end of the program',
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'again', 'the start-again button has the focus');
 
   assert.deepEqual(problems, [], 'the page reported no errors');
+  await page.close();
+});
+
+test('the page also runs opened from a file', { timeout: 60000 }, async () => {
+  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+  await page.goto(pathToFileURL(join(siteDir, 'index.html')).href);
+  // The title screen's cyan prompt on row 28; the picture at scale 1 in this viewport.
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  const box = await page.locator('#screen').boundingBox();
+  assert.deepEqual([box.width, box.height], [640, 480]);
+  await page.close();
+});
+
+test('Esc leaves the demonstration for the menu with the default palette', { timeout: 60000 }, async () => {
+  const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
+  await page.goto(server.url);
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  // "Демонстрация" is the fourth entry, three rows of two below the first.
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
+  await waitForArea(page, arrowCell(16), white, { least: 8, only: [white, black] });
+  await page.keyboard.press('Enter');
+  // The run shows colour 0 as bright blue: the backgrounds of its texts on row 1.
+  await waitForArea(page, [0, 0, 639, 15], brightBlue, { least: 1000 });
+  await page.keyboard.press('Escape');
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  await waitForArea(page, arrowCell(10), white, { least: 8, only: [white, black] });
+  const help = await readPixels(page, 0, 0, 639, 15);
+  assert.ok(help.every((p) => same(p, cyan) || same(p, black)), 'row 1 is the menu\'s again, in the default colours');
+  await page.close();
+});
+
+test('Shift alone ends the title screen\'s quiet wait', { timeout: 60000 }, async () => {
+  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+  await page.goto(server.url);
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  // The sky is complete once the picture has stopped changing for a while;
+  // the quiet wait of five seconds has begun then.
+  const checksum = () => page.evaluate(() => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let sum = 0;
+    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
+    return sum;
+  });
+  let last = await checksum();
+  let stableSince = Date.now();
+  while (Date.now() - stableSince < 600) {
+    await page.waitForTimeout(100);
+    const now = await checksum();
+    if (now !== last) {
+      last = now;
+      stableSince = Date.now();
+    }
+  }
+  const pressed = Date.now();
+  await page.keyboard.press('Shift');
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201, timeout: 10000 });
+  // Well before the wait would have run out by itself.
+  assert.ok(Date.now() - pressed < 3000, 'the menu came on the Shift press');
   await page.close();
 });
