@@ -34,13 +34,27 @@ double normaliseAngle(double a) {
     return a < 0 ? a + twoPi : a;
 }
 
+// One chain of a quadrant: for t = from..to the offset across,
+// across * sqrt(1 - t^2 / along^2), rounded to the nearest whole number (a half
+// upwards). Each step stands alone, so the steps overlap in the processor.
+template <class Plot>
+void quadrantChain(double along, double across, int from, int to, Plot plot) {
+    const double across2 = across * across;
+    const double ratio = along > 0 ? across2 / (along * along) : 0;
+    for (int t = from; t <= to; ++t) {
+        const double value = across2 - double(t) * double(t) * ratio;
+        plot(t, value > 0 ? int(std::sqrt(value) + 0.5) : 0);
+    }
+}
+
+// The offsets from `centre` that can reach [lo, hi]: nearest and farthest.
+int nearestOffset(int centre, int lo, int hi) { return centre < lo ? lo - centre : centre > hi ? centre - hi : 0; }
+int farthestOffset(int centre, int lo, int hi) { return std::max(std::abs(centre - lo), std::abs(centre - hi)); }
+
 }  // namespace
 
 void Display::rasterEllipse(int cx, int cy, double a, double b, const ArcAngles* arc, std::uint8_t colour) {
     const ClipRect& v = viewport_;
-    // No offset beyond these can reach the viewport.
-    const int reachX = std::max(std::abs(cx - v.x1), std::abs(cx - v.x2));
-    const int reachY = std::max(std::abs(cy - v.y1), std::abs(cy - v.y2));
     const int ra = roundMagnitude(a), rb = roundMagnitude(b);
     const bool inside = cx - ra >= v.x1 && cx + ra <= v.x2 && cy - rb >= v.y1 && cy + rb <= v.y2;
 
@@ -52,47 +66,54 @@ void Display::rasterEllipse(int cx, int cy, double a, double b, const ArcAngles*
     }
     const bool partial = arc && range.span < twoPi;
 
-    auto plot = [&](int dx, int dy) {
-        const int x = cx + dx, y = cy + dy;
-        if (!inside && !v.contains(x, y)) return;
-        if (partial && !range.contains(dx, dy)) return;
-        rowAt(y)[x] = colour;
-    };
-    auto plot4 = [&](int dx, int dy) {
-        if (!partial && inside) {
-            std::uint8_t* up = rowAt(cy - dy);
-            std::uint8_t* down = rowAt(cy + dy);
-            up[cx - dx] = up[cx + dx] = down[cx - dx] = down[cx + dx] = colour;
-            return;
+    // The 45-degree point of the quadrant, where the slope of the outline is 1;
+    // each chain runs one step past it so that the two overlap.
+    const double diagonal = std::sqrt(a * a + b * b);
+    const double x45 = diagonal > 0 ? a * a / diagonal : 0, y45 = diagonal > 0 ? b * b / diagonal : 0;
+    const int xEnd = std::min(int(std::min(std::floor(x45), offsetLimit)) + 1, ra);
+    const int yEnd = std::min(int(std::min(std::floor(y45), offsetLimit)) + 1, rb);
+
+    if (inside && !partial) {
+        auto plot4 = [&](int dx, int dy) {
+            std::uint8_t* up = rowAt(cy - dy) + cx;
+            std::uint8_t* down = rowAt(cy + dy) + cx;
+            up[-dx] = up[dx] = down[-dx] = down[dx] = colour;
+        };
+        if (a == b) {  // a circle: the two chains are mirror images
+            quadrantChain(a, b, 0, xEnd, [&](int t, int u) {
+                plot4(t, u);
+                plot4(u, t);
+            });
+        } else {
+            quadrantChain(a, b, 0, xEnd, plot4);
+            quadrantChain(b, a, 0, yEnd, [&](int dy, int dx) { plot4(dx, dy); });
         }
-        plot(dx, dy);
-        plot(-dx, dy);
-        plot(dx, -dy);
-        plot(-dx, -dy);
-    };
-
-    // The 45-degree point of the quadrant, where the slope of the outline is 1.
-    const double a2 = a * a, b2 = b * b;
-    const double diagonal = std::sqrt(a2 + b2);
-    const double x45 = diagonal > 0 ? a2 / diagonal : 0, y45 = diagonal > 0 ? b2 / diagonal : 0;
-
-    const int xEnd = std::min({int(std::min(std::floor(x45), offsetLimit)) + 1, ra, reachX});
-    for (int dx = 0; dx <= xEnd; ++dx) {
-        const double u = a > 0 ? double(dx) / a : 0;
-        plot4(dx, roundMagnitude(b * std::sqrt(std::max(0.0, 1.0 - u * u))));
-    }
-    const int yEnd = std::min({int(std::min(std::floor(y45), offsetLimit)) + 1, rb, reachY});
-    for (int dy = 0; dy <= yEnd; ++dy) {
-        const double u = b > 0 ? double(dy) / b : 0;
-        plot4(roundMagnitude(a * std::sqrt(std::max(0.0, 1.0 - u * u))), dy);
+    } else {
+        auto plot = [&](int dx, int dy) {
+            const int x = cx + dx, y = cy + dy;
+            if (!v.contains(x, y)) return;
+            if (partial && !range.contains(dx, dy)) return;
+            rowAt(y)[x] = colour;
+        };
+        auto plot4 = [&](int dx, int dy) {
+            plot(dx, dy);
+            plot(-dx, dy);
+            plot(dx, -dy);
+            plot(-dx, -dy);
+        };
+        // Only the offsets that can land in the viewport are visited.
+        quadrantChain(a, b, nearestOffset(cx, v.x1, v.x2), std::min(xEnd, farthestOffset(cx, v.x1, v.x2)),
+                      plot4);
+        quadrantChain(b, a, nearestOffset(cy, v.y1, v.y2), std::min(yEnd, farthestOffset(cy, v.y1, v.y2)),
+                      [&](int dy, int dx) { plot4(dx, dy); });
     }
 
     if (partial) {
         // The arc's end pixels: where the rays at the two angles meet the outline.
         for (const double angle : {double(arc->start), double(arc->end)}) {
             const double c = std::cos(angle), s = std::sin(angle);
-            const double across = a > 0 ? c * c / a2 : (c != 0 ? INFINITY : 0);
-            const double along = b > 0 ? s * s / b2 : (s != 0 ? INFINITY : 0);
+            const double across = a > 0 ? c * c / (a * a) : (c != 0 ? INFINITY : 0);
+            const double along = b > 0 ? s * s / (b * b) : (s != 0 ? INFINITY : 0);
             const double sum = across + along;
             const double t = sum > 0 && std::isfinite(sum) ? 1.0 / std::sqrt(sum) : 0;
             const double ex = t * c, ey = -t * s;

@@ -3,7 +3,11 @@
 #include "display/Display.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 #include "display/ProgramStop.h"
 
@@ -11,9 +15,15 @@ namespace mishen {
 
 namespace {
 
-// Pixel coordinates are held within this range so that no later arithmetic
-// (line error terms, window products) can overflow.
-constexpr double coordinateLimit = 16777216.0;  // 2^24
+// Nearest whole pixel under the default rounding mode (halves to even), or
+// INT_MIN for NaN and values too large, which every range test then rejects.
+inline int quickPixel(float v) {
+#if defined(__SSE__) || defined(_M_X64)
+    return _mm_cvtss_si32(_mm_set_ss(v));
+#else
+    return std::fabs(v) < 4194304.0f ? int((v + 12582912.0f) - 12582912.0f) : INT_MIN;
+#endif
+}
 
 }  // namespace
 
@@ -26,14 +36,14 @@ const Palette& defaultPalette() {
     return palette;
 }
 
-int roundHalfEven(float value) {
-    const double v = value;
+int roundHalfEven(float value) { return Display::toPixel(value); }
+
+int Display::farPixel(double v) {
     if (std::isnan(v)) return 0;
-    if (v >= coordinateLimit) return int(coordinateLimit);
-    if (v <= -coordinateLimit) return -int(coordinateLimit);
-    // Nearest under the default rounding mode: an exact half goes to the even neighbour.
-    return int(std::lrint(v));
+    return int(std::nearbyint(std::clamp(v, -pixelLimit, pixelLimit)));
 }
+
+[[noreturn]] void Display::badColour() { stopProgram(illegalFunctionCall); }
 
 Display::Display() : raster_(std::size_t(screenWidth) * screenHeight, 0), palette_(defaultPalette()) {}
 
@@ -76,26 +86,14 @@ void Display::resetFigurePen() {
 
 // --- coordinates and colours ---------------------------------------------------
 
-int Display::mapX(float x) const {
-    if (!windowOn_) return roundHalfEven(x);
+int Display::windowX(float x) const {
     const double px = (double(x) - windowX1_) * (screenWidth - 1) / (double(windowX2_) - windowX1_);
-    return roundHalfEven(float(std::clamp(px, -coordinateLimit, coordinateLimit)));
+    return toPixel(px);
 }
 
-int Display::mapY(float y) const {
-    if (!windowOn_) return roundHalfEven(y);
+int Display::windowY(float y) const {
     const double py = (double(y) - windowY1_) * (screenHeight - 1) / (double(windowY2_) - windowY1_);
-    return roundHalfEven(float(std::clamp(py, -coordinateLimit, coordinateLimit)));
-}
-
-int Display::resolveColour(int colour) const {
-    if (colour == useForeground) return foreground_;
-    return limitColour(colour);
-}
-
-std::uint8_t Display::limitColour(int colour) {
-    if (colour < 0) stopProgram(illegalFunctionCall);
-    return std::uint8_t(std::min(colour, 15));
+    return toPixel(py);
 }
 
 void Display::movePen(int x, int y) {
@@ -163,6 +161,27 @@ void Display::resetViewport() {
 // --- pixels and boxes -----------------------------------------------------------
 
 void Display::setPixel(float x, float y, int colour) {
+    // Called for every star and trail dot: the common case (no window, colour
+    // 0-15, a point inside the viewport) is kept free of calls.
+    const ClipRect& v = viewport_;
+    if (!windowOn_ && unsigned(colour) <= 15) {
+        const int px = quickPixel(x), py = quickPixel(y);
+        if (unsigned(px) - unsigned(v.x1) <= unsigned(v.x2 - v.x1) &&
+            unsigned(py) - unsigned(v.y1) <= unsigned(v.y2 - v.y1)) {
+            touch();
+            pen_.colour = colour;
+            pen_.x = std::int16_t(px);
+            pen_.y = std::int16_t(py);
+            pen_.fx = 128;
+            pen_.fy = 128;
+            rowAt(py)[px] = std::uint8_t(colour);
+            return;
+        }
+    }
+    setPixelAnywhere(x, y, colour);
+}
+
+void Display::setPixelAnywhere(float x, float y, int colour) {
     const int px = mapX(x), py = mapY(y);
     const auto c = std::uint8_t(resolveColour(colour));
     pen_.colour = c;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -120,11 +121,35 @@ private:
     // Writable row; named apart from the public row() so that a caller holding a
     // non-const Display still reaches the public read-only accessor.
     std::uint8_t* rowAt(int y) { return raster_.data() + y * screenWidth; }
-    int mapX(float x) const;
-    int mapY(float y) const;
-    int resolveColour(int colour) const;   // useForeground -> foreground, >15 -> 15, other negatives stop
-    static std::uint8_t limitColour(int colour);  // >15 -> 15, negatives stop
+    friend int roundHalfEven(float value);
+    // Real to pixel, as roundHalfEven, inline for the hot paths. Adding and
+    // removing 1.5 * 2^23 (2^52 in double) rounds to a whole number under the
+    // default rounding mode (nearest, halves to even), exactly for |v| < 2^22 (2^51).
+    static int toPixel(float v) {
+        if (std::fabs(v) < 4194304.0f) [[likely]]
+            return int((v + 12582912.0f) - 12582912.0f);
+        return farPixel(v);
+    }
+    static int toPixel(double v) {
+        if (std::fabs(v) < 4194304.0) [[likely]]
+            return int((v + 6755399441055744.0) - 6755399441055744.0);
+        return farPixel(v);
+    }
+    static int farPixel(double v);  // NaN -> 0, beyond +-2^24 -> +-2^24
+    static constexpr double pixelLimit = 16777216.0;  // 2^24: no later arithmetic can overflow
+    int mapX(float x) const { return windowOn_ ? windowX(x) : toPixel(x); }
+    int mapY(float y) const { return windowOn_ ? windowY(y) : toPixel(y); }
+    int windowX(float x) const;
+    int windowY(float y) const;
+    // useForeground -> foreground, >15 -> 15, other negatives stop
+    int resolveColour(int colour) const { return colour == useForeground ? foreground_ : limitColour(colour); }
+    static std::uint8_t limitColour(int colour) {  // >15 -> 15, negatives stop
+        if (colour < 0) badColour();
+        return std::uint8_t(colour > 15 ? 15 : colour);
+    }
+    [[noreturn]] static void badColour();
     void movePen(int x, int y);
+    [[gnu::noinline]] void setPixelAnywhere(float x, float y, int colour);  // setPixel beyond its common case
     void putGlyph(std::uint8_t ch);
     void emitText(std::string_view text);  // cells at the cursor, wrapping past column 80
     void finishPrint(bool lineBreak);

@@ -1,12 +1,35 @@
 // Captured images: a rectangle of the raster copied row by row, put back over
 // the raster or combined with it by exclusive-or.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 
 namespace mishen {
+
+namespace {
+
+// Rows of the system's images are a few bytes wide: eight at a time through a
+// fixed-size copy beats a library call per row.
+inline void copyRow(std::uint8_t* out, const std::uint8_t* in, std::size_t n) {
+    for (; n >= 8; n -= 8, out += 8, in += 8) std::memcpy(out, in, 8);
+    for (; n > 0; --n) *out++ = *in++;
+}
+
+inline void xorRow(std::uint8_t* out, const std::uint8_t* in, std::size_t n) {
+    for (; n >= 8; n -= 8, out += 8, in += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, out, 8);
+        std::memcpy(&b, in, 8);
+        a ^= b;
+        std::memcpy(out, &a, 8);
+    }
+    for (; n > 0; --n) *out++ ^= *in++;
+}
+
+}  // namespace
 
 Image Display::captureImage(float x1, float y1, float x2, float y2) {
     const int ax = mapX(x1), ay = mapY(y1), bx = mapX(x2), by = mapY(y2);
@@ -19,7 +42,7 @@ Image Display::captureImage(float x1, float y1, float x2, float y2) {
     image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
     std::uint8_t* out = image.pixels.data();
     for (int y = top; y <= bottom; ++y, out += image.width)
-        std::memcpy(out, rowAt(y) + left, std::size_t(image.width));
+        copyRow(out, rowAt(y) + left, std::size_t(image.width));
     movePen(bx, by);
     return image;
 }
@@ -35,12 +58,9 @@ void Display::putImage(float x, float y, const Image& image, PutMode mode) {
     const std::uint8_t* in = image.pixels.data();
     const auto width = std::size_t(image.width);
     if (mode == PutMode::replace) {
-        for (int row = 0; row < image.height; ++row, in += width) std::memcpy(rowAt(top + row) + left, in, width);
+        for (int row = 0; row < image.height; ++row, in += width) copyRow(rowAt(top + row) + left, in, width);
     } else {
-        for (int row = 0; row < image.height; ++row, in += width) {
-            std::uint8_t* out = rowAt(top + row) + left;
-            for (std::size_t i = 0; i < width; ++i) out[i] ^= in[i];
-        }
+        for (int row = 0; row < image.height; ++row, in += width) xorRow(rowAt(top + row) + left, in, width);
     }
     movePen(left, top);
     touch();
