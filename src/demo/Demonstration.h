@@ -10,7 +10,6 @@ namespace mishen {
 
 class Display;
 class Keyboard;
-class Platform;
 struct DemoImages;
 
 // State of one run, reset at every run start.
@@ -73,13 +72,13 @@ class Pacer {
 public:
     static constexpr double passesPerSecond = 60;
 
-    Pacer(const Display& display, Platform& platform);
-    // Shows the picture and waits until the next tick is due.
+    explicit Pacer(Keyboard& keyboard);
+    // Waits until the next tick is due, keeping the picture shown and taking
+    // in the keys that arrive meanwhile (they stay queued for the poll).
     void waitForTick();
 
 private:
-    const Display& display_;
-    Platform& platform_;
+    Keyboard& keyboard_;
     double next_ = 0;
     bool started_ = false;
 };

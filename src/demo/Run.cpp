@@ -20,19 +20,19 @@ constexpr float keyAimStep = 0.5f;
 
 }  // namespace
 
-Pacer::Pacer(const Display& display, Platform& platform) : display_(display), platform_(platform) {}
+Pacer::Pacer(Keyboard& keyboard) : keyboard_(keyboard) {}
 
 void Pacer::waitForTick() {
     constexpr double period = 1.0 / passesPerSecond;
-    double now = platform_.now();
+    Platform& platform = keyboard_.platform();
+    double now = platform.now();
     if (!started_) {
         started_ = true;
         next_ = now;
     }
-    if (now < next_) platform_.present(display_);
-    while (now < next_) {
-        platform_.wait(next_ - now);  // returns early on input; the tick is what counts
-        now = platform_.now();
+    if (now < next_) {
+        keyboard_.pause(next_ - now);
+        now = platform.now();
     }
     next_ += period;
     if (next_ <= now) next_ = now + period;  // more than a tick late: start afresh from now
@@ -66,7 +66,7 @@ DemoRun::DemoRun(Display& display, Keyboard& keyboard, DemoState& state, const D
       keyboard_(keyboard),
       state_(state),
       images_(images),
-      pacer_(display, keyboard.platform()) {
+      pacer_(keyboard) {
     run_ = RunState{};
     run_.shellStartX = state_.gunX - 3;
     run_.shellStartY = state_.gunY - 3;
