@@ -13,14 +13,30 @@ WEB_BUILD_TYPE ?= Release
 WEB_NODE_PATH ?= /usr/share/nodejs
 WEB_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
-# apt-get through sudo when not root.
-WEB_APT = $(if $(filter 0,$(shell id -u)),,sudo) env DEBIAN_FRONTEND=noninteractive apt-get
+WEB_PACKAGES := emscripten cmake make console-data
+WEB_TEST_PACKAGES := chromium
 
-.PHONY: web web-deps web-test web-test-deps web-bench web-serve web-clean
+# Installs the Debian packages named in $(1) that are missing (apt-get,
+# through sudo when not root); nothing on a system without dpkg.
+define web_install
+	@command -v dpkg-query >/dev/null 2>&1 || exit 0; \
+	missing=""; \
+	for package in $(1); do \
+	    dpkg-query -W -f='$${Status}\n' "$$package" 2>/dev/null | grep -q '^install ok installed$$' \
+	        || missing="$$missing $$package"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    sudo=""; [ "$$(id -u)" -eq 0 ] || sudo="sudo"; \
+	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get update && \
+	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $(2) $$missing; \
+	fi
+endef
+
+.PHONY: web web-deps web-test web-test-deps web-npm web-bench web-serve web-clean
 
 web-deps:
-	@command -v em++ >/dev/null 2>&1 || { $(WEB_APT) update && $(WEB_APT) install -y emscripten; }
-	@test -f /usr/share/consolefonts/cp866-8x16.psf.gz || $(WEB_APT) install -y console-data
+	$(call web_install,$(WEB_PACKAGES),--no-install-recommends)
 
 web: web-deps
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
@@ -29,10 +45,13 @@ web: web-deps
 	@echo "The page: $(WEB_BUILD)/site/ (a static folder; open index.html or make web-serve)."
 
 web-test-deps:
-	@command -v chromium >/dev/null 2>&1 || command -v chromium-browser >/dev/null 2>&1 || \
-	    { $(WEB_APT) update && $(WEB_APT) install -y chromium; }
-	@command -v npm >/dev/null 2>&1 || { $(WEB_APT) update && $(WEB_APT) install -y nodejs npm; }
+	$(call web_install,$(WEB_TEST_PACKAGES),)
+	@# node and npm may come from outside Debian (their own package holds npm).
+	@command -v npm >/dev/null 2>&1 || $(MAKE) -f web/web.mk web-npm
 	@test -d web/node_modules/playwright-core || (cd web && npm ci --no-audit --no-fund)
+
+web-npm:
+	$(call web_install,nodejs npm,)
 
 web-test: web web-test-deps
 	cd web && node --test test/page.test.mjs
