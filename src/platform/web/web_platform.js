@@ -19,12 +19,13 @@ mergeInto(LibraryManager.library, {
       'ArrowUp': 72, 'ArrowDown': 80, 'ArrowLeft': 75, 'ArrowRight': 77,
       'Home': 71, 'End': 79, 'PageUp': 73, 'PageDown': 81, 'Insert': 82, 'Delete': 83,
       'F1': 59, 'F2': 60, 'F3': 61, 'F4': 62, 'F5': 63, 'F6': 64, 'F7': 65, 'F8': 66,
-      'F9': 67, 'F10': 68, 'F11': 133, 'F12': 134
+      'F9': 67, 'F10': 68, 'F11': 133, 'F12': 134,
+      'Up': 72, 'Down': 80, 'Left': 75, 'Right': 77  // older browsers' names
     },
-    controls: { 'Enter': 13, 'Escape': 27, 'Backspace': 8, 'Tab': 9 },
+    controls: { 'Enter': 13, 'Escape': 27, 'Esc': 27, 'Backspace': 8, 'Tab': 9 },
     // The keys the program acts on, and Space, which would scroll the page:
     // the browser does nothing else with them while the program runs.
-    taken: { 'Enter': 1, 'Escape': 1, 'ArrowUp': 1, 'ArrowDown': 1, ' ': 1 },
+    taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'Up': 1, 'Down': 1, ' ': 1 },
     queueLimit: 256,
 
     has: function(table, key) {
