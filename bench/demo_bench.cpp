@@ -1,0 +1,87 @@
+// Speed of the demonstration on the headless platform (whose clock moves only
+// when the program waits, so the fixed pace costs no real time): a whole
+// demonstration phase, an ordinary pass with bomb and shell in flight, and a
+// pass with the full redraw of the scene.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "demo/Demonstration.h"
+#include "display/Display.h"
+#include "display/Keyboard.h"
+#include "figures/Scene.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace mishen {
+namespace {
+
+struct Bench {
+    HeadlessPlatform platform;
+    Display display;
+    Keyboard keyboard{display, platform};
+    DemoState demo;
+    DemoImages images;
+    std::unique_ptr<DemoRun> run;
+
+    Bench() {
+        platform.setIdleLimits(1e15, ~std::uint64_t{0});
+        display.setGraphicsMode();
+        initDemoState(demo);
+        setUpDemonstration(display, demo, images);
+        run = std::make_unique<DemoRun>(display, keyboard, demo, images);
+    }
+
+    // Through the demonstration phase to the airship resting at the right stop.
+    void reachShooting() {
+        while (!(run->run().runPhase == 2 && demo.fireLocked == 0)) run->step();
+    }
+};
+
+// Set-up, then the passes from the left stop through the three automatic
+// shots until the run enters the shooting phase (about 2200 passes).
+void BM_DemonstrationPhase(benchmark::State& state) {
+    long passes = 0;
+    for (auto _ : state) {
+        Bench b;
+        while (b.run->run().runPhase == 1) b.run->step();
+        passes += b.run->passes();
+        benchmark::DoNotOptimize(b.display.pixels());
+    }
+    state.counters["passes"] = benchmark::Counter(double(passes) / double(state.iterations()));
+    state.counters["per_pass"] =
+        benchmark::Counter(double(passes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DemonstrationPhase)->Unit(benchmark::kMillisecond);
+
+// A pass of the shooting phase with the airship at the right stop and a shot
+// in the air (fired again whenever both flights have ended). Craters are
+// forgotten at once, so no full redraw and no loss interrupt the passes.
+void BM_OrdinaryPass(benchmark::State& state) {
+    Bench b;
+    b.reachShooting();
+    RunState& run = b.run->run();
+    for (auto _ : state) {
+        if (run.bombFalling == 0 && b.demo.shellInFlight == 0) b.platform.type("\r");
+        b.run->step();
+        b.demo.craterCount = 0;
+        b.demo.redrawTimer = 0;
+    }
+}
+BENCHMARK(BM_OrdinaryPass)->Unit(benchmark::kMicrosecond);
+
+// A pass that clears and redraws the whole scene (backdrop, gun, craters,
+// trails, texts) before its steps, with ten craters on the ground.
+void BM_FullRedrawPass(benchmark::State& state) {
+    Bench b;
+    b.reachShooting();
+    for (int k = 0; k < 10; ++k) recordCrater(b.demo, 60.0f * float(k) + 30, k % 2 ? 16.0f : 8.0f);
+    for (auto _ : state) {
+        b.demo.redrawTimer = 100;
+        b.run->step();
+        b.demo.craterCount = 10;
+    }
+}
+BENCHMARK(BM_FullRedrawPass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mishen
