@@ -70,7 +70,9 @@ TEST_F(KeyboardTest, SleepOrKeyWithoutAPressTakesTheWholeTime) {
 }
 
 TEST_F(KeyboardTest, SleepOrKeyIsNotEndedByAKeyAlreadyWaiting) {
-    platform.type("a");
+    // The empty delays break the platform's wait at 2 s and 3 s without a
+    // press, as other window events may: the wait must go on.
+    platform.type("a").after(2).after(1);
     keyboard.sleepOrKey(5);
     EXPECT_DOUBLE_EQ(platform.now(), 5.0);
     EXPECT_EQ(keyboard.pollKey(), "a");

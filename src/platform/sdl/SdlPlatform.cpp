@@ -137,6 +137,15 @@ struct SdlPlatform::Impl {
 
 SdlPlatform::Impl::Impl(const SdlOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(std::string("cannot start SDL: ") + SDL_GetError());
+    // With no display at all SDL falls back to a driver without a screen; the
+    // program would then wait for keys nobody can type. Only when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+        SDL_Quit();
+        throw SdlError("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 
     // Open at the largest whole scale that leaves some room on the desktop.
