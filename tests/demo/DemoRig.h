@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "demo/Demonstration.h"
 #include "figures/Scene.h"
