@@ -23,6 +23,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/Cp866.h"
@@ -48,11 +49,20 @@ constexpr int fallbackRefreshRate = 60;
 
 std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
 
-// The characters of a key press that SDL_TEXTINPUT does not deliver: Enter,
-// Esc, the cursor block, function keys, and the keypad while NumLock is off.
-// Printable characters come as text input, in the keyboard's layout.
+// The characters of a key press, taken from the press itself so that they are
+// queued together with it: Enter, Esc, the cursor block, function keys, the
+// keypad while NumLock is off, and printable ASCII (letters in the case Shift
+// and CapsLock give). Other characters, such as Cyrillic letters, come as text
+// input (SDL_TEXTINPUT), which an input method may deliver a little later.
 std::string keyCharacters(const SDL_Keysym& key) {
     const bool numLock = (key.mod & KMOD_NUM) != 0;
+    const bool command = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    if (key.sym >= 32 && key.sym < 127 && !command) {
+        char c = char(key.sym);
+        const bool upper = ((key.mod & KMOD_SHIFT) != 0) != ((key.mod & KMOD_CAPS) != 0);
+        if (upper && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return std::string(1, c);
+    }
     switch (key.scancode) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_RETURN2:
@@ -119,6 +129,7 @@ struct SdlPlatform::Impl {
     std::deque<std::string> pendingKeys;
     std::uint64_t pendingPresses = 0;
     bool quit = false;
+    bool pressTyped = false;             // the last key press gave its characters itself
     int xSocket = -1;                    // the X connection, when there is one
 
     explicit Impl(const SdlOptions& options);
@@ -228,10 +239,14 @@ void SdlPlatform::Impl::processEvents() {
                 // Every press counts, repeats and lone shift keys included.
                 ++pendingPresses;
                 const std::string characters = keyCharacters(event.key.keysym);
-                if (!characters.empty()) push(characters);
+                pressTyped = !characters.empty();
+                if (pressTyped) push(characters);
                 break;
             }
             case SDL_TEXTINPUT: {
+                // The text of a press that has given its character already is dropped.
+                const bool typed = std::exchange(pressTyped, false);
+                if (typed) break;
                 std::string text;
                 try {
                     text = cp866(event.text.text);
