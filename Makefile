@@ -3,11 +3,13 @@
 #
 #   make run     build into build/ and start the program (ARGS=--fullscreen passes options)
 #   make test    build with warnings as errors, run every test (the end-to-end one
-#                under Xvfb), then the unit tests again under ASan + UBSan in build/sanitize
+#                under Xvfb), then the unit tests again under ASan + UBSan in build/sanitize,
+#                then the browser test of the WebAssembly build in Chromium
 #   make build   build only
 #   make bench   Release build of the benchmarks in build/bench, then run them
 #   make deps    install what is missing, nothing else
-#   make clean   remove build/
+#   make web     the browser version into build-web/site/ (see web/web.mk)
+#   make clean   remove build/ and build-web/
 
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -58,6 +60,8 @@ test: deps
 	@# The end-to-end test is left out here: SDL's and X11's own allocations
 	@# would show up as leaks under LeakSanitizer.
 	$(CTEST) --test-dir $(BUILD)/sanitize --output-on-failure -j$(JOBS) -E '^EndToEnd\.'
+	@# The same program in the browser: WebAssembly build and a Chromium test.
+	$(MAKE) web-test
 
 bench: deps
 	$(CMAKE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DMISHEN_BUILD_TESTS=OFF \
@@ -66,4 +70,7 @@ bench: deps
 	./$(BUILD)/bench/bench/mishen_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-web
+
+# make web, web-test, web-bench, web-serve
+include web/web.mk
