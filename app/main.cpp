@@ -6,7 +6,6 @@
 #include "demo/DemoState.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
-#include "display/ProgramStop.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Shell.h"
 
@@ -40,18 +39,7 @@ int run(mishen::SdlPlatform& platform) {
     mishen::Display display;
     mishen::Keyboard keyboard(display, platform);
     mishen::DemoState demo;
-    try {
-        mishen::startProgram(display, keyboard, demo);
-    } catch (const mishen::ProgramEnd& end) {
-        return end.status;
-    } catch (const mishen::ProgramStop& stop) {
-        try {
-            mishen::showStopMessage(display, keyboard, stop.what());
-        } catch (const mishen::ProgramEnd&) {
-            // The window closed during the message: still a failure.
-        }
-        return 1;
-    }
+    return mishen::runProgram(display, keyboard, demo);
 }
 
 }  // namespace

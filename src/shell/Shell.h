@@ -14,6 +14,9 @@ struct DemoState;
 [[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo);
 // Returns on "Нет!"; on "Да!" clears the screen and throws ProgramEnd{0}.
 void confirmExit(Display& display, Keyboard& keyboard);
+// Runs the program from its start to its end: the exit status (0 after "Да!"
+// or a closed window, 1 after a programming error has been shown).
+int runProgram(Display& display, Keyboard& keyboard, DemoState& demo);
 // Shows the stop message of a programming error and waits for a key.
 void showStopMessage(Display& display, Keyboard& keyboard, const char* message);
 

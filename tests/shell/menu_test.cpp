@@ -206,3 +206,31 @@ TEST(StopMessage, ShowsTheFaultAndWaitsForAKey) {
 
 }  // namespace
 }  // namespace mishen::test
+
+namespace mishen::test {
+namespace {
+
+TEST(Program, YesEndsWithStatusZero) {
+    Rig rig;
+    for (const auto& k : {keys::enter, keys::up, keys::enter, keys::enter}) rig.platform.type(k);
+    EXPECT_EQ(runProgram(rig.display, rig.keyboard, rig.demo), 0);
+    EXPECT_TRUE(areaIs(rig.display, 0, 0, 639, 479, 0));
+}
+
+TEST(Program, AStopShowsItsMessageWaitsForAKeyAndEndsWithStatusOne) {
+    Rig rig;
+    bool shown = false;
+    rig.platform.type(keys::enter)  // title screen to the menu
+        .then([] { stopProgram(outOfMemory); })
+        .then([&] {
+            shown = textAt(rig.display, 28, 1, "Out of memory", 15) &&
+                    textAt(rig.display, 29, 1, "Hit any key to return to system", 15);
+        })
+        .type(keys::escape);
+    EXPECT_EQ(runProgram(rig.display, rig.keyboard, rig.demo), 1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(rig.platform.scriptDone());
+}
+
+}  // namespace
+}  // namespace mishen::test
