@@ -2,6 +2,7 @@
 // the text window, integers and the two numeric pictures.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,14 +20,16 @@ constexpr int cellWidth = 8;
 constexpr int cellHeight = 16;
 
 // For each glyph row byte, eight bytes of 0xFF where the pixel is set (most
-// significant bit leftmost), so a cell row is one AND with the colour.
-const std::array<std::uint64_t, 256> glyphRowMasks = [] {
+// significant bit leftmost), laid out so that copying the word to memory puts
+// pixel 0 first; a cell row is then one AND with the colour.
+constexpr std::array<std::uint64_t, 256> glyphRowMasks = [] {
     std::array<std::uint64_t, 256> masks{};
-    for (int bits = 0; bits < 256; ++bits) {
-        std::uint8_t bytes[8];
-        for (int i = 0; i < 8; ++i) bytes[i] = (bits >> (7 - i)) & 1 ? 0xFF : 0x00;
-        std::memcpy(&masks[std::size_t(bits)], bytes, 8);
-    }
+    for (int bits = 0; bits < 256; ++bits)
+        for (int i = 0; i < 8; ++i)
+            if ((bits >> (7 - i)) & 1) {
+                const int byte = std::endian::native == std::endian::little ? i : 7 - i;
+                masks[std::size_t(bits)] |= std::uint64_t(0xFF) << (8 * byte);
+            }
     return masks;
 }();
 
