@@ -24,13 +24,15 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev goog
 
 all: build
 
-deps:
+# Installs the Debian packages named in $(1) that are missing (apt-get, through
+# sudo when not root), passing $(2) to apt-get install; nothing elsewhere.
+define install_missing
 	@if ! command -v dpkg-query >/dev/null 2>&1; then \
-	    echo "deps: not a Debian system; install the build dependencies by hand (see README.md)"; \
+	    echo "not a Debian system; install the build dependencies by hand (see README.md)"; \
 	    exit 0; \
 	fi; \
 	missing=""; \
-	for package in $(PACKAGES); do \
+	for package in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' "$$package" 2>/dev/null | grep -q '^install ok installed$$' \
 	        || missing="$$missing $$package"; \
 	done; \
@@ -38,8 +40,12 @@ deps:
 	    echo "Installing:$$missing"; \
 	    sudo=""; [ "$$(id -u)" -eq 0 ] || sudo="sudo"; \
 	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get update && \
-	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $(2) $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES),--no-install-recommends)
 
 configure: deps
 	$(CMAKE) -S . -B $(BUILD)

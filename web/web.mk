@@ -1,6 +1,7 @@
 # The lesson in the browser: the WebAssembly build into build-web/site/, the
 # browser test in Debian's Chromium, and the page's benchmarks. Included by the
-# top-level Makefile; every target runs from the project's top folder.
+# top-level Makefile (which defines install_missing); every target runs from
+# the project's top folder.
 #
 #   make web        build the page (installs Debian's emscripten when missing)
 #   make web-test   build it and run the browser test (installs chromium and
@@ -16,27 +17,10 @@ WEB_PORT ?= 8000
 WEB_PACKAGES := emscripten cmake make console-data
 WEB_TEST_PACKAGES := chromium
 
-# Installs the Debian packages named in $(1) that are missing (apt-get,
-# through sudo when not root); nothing on a system without dpkg.
-define web_install
-	@command -v dpkg-query >/dev/null 2>&1 || exit 0; \
-	missing=""; \
-	for package in $(1); do \
-	    dpkg-query -W -f='$${Status}\n' "$$package" 2>/dev/null | grep -q '^install ok installed$$' \
-	        || missing="$$missing $$package"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:$$missing"; \
-	    sudo=""; [ "$$(id -u)" -eq 0 ] || sudo="sudo"; \
-	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get update && \
-	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $(2) $$missing; \
-	fi
-endef
-
 .PHONY: web web-deps web-test web-test-deps web-npm web-bench web-serve web-clean
 
 web-deps:
-	$(call web_install,$(WEB_PACKAGES),--no-install-recommends)
+	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 web: web-deps
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
@@ -45,13 +29,13 @@ web: web-deps
 	@echo "The page: $(WEB_BUILD)/site/ (a static folder; open index.html or make web-serve)."
 
 web-test-deps:
-	$(call web_install,$(WEB_TEST_PACKAGES),)
+	$(call install_missing,$(WEB_TEST_PACKAGES),)
 	@# node and npm may come from outside Debian (their own package holds npm).
-	@command -v npm >/dev/null 2>&1 || $(MAKE) -f web/web.mk web-npm
+	@command -v npm >/dev/null 2>&1 || $(MAKE) web-npm
 	@test -d web/node_modules/playwright-core || (cd web && npm ci --no-audit --no-fund)
 
 web-npm:
-	$(call web_install,nodejs npm,)
+	$(call install_missing,nodejs npm,)
 
 web-test: web web-test-deps
 	cd web && node --test test/page.test.mjs
