@@ -1,6 +1,7 @@
 // Raster to shown colours through a 16-entry table.
 #include "display/Rgb.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -19,24 +20,50 @@ std::array<Argb, 16> shownColours(const Display& display) {
     return table;
 }
 
-void toRgb(const Display& display, Argb* out) {
-    const std::array<Argb, 16> table = shownColours(display);
-    // Two pixels per lookup: the colours of every pair of attributes, the
-    // first pixel in the half that memory holds first.
-    std::array<std::uint64_t, 256> pairs{};
+RowConverter::RowConverter(const std::array<std::uint32_t, 16>& table) : table_(table), pairs_{} {
     for (unsigned first = 0; first < 16; ++first)
         for (unsigned second = 0; second < 16; ++second) {
             const std::uint64_t a = table[first], b = table[second];
-            pairs[first | second << 4] = std::endian::native == std::endian::little ? a | b << 32 : b | a << 32;
+            const bool little = std::endian::native == std::endian::little;
+            pairs_[first | second << 4] = little ? a | b << 32 : b | a << 32;
         }
-    const std::uint8_t* in = display.pixels();
-    constexpr std::size_t count = std::size_t(screenWidth) * screenHeight;
-    static_assert(count % 2 == 0);
-    // Attributes are 0-15; the masks keep every lookup inside the table whatever a byte holds.
-    for (std::size_t i = 0; i < count; i += 2) {
-        const std::uint64_t two = pairs[(in[i] & 15u) | (in[i + 1] & 15u) << 4];
-        std::memcpy(out + i, &two, sizeof two);
+}
+
+void RowConverter::convert(const std::uint8_t* in, int count, int scale, std::uint32_t* out) const {
+    const std::size_t n = std::size_t(std::max(count, 0));
+    if (scale <= 1) {
+        std::size_t i = 0;
+        for (; i + 1 < n; i += 2) {
+            const std::uint64_t two = pairs_[(in[i] & 15u) | (in[i + 1] & 15u) << 4];
+            std::memcpy(out + i, &two, sizeof two);
+        }
+        if (i < n) out[i] = table_[in[i] & 15u];
+        return;
     }
+    if (scale == 2) {
+        // Each pixel twice: one lookup of the pair (a, a).
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned a = in[i] & 15u;
+            const std::uint64_t twice = pairs_[a | a << 4];
+            std::memcpy(out + 2 * i, &twice, sizeof twice);
+        }
+        return;
+    }
+    const std::size_t s = std::size_t(scale);
+    for (std::size_t i = 0; i < n; ++i) std::fill_n(out + i * s, s, table_[in[i] & 15u]);
+}
+
+void toRgb(const Display& display, Argb* out) {
+    RowConverter(shownColours(display)).convert(display.pixels(), screenWidth * screenHeight, 1, out);
+}
+
+void toRgbRows(const Display& display, int first, int last, Argb* out) {
+    first = std::max(first, 0);
+    last = std::min(last, screenHeight - 1);
+    if (last < first) return;
+    const std::size_t offset = std::size_t(first) * screenWidth;
+    RowConverter(shownColours(display))
+        .convert(display.pixels() + offset, (last - first + 1) * screenWidth, 1, out + offset);
 }
 
 }  // namespace mishen

@@ -2,6 +2,8 @@
 // up per pixel, so a palette change recolours every pixel of its attribute.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "display/Display.h"
@@ -53,6 +55,37 @@ TEST(Rgb, PaletteChangeRecoloursEveryPixelOfThatAttributeOnly) {
         for (int x = 0; x < screenWidth; ++x) {
             const Argb expected = x < 320 ? changed : 0xFFAA0000;
             ASSERT_EQ(at(frame, x, y), expected) << "pixel (" << x << ", " << y << ")";
+        }
+}
+
+TEST(Rgb, RowConverterRepeatsEachPixelScaleTimesAndWritesNothingBeyond) {
+    std::array<std::uint32_t, 16> table{};
+    for (std::uint32_t i = 0; i < 16; ++i) table[i] = 0x100u + i;
+    // An odd count, and a byte above 15 that stands for its low four bits.
+    const std::uint8_t in[] = {0, 1, 15, 7, 16 + 5};
+    const std::uint32_t expected[] = {0x100, 0x101, 0x10F, 0x107, 0x105};
+    constexpr std::uint32_t untouched = 0xDEADBEEF;
+    const RowConverter converter(table);
+    for (int scale : {1, 2, 3}) {
+        std::vector<std::uint32_t> out(5 * std::size_t(scale) + 1, untouched);
+        converter.convert(in, 5, scale, out.data());
+        for (std::size_t i = 0; i < out.size() - 1; ++i)
+            ASSERT_EQ(out[i], expected[i / std::size_t(scale)]) << "scale " << scale << ", value " << i;
+        EXPECT_EQ(out.back(), untouched) << "scale " << scale;
+    }
+}
+
+TEST(Rgb, ConvertingRowsFillsThoseRowsOnly) {
+    Display display;
+    display.setGraphicsMode();
+    display.fillBox(0, 0, 639, 479, 15);
+    constexpr Argb untouched = 0x12345678;
+    std::vector<Argb> frame(std::size_t(screenWidth) * screenHeight, untouched);
+    toRgbRows(display, 100, 101, frame.data());
+    for (int y : {99, 100, 101, 102})
+        for (int x : {0, 639}) {
+            const Argb expected = y == 100 || y == 101 ? 0xFFFFFFFF : untouched;
+            EXPECT_EQ(at(frame, x, y), expected) << "pixel (" << x << ", " << y << ")";
         }
 }
 
