@@ -6,6 +6,7 @@
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "figures/Figure.h"
+#include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
 namespace mishen {
@@ -60,10 +61,7 @@ void showFullStatement(Display& display, Keyboard& keyboard) {
         display.drawLine(float(s.x1), float(s.y1), float(s.x2), float(s.y2), frameColour);
 
     // On row 30 the line break scrolls everything above up by one text row.
-    display.setTextPosition(30, 23);
-    display.printText(cp866("Для выхода в меню нажмите Enter."), true);
-
-    keyboard.waitEnter();
+    promptAndWaitForEnter(display, keyboard, 30);
 }
 
 }  // namespace mishen

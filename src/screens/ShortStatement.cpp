@@ -8,6 +8,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
+#include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
 namespace mishen {
@@ -135,10 +136,7 @@ void showShortStatement(Display& display, Keyboard& keyboard) {
     for (const Label& label : axisLabels) printLabel(display, label);
 
     // Row 27: the line break moves the cursor to row 28 without scrolling.
-    display.setTextPosition(27, 23);
-    display.printText(cp866("Для выхода в меню нажмите Enter."), true);
-
-    keyboard.waitEnter();
+    promptAndWaitForEnter(display, keyboard, 27);
 }
 
 }  // namespace mishen

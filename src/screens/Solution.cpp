@@ -5,6 +5,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
+#include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
 namespace mishen {
@@ -56,10 +57,7 @@ void showSolution(Display& display, Keyboard& keyboard) {
     for (const Anchor& a : alphaAnchors) placeSymbol(display, alphaSymbol, a.x, a.y, white);
 
     // On row 30 the line break scrolls everything above up by one text row.
-    display.setTextPosition(30, 23);
-    display.printText(cp866("Для выхода в меню нажмите Enter."), true);
-
-    keyboard.waitEnter();
+    promptAndWaitForEnter(display, keyboard, 30);
 }
 
 }  // namespace mishen
