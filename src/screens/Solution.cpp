@@ -27,8 +27,8 @@ constexpr std::string_view derivationLines[] = {
     "t=S/Vo*cos   ",
     "h=Vo*sin   *S/Vo*cos   =S*sin   /cos   =S*tg   ",
     "tg   =h/s",
-    "tg   =2/3=0.67",
-    "   =33`",
+    "tg   =2880/4230=0.68",
+    "   =34`",
 };
 
 struct Anchor {

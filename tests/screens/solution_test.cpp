@@ -24,8 +24,8 @@ const char* const derivation[] = {
     "t=S/Vo*cos   ",
     "h=Vo*sin   *S/Vo*cos   =S*sin   /cos   =S*tg   ",
     "tg   =h/s",
-    "tg   =2/3=0.67",
-    "   =33`",
+    "tg   =2880/4230=0.68",
+    "   =34`",
 };
 
 struct Alpha {
