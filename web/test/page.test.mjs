@@ -42,8 +42,9 @@ test('the page runs the lesson from the title screen to the end of the program',
     if (message.type() === 'error') problems.push(message.text());
   });
 
-  await page.goto(server.url);
-  assert.equal(await page.title(), 'Мишень');
+  // ?scale=integer: the whole-number display, twice in this viewport.
+  await page.goto(server.url + '?scale=integer');
+  assert.equal(await page.title(), 'Мишень — урок физики: выстрел из пушки по падающей бомбе');
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'screen', 'the canvas has the focus');
   assert.match(await page.locator('#keys').innerText(), /Стрелки вверх\/вниз — выбор, Enter — действие, Esc — выход из демонстрации/);
 
@@ -103,7 +104,7 @@ test('the page runs the lesson from the title screen to the end of the program',
 
 test('the page also runs opened from a file', { timeout: 60000 }, async () => {
   const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-  await page.goto(pathToFileURL(join(siteDir, 'index.html')).href);
+  await page.goto(pathToFileURL(join(siteDir, 'index.html')).href + '?scale=integer');
   // The title screen's cyan prompt on row 28; the picture at scale 1 in this viewport.
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   const box = await page.locator('#screen').boundingBox();

@@ -1,6 +1,7 @@
 // The page side of the browser platform (an Emscripten JS library): the key
-// presses of the page in the program's key codes, the canvas, the time of day
-// and the sleep that lets the page run while the program waits.
+// presses of the page (and of its on-screen keys, Module.pressKey) in the
+// program's key codes, the canvas (Module.onShow after each new picture), the
+// time of day and the sleep that lets the page run while the program waits.
 //
 // A key press travels to the program as one number:
 //   0                       a press that gives no character (Shift, Ctrl, Alt ...)
@@ -46,10 +47,16 @@ mergeInto(LibraryManager.library, {
 
     onKey: function(event) {
       if (event.isComposing) return;
-      if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(MishenWeb.code(event));
+      MishenWeb.take(event);
       if (MishenWeb.has(MishenWeb.taken, event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
       }
+    },
+
+    // Queues a key press (a keydown event or the page's on-screen key, which
+    // has only a key name) and wakes the program.
+    take: function(event) {
+      if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(MishenWeb.code(event));
       if (MishenWeb.wake) {
         var wake = MishenWeb.wake;
         MishenWeb.wake = null;
@@ -66,6 +73,10 @@ mergeInto(LibraryManager.library, {
     MishenWeb.keys = [];
     MishenWeb.listener = MishenWeb.onKey;
     window.addEventListener('keydown', MishenWeb.listener, true);
+    // The page's on-screen keys: the key named as a keydown event names it.
+    Module['pressKey'] = function(key) {
+      if (MishenWeb.listener) MishenWeb.take({ key: key, ctrlKey: false, altKey: false, metaKey: false });
+    };
   },
 
   mishen_web_stop__deps: ['$MishenWeb'],
@@ -90,6 +101,7 @@ mergeInto(LibraryManager.library, {
   mishen_web_show: function(pixels, width, height) {
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     MishenWeb.context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (Module['onShow']) Module['onShow']();
   },
 
   mishen_web_time_of_day: function() {
