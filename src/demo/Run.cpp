@@ -7,7 +7,6 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
-#include "display/Platform.h"
 #include "figures/Scene.h"
 
 namespace mishen {
@@ -24,15 +23,14 @@ Pacer::Pacer(Keyboard& keyboard) : keyboard_(keyboard) {}
 
 void Pacer::waitForTick() {
     constexpr double period = 1.0 / passesPerSecond;
-    Platform& platform = keyboard_.platform();
-    double now = platform.now();
+    double now = keyboard_.now();
     if (!started_) {
         started_ = true;
         next_ = now;
     }
     if (now < next_) {
         keyboard_.pause(next_ - now);
-        now = platform.now();
+        now = keyboard_.now();
     }
     next_ += period;
     if (next_ <= now) next_ = now + period;  // more than a tick late: start afresh from now
