@@ -60,6 +60,8 @@ void airshipStep(Display& display, Keyboard& keyboard, DemoState& state, RunStat
 // --- flights --------------------------------------------------------------------------
 void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
 void shellFlightStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
+// Where a bomb or shell lands: the ground burst, and its crater recorded.
+void landingBurst(Display& display, DemoState& state, float x, float size);
 void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed,
                  float lastStep, float stepsPerSecond);
 void redrawCraters(Display& display, const DemoState& state, float lastRow);

@@ -38,7 +38,7 @@ void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoI
     state.bombY = projectileY(run.bombStartY, 0, 0, state.bombStep, state.stepsPerSecond);
     if (state.bombY > bombGround) {
         state.bombLanded = 1;
-        drawGroundBurst(display, state, state.bombX, bombCrater);
+        landingBurst(display, state, state.bombX, bombCrater);
     }
 
     if (state.bombLanded == 0 && state.bombHit == 0) {
@@ -60,7 +60,7 @@ void shellFlightStep(Display& display, DemoState& state, RunState& run, const De
 
     if (state.shellStep == 0) {
         state.shellAngle = state.aimAngle;
-        drawMuzzleFlash(display, state, state.shellAngle + 0.1f);
+        drawMuzzleFlash(display, state.gunScale, state.gunX, state.gunY, state.shellAngle + 0.1f);
     }
     if (state.shellStep > exitStep && state.shellPrevY >= shellTop && state.justRedrawn == 0)
         display.putImage(state.shellPrevX, state.shellPrevY, images.shellImage, PutMode::exclusiveOr);
@@ -71,7 +71,7 @@ void shellFlightStep(Display& display, DemoState& state, RunState& run, const De
                                state.stepsPerSecond);
     if (state.shellY > shellGround) {
         state.shellLanded = 1;
-        drawGroundBurst(display, state, state.shellX + 3, shellCrater);
+        landingBurst(display, state, state.shellX + 3, shellCrater);
     }
 
     if (state.shellX <= shellRightEdge && state.shellLanded == 0 && state.bombHit == 0) {
@@ -90,7 +90,12 @@ void shellFlightStep(Display& display, DemoState& state, RunState& run, const De
     }
 
     if (state.shellStep > exitStep + 10 || state.shellStep == 0)
-        eraseMuzzleFlash(display, state, state.shellAngle + 0.1f);
+        eraseMuzzleFlash(display, state.gunScale, state.gunX, state.gunY, state.shellAngle + 0.1f);
+}
+
+void landingBurst(Display& display, DemoState& state, float x, float size) {
+    drawGroundBurst(display, x, size);
+    recordCrater(state, x, size);
 }
 
 void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed,

@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "demo/DemoState.h"
 #include "display/Cp866.h"
 #include "figures/Figure.h"
 
@@ -153,9 +152,10 @@ namespace {
 
 // The flash's eleven rays; only the colour of the central stroke differs
 // between drawing and erasing, so both retrace the same pixels.
-void muzzleRays(Display& display, const DemoState& state, float angle, std::string_view centralRay) {
-    FigureVariable px(state.gunX), py(state.gunY), turn(angle);
-    FigureVariable scale(float(roundHalfEven(state.gunScale + 0.1f)));
+void muzzleRays(Display& display, float gunScale, float pivotX, float pivotY, float angle,
+                std::string_view centralRay) {
+    FigureVariable px(pivotX), py(pivotY), turn(angle);
+    FigureVariable scale(float(roundHalfEven(gunScale + 0.1f)));
     FigureVariable turnUp(0.0f), turnDown(0.0f);
     std::string text = figureBuffer();
     std::string down = figureBuffer();
@@ -175,12 +175,12 @@ void muzzleRays(Display& display, const DemoState& state, float angle, std::stri
 
 }  // namespace
 
-void drawMuzzleFlash(Display& display, const DemoState& state, float angle) {
-    muzzleRays(display, state, angle, "BR52 C12 NR25 BL20");
+void drawMuzzleFlash(Display& display, float gunScale, float pivotX, float pivotY, float angle) {
+    muzzleRays(display, gunScale, pivotX, pivotY, angle, "BR52 C12 NR25 BL20");
 }
 
-void eraseMuzzleFlash(Display& display, const DemoState& state, float angle) {
-    muzzleRays(display, state, angle, "BR52 C2 NR25 BL20");
+void eraseMuzzleFlash(Display& display, float gunScale, float pivotX, float pivotY, float angle) {
+    muzzleRays(display, gunScale, pivotX, pivotY, angle, "BR52 C2 NR25 BL20");
 }
 
 void drawAirBurst(Display& display, float x, float y, float scale) {
@@ -205,7 +205,7 @@ void drawCrater(Display& display, float x, float size) {
     }
 }
 
-void drawGroundBurst(Display& display, DemoState& state, float x, float size) {
+void drawGroundBurst(Display& display, float x, float size) {
     drawCrater(display, x, size);
 
     FigureVariable cx(x), cy(groundLine), scaleVar(size), left(0.0f), right(0.0f);
@@ -221,8 +221,6 @@ void drawGroundBurst(Display& display, DemoState& state, float x, float size) {
         drawFigure(display, text);
         drawFigure(display, rightRay);
     }
-
-    recordCrater(state, x, size);
 }
 
 // --- backdrop ----------------------------------------------------------------------
