@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "figures/Scene.h"
@@ -16,7 +17,7 @@ constexpr float lowestAim = -7;
 constexpr float autoAimStep = 0.1f;  // 2 degrees per model second at 20 steps
 constexpr int aimRow = 28;
 constexpr int aimColumn = 14;
-constexpr int aimColour = 14;
+constexpr int aimColour = yellow;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void showAim(Display& display, DemoState& state) {
         drawGun(display, state.gunScale, state.gunX, state.gunY, state.barrelAngle);
     }
     writeAimLine(display, state);
-    display.setTextColor(15);
+    display.setTextColor(white);
 }
 
 // The shooting-phase line is one character longer than the demonstration

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Display.h"
 #include "figures/Scene.h"
 
@@ -17,8 +18,8 @@ constexpr float shellTop = 2;         // the shell is drawn only from this y dow
 constexpr float bombCrater = 16;
 constexpr float shellCrater = 8;
 constexpr float barrelLength = 43;
-constexpr int trailColour = 15;
-constexpr int redrawnTrailColour = 1;
+constexpr int trailColour = white;
+constexpr int redrawnTrailColour = blue;  // shown black by the demonstration's palette
 
 void putBomb(Display& display, const DemoImages& images, float x, float y) {
     display.putImage(x - 2, y - 3, images.bombNeckImage, PutMode::exclusiveOr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 
@@ -15,16 +16,16 @@ constexpr float heightOffset = 450;  // metres taken off so that H gives the pro
 
 }  // namespace
 
-// The title is written in the colour the ALFA line left behind (14).
+// The title is written in the colour the ALFA line left behind (yellow).
 void drawInfoBox(Display& display, const DemoState& state) {
     static const std::string demonstrationTitle = cp866("ДЕМОНСТРАЦИЯ");
     static const std::string shootingTitle = cp866("  КООРДИНАТЫ");
     static const std::string speedLabel = cp866("Vo=180 м/с");
-    display.setViewport(5, 0, 190, 30, 0, 5);
+    display.setViewport(5, 0, 190, 30, black, magenta);
     display.setTextPosition(1, 7);
     display.printText(state.demoShots < 3 ? demonstrationTitle : shootingTitle, true);
     display.resetViewport();
-    display.setTextColor(15);
+    display.setTextColor(white);
     display.setTextPosition(3, 8);
     display.printText(speedLabel, true);
 }

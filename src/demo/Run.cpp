@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -12,8 +13,9 @@
 namespace mishen {
 namespace {
 
-constexpr long brightBlue = 65536L * 63;
-constexpr long black = 0;
+// Palette values: 65536 * blue + 256 * green + red, each component 0-63.
+constexpr long fullBlueValue = 65536L * 63;
+constexpr long blackValue = 0;
 constexpr float redrawDelay = 100;
 constexpr float keyAimStep = 0.5f;
 
@@ -40,10 +42,10 @@ void setUpDemonstration(Display& display, DemoState& state, DemoImages& images) 
     display.clearScreen();
     display.setGraphicsMode();
     state.stepsPerSecond = 20;
-    // Colour 0 (the cleared screen, text backgrounds, the info box) shows bright
-    // blue; colour 1 (craters, redrawn trails) black.
-    display.setPaletteEntry(0, brightBlue);
-    display.setPaletteEntry(1, black);
+    // Black (the cleared screen, text backgrounds, the info box) shows full
+    // blue; blue (craters, redrawn trails) black.
+    display.setPaletteEntry(black, fullBlueValue);
+    display.setPaletteEntry(blue, blackValue);
     display.setWindow(0, 0, 639, 479);
     state.gunScale = 3;
     state.gunX = 50;
@@ -165,10 +167,10 @@ void DemoRun::showLoss() {
     state_.bombHit = 1;
     bombFallStep(display_, state_, run_, images_);
     shellFlightStep(display_, state_, run_, images_);
-    display_.setTextColor(12);
+    display_.setTextColor(brightRed);
     display_.setTextPosition(10, 35);
     display_.printText(lossText, true);
-    display_.setTextColor(15);
+    display_.setTextColor(white);
     while (keyboard_.waitKey() != keys::escape) {
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -14,10 +15,6 @@
 namespace mishen {
 namespace {
 
-constexpr int green = 2;
-constexpr int cyan = 3;
-constexpr int red = 4;
-constexpr int magenta = 5;
 constexpr std::uint16_t solid = 0xFFFF;
 constexpr std::uint16_t dashed = 0xFF00;
 

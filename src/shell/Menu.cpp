@@ -4,6 +4,7 @@
 
 #include "demo/DemoState.h"
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -14,9 +15,6 @@
 namespace mishen {
 namespace {
 
-constexpr int brown = 6;
-constexpr int cyan = 3;
-constexpr int white = 15;
 constexpr int cursorColumn = 24;
 const std::string arrow(1, '\x1a');
 
