@@ -7,6 +7,7 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "figures/Angles.h"
 #include "figures/Scene.h"
 
 namespace mishen {
@@ -62,7 +63,7 @@ void writeAimLine(Display& display, const DemoState& state) {
 float targetAngle(float gunX, float gunY, float airshipX, float bombStartY) {
     float d = 44 - gunX + airshipX;
     if (d < 1) d = 1;
-    return std::atan((gunY - (bombStartY + 4)) / d) / 0.0174532942f;
+    return std::atan((gunY - (bombStartY + 4)) / d) / trajectoryRadiansPerDegree;
 }
 
 void autoAim(Display& display, DemoState& state, const RunState& run) {

@@ -9,6 +9,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
+#include "figures/Angles.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 

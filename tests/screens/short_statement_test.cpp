@@ -10,6 +10,7 @@
 
 #include "display/Colours.h"
 #include "display/Cp866.h"
+#include "figures/Angles.h"
 #include "screens/Screens.h"
 #include "ScreenChecks.h"
 
