@@ -51,7 +51,7 @@ void writeAimLine(Display& display, const DemoState& state) {
     static const std::string demonstrationText = cp866("  ДЕМОНСТРАЦИЯ   ");
     display.setTextColor(aimColour);
     display.setTextPosition(aimRow, aimColumn);
-    if (state.demoShots >= 3) {
+    if (state.demoShots >= automaticShots) {
         display.printText("ALFA  = ", false);
         display.printFormatted("+##.#", state.aimAngle, false);
         display.printText(" grad", true);
@@ -61,13 +61,13 @@ void writeAimLine(Display& display, const DemoState& state) {
 }
 
 float targetAngle(float gunX, float gunY, float airshipX, float bombStartY) {
-    float d = 44 - gunX + airshipX;
+    float d = bombReleaseOffset - gunX + airshipX;
     if (d < 1) d = 1;
     return std::atan((gunY - (bombStartY + 4)) / d) / trajectoryRadiansPerDegree;
 }
 
 void autoAim(Display& display, DemoState& state, const RunState& run) {
-    if (state.demoShots < 3) {
+    if (state.demoShots < automaticShots) {
         const float beta = targetAngle(state.gunX, state.gunY, run.airshipX, run.bombStartY);
         if (state.aimAngle < beta) raiseAim(display, state, autoAimStep);
         if (state.aimAngle > beta) lowerAim(display, state, autoAimStep);

@@ -12,6 +12,14 @@ class Display;
 class Keyboard;
 struct DemoImages;
 
+// The demonstration phase fires this many shots by itself; the user's firing
+// is unlocked after them.
+inline constexpr float automaticShots = 3;
+// From the airship image's left edge to the bomb's release point, pixels.
+inline constexpr float bombReleaseOffset = 44;
+// From the gun's pivot to the muzzle, pixels: where the shell leaves the barrel.
+inline constexpr float barrelLength = 43;
+
 // State of one run, reset at every run start.
 struct RunState {
     float runPhase = 1;

@@ -17,7 +17,6 @@ constexpr float shellRightEdge = 632; // the shell has left the screen beyond th
 constexpr float shellTop = 2;         // the shell is drawn only from this y down
 constexpr float bombCrater = 16;
 constexpr float shellCrater = 8;
-constexpr float barrelLength = 43;
 constexpr int trailColour = white;
 constexpr int redrawnTrailColour = blue;  // shown black by the demonstration's palette
 
@@ -31,7 +30,7 @@ void putBomb(Display& display, const DemoImages& images, float x, float y) {
 
 void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoImages& images) {
     if (state.bombStep == 0) {
-        state.bombStartX = run.airshipX + 44;
+        state.bombStartX = run.airshipX + bombReleaseOffset;
         state.bombX = state.bombStartX;
     }
     if (state.bombStep > 0 && state.justRedrawn == 0) putBomb(display, images, state.bombX, state.bombPrevY);

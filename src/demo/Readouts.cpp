@@ -11,7 +11,6 @@ namespace mishen {
 namespace {
 
 constexpr float metresPerPixel = 9;
-constexpr float releaseOffset = 44;  // airship image's left edge to the bomb's release point
 constexpr float heightOffset = 450;  // metres taken off so that H gives the problem's 2880 m
 
 }  // namespace
@@ -23,7 +22,7 @@ void drawInfoBox(Display& display, const DemoState& state) {
     static const std::string speedLabel = cp866("Vo=180 м/с");
     display.setViewport(5, 0, 190, 30, black, magenta);
     display.setTextPosition(1, 7);
-    display.printText(state.demoShots < 3 ? demonstrationTitle : shootingTitle, true);
+    display.printText(state.demoShots < automaticShots ? demonstrationTitle : shootingTitle, true);
     display.resetViewport();
     display.setTextColor(white);
     display.setTextPosition(3, 8);
@@ -36,7 +35,7 @@ void writeCoordinates(Display& display, const DemoState& state, float airshipX, 
     display.printInteger(nearestInt16((state.gunY - airshipY) * metresPerPixel - heightOffset), false);
     display.printText("m,", true);
     display.setTextPosition(2, 14);
-    const float distance = nearestInt16((releaseOffset - state.gunX + airshipX) * metresPerPixel);
+    const float distance = nearestInt16((bombReleaseOffset - state.gunX + airshipX) * metresPerPixel);
     display.printFormatted("L = #### m", distance, true);
 }
 

@@ -107,7 +107,7 @@ void DemoRun::fullRedraw() {
     drawBackdrop(display_);
     drawGun(display_, state_.gunScale, state_.gunX, state_.gunY, state_.barrelAngle);
     redrawCraters(display_, state_, state_.craterCount - 1);
-    redrawTrail(display_, state_.gunX, state_.gunY, 43, state_.shellAngle, state_.shellSpeed,
+    redrawTrail(display_, state_.gunX, state_.gunY, barrelLength, state_.shellAngle, state_.shellSpeed,
                 state_.shellLastStep, state_.stepsPerSecond);
     redrawTrail(display_, state_.bombStartX, run_.bombStartY, 0, 0, 0, state_.bombLastStep,
                 state_.stepsPerSecond);
