@@ -39,11 +39,11 @@
 #include <utility>
 #include <vector>
 
-#include "display/ChangedRows.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/ProgramStop.h"
-#include "display/Rgb.h"
+#include "platform/present/ChangedRows.h"
+#include "platform/present/Rgb.h"
 #include "platform/sdl/SdlX11.h"
 
 namespace mishen {

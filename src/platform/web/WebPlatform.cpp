@@ -15,7 +15,7 @@
 
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Rgb.h"
+#include "platform/present/Rgb.h"
 
 extern "C" {
 void mishen_web_start();
