@@ -48,20 +48,19 @@ WebPlatform::WebPlatform()
 WebPlatform::~WebPlatform() = default;
 
 void WebPlatform::present(const Display& display) {
-    if (display_ != &display) shownValid_ = false;
+    if (display_ != &display) shown_.forget();
     display_ = &display;
 }
 
 void WebPlatform::show() {
-    if (!display_ || (shownValid_ && display_->revision() == shownRevision_)) return;
+    if (!display_ || shown_.holds(*display_)) return;
     std::array<std::uint32_t, 16> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
     const std::uint8_t* in = display_->pixels();
     std::uint32_t* out = frame_.data();
     for (std::size_t i = 0, n = frame_.size(); i < n; ++i) out[i] = table[in[i] & 15u];
     mishen_web_show(frame_.data(), screenWidth, screenHeight);
-    shownRevision_ = display_->revision();
-    shownValid_ = true;
+    shown_.note(*display_);
 }
 
 void WebPlatform::pumpKeys(KeyQueue& queue) {
