@@ -13,8 +13,8 @@
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
-#include "display/Rgb.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/present/Rgb.h"
 #include "shell/Lesson.h"
 
 namespace {
