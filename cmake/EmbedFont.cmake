@@ -3,8 +3,9 @@
 # src/display/PsfFont.h; the checks and the messages for a bad font are there
 # and in font_data.cpp.in, none here.
 # Run as: cmake -DINPUT=font.psf[.gz] -DOUTPUT=font_data.cpp -P EmbedFont.cmake
+# The leading space keeps CMake from wrapping the message, so that it stays one line.
 if(NOT EXISTS "${INPUT}")
-  message(FATAL_ERROR "mishen: font ${INPUT}: not found (Debian: apt-get install console-data)")
+  message(FATAL_ERROR " mishen: font ${INPUT}: not found (Debian: apt-get install console-data)")
 endif()
 get_filename_component(outdir "${OUTPUT}" DIRECTORY)
 set(raw "${INPUT}")
@@ -12,7 +13,7 @@ if(INPUT MATCHES "\\.gz$")
   set(raw "${outdir}/font.psf")
   execute_process(COMMAND gzip -dc "${INPUT}" OUTPUT_FILE "${raw}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "mishen: font ${INPUT}: cannot be decompressed")
+    message(FATAL_ERROR " mishen: font ${INPUT}: cannot be decompressed")
   endif()
 endif()
 
