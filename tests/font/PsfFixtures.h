@@ -79,6 +79,12 @@ inline Bytes psf2(const Psf2Header& h, std::size_t glyphs, const Bytes& tail = {
     return file;
 }
 
+// The file without its last `n` bytes.
+inline Bytes cut(Bytes file, std::size_t n) {
+    file.erase(file.end() - std::ptrdiff_t(n), file.end());
+    return file;
+}
+
 // The build's font file, unpacked when it is gzipped.
 inline Bytes realFontFile() {
     const std::string path = MISHEN_FONT_FILE;

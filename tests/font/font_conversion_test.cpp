@@ -41,7 +41,8 @@ std::string freshFolder() {
 }
 
 void write(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // Writes font_data.cpp for the font, then compiles it as the build would (syntax only).
@@ -61,8 +62,6 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 TEST(FontConversion, RefusesEachBadFileNamingItAndWhatIsWrong) {
-    Bytes lastGlyphCut = psf1(0, 16, 256);
-    lastGlyphCut.resize(lastGlyphCut.size() - 3);
     Psf2Header smallHeader, wide, fatGlyphs, fewGlyphs;
     smallHeader.headerSize = 16;
     wide.width = 16;
@@ -82,7 +81,7 @@ TEST(FontConversion, RefusesEachBadFileNamingItAndWhatIsWrong) {
         {"fat-glyphs.psf", psf2(fatGlyphs, 512), "PSF2 glyph size is not the 16 bytes of an 8x16 glyph"},
         {"128-glyphs.psf", psf2(fewGlyphs, 128, unicodeTable(128, 24)), "fewer than 256 glyphs"},
         {"header-only.psf", psf1(0, 16, 0), "file shorter than its header says (glyphs cut off)"},
-        {"last-glyph-cut.psf", lastGlyphCut, "file shorter than its header says (glyphs cut off)"},
+        {"last-glyph-cut.psf", cut(psf1(0, 16, 256), 3), "file shorter than its header says (glyphs cut off)"},
     };
     const std::string folder = freshFolder();
     for (const auto& c : cases) {

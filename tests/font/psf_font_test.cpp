@@ -26,14 +26,16 @@ Psf2Header with(void (*change)(Psf2Header&)) {
 }
 
 TEST(PsfFont, RefusesEachBadFileWithItsProblem) {
-    Bytes psf1LastGlyphCut = psf1(0, 16, 256);
-    psf1LastGlyphCut.resize(psf1LastGlyphCut.size() - 3);
     const std::vector<BadFont> cases = {
         {"empty file", {}, PsfProblem::notPsf},
         {"text file", {'f', 'o', 'n', 't', '\n'}, PsfProblem::notPsf},
-        {"PSF2 magic with one byte wrong", [] { Bytes f = psf2({}, 256); f[3] = 0x87; return f; }(), PsfProblem::notPsf},
+        {"PSF2 magic with one byte wrong", [] {
+             Bytes f = psf2({}, 256);
+             f[3] = 0x87;
+             return f;
+         }(), PsfProblem::notPsf},
         {"PSF1 magic only", {0x36, 0x04}, PsfProblem::headerCut},
-        {"PSF2 header cut at 31 bytes", [] { Bytes f = psf2({}, 0); f.resize(31); return f; }(), PsfProblem::headerCut},
+        {"PSF2 header cut at 31 bytes", cut(psf2({}, 0), 1), PsfProblem::headerCut},
         {"PSF2 header size 16", psf2(with([](Psf2Header& h) { h.headerSize = 16; }), 256), PsfProblem::headerTooSmall},
         {"PSF1 8x14", psf1(0, 14, 256), PsfProblem::glyphNot8x16},
         {"PSF2 8x14", psf2(with([](Psf2Header& h) { h.height = 14; }), 256), PsfProblem::glyphNot8x16},
@@ -50,7 +52,7 @@ TEST(PsfFont, RefusesEachBadFileWithItsProblem) {
          PsfProblem::fewerThan256Glyphs},
         {"PSF1 header only", psf1(0, 16, 0), PsfProblem::glyphsCut},
         {"PSF2 header only", psf2({}, 0), PsfProblem::glyphsCut},
-        {"PSF1 last glyph 3 bytes short", psf1LastGlyphCut, PsfProblem::glyphsCut},
+        {"PSF1 last glyph 3 bytes short", cut(psf1(0, 16, 256), 3), PsfProblem::glyphsCut},
         {"PSF1 of 512 glyphs with 256", psf1(1, 16, 256), PsfProblem::glyphsCut},
         {"PSF2 of 512 glyphs with 511", psf2(with([](Psf2Header& h) { h.glyphCount = 512; }), 511),
          PsfProblem::glyphsCut},
@@ -68,7 +70,12 @@ TEST(PsfFont, WellFormedFilesGiveTheirFirst256Glyphs) {
         Bytes file;
     } cases[] = {
         {"PSF1", psf1(0, 16, 256)},
-        {"PSF1 with a Unicode table after the glyphs", [] { Bytes f = psf1(2, 16, 256); f.resize(f.size() + 600, 0xFF); return f; }()},
+        {"PSF1 with a Unicode table after the glyphs", [] {
+             Bytes f = psf1(2, 16, 256);
+             const Bytes table = unicodeTable(256, 2);
+             f.insert(f.end(), table.begin(), table.end());
+             return f;
+         }()},
         {"PSF1 of 512 glyphs", psf1(1, 16, 512)},
         {"PSF2", psf2({}, 256)},
         // 300 is 0x12C: its low byte alone would put the glyphs at 44, inside the header.
