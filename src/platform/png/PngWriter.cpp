@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "display/Display.h"
-#include "display/Rgb.h"
+#include "platform/present/Rgb.h"
 
 namespace mishen {
 namespace {
