@@ -191,3 +191,35 @@ test('below the raster\'s size the picture is reduced smoothly, every line kept'
   assert.ok(result.blended > 100, `blended colours appear (${result.blended} pixels)`);
   await page.close();
 });
+
+test('«Во весь экран» fills the screen without the lines and back; hidden where the browser cannot', { timeout: 30000 }, async () => {
+  const tablet = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true };
+  const context = await browser.newContext(tablet);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await waitForFirstPicture(page);
+  const full = page.getByRole('button', { name: 'Во весь экран', exact: true });
+  await full.tap();
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.equal(await full.getAttribute('aria-pressed'), 'true');
+  const shape = await layout(page);
+  assert.deepEqual([shape.keys, shape.status], [null, null], 'no lines in full screen');
+  checkFill(shape, 'full screen');
+  await full.tap();
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.locator('#keys').waitFor({ state: 'visible' });
+  assert.equal(await full.getAttribute('aria-pressed'), 'false');
+  await context.close();
+
+  const unable = await browser.newContext(tablet);
+  await unable.addInitScript(() => {
+    for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
+      Object.defineProperty(Document.prototype, name, { get: () => false });
+    }
+  });
+  const other = await unable.newPage();
+  await other.goto(server.url);
+  await other.locator('#pad').waitFor({ state: 'visible' });
+  assert.equal(await other.getByRole('button', { name: 'Во весь экран', exact: true }).count(), 0);
+  await unable.close();
+});
