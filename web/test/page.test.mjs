@@ -223,8 +223,12 @@ test('the classroom keys change the clock and never reach the lesson', { timeout
   await statusIs('Замедление ×½');
   await page.keyboard.press('=');
   await statusIs('');
-  await page.keyboard.press('Space');
+  // A held Space (the keyboard repeating it) pauses once.
+  for (let i = 0; i < 2; ++i) await page.keyboard.down('Space');
+  await page.keyboard.up('Space');
   await statusIs('Пауза');
+  await page.waitForTimeout(200);
+  assert.equal(await status.innerText(), 'Пауза');
   // Enter while paused is dropped, not kept for later.
   await page.keyboard.press('Enter');
   await page.waitForTimeout(1000);

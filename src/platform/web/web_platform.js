@@ -57,16 +57,17 @@ mergeInto(LibraryManager.library, {
 
     onKey: function(event) {
       if (event.isComposing) return;
-      MishenWeb.take(event);
+      // A held Space would pause and resume over and over: a control acts once per press.
+      var code = MishenWeb.code(event);
+      if (!(event.repeat && (code & MishenWeb.CLASSROOM))) MishenWeb.take(code);
       if (MishenWeb.has(MishenWeb.taken, event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
       }
     },
 
-    // Queues a key press (a keydown event or the page's on-screen key, which
-    // has only a key name) and wakes the program.
-    take: function(event) {
-      if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(MishenWeb.code(event));
+    // Queues a key press's code and wakes the program.
+    take: function(code) {
+      if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(code);
       if (MishenWeb.wake) {
         var wake = MishenWeb.wake;
         MishenWeb.wake = null;
@@ -85,7 +86,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', MishenWeb.listener, true);
     // The page's on-screen keys: the key named as a keydown event names it.
     Module['pressKey'] = function(key) {
-      if (MishenWeb.listener) MishenWeb.take({ key: key, ctrlKey: false, altKey: false, metaKey: false });
+      if (MishenWeb.listener) MishenWeb.take(MishenWeb.code({ key: key, ctrlKey: false, altKey: false, metaKey: false }));
     };
   },
 
