@@ -3,7 +3,8 @@
 #   The package: lintian (no error, no warning), its desktop entry
 #   (desktop-file-validate), its software-centre entry (appstreamcli, no
 #   network), its manual page, its icons; its program run from the unpacked
-#   package; then installed with apt, run, and removed again.
+#   package; then installed with apt, run (--version, and the window test of
+#   tests/e2e), and removed again.
 #   The zip: exactly the expected files; mishen.exe a 64-bit GUI program that
 #   imports only SDL2.dll and Windows' own DLLs, with its version resource and
 #   the same icon as the package; run under wine (--version, a wrong argument)
@@ -77,6 +78,7 @@ dpkg -L mishen
 out=$(mishen --version)
 [ "$out" = "mishen $version" ] || fail "the installed mishen --version printed '$out'"
 [ "$(man -w mishen)" = /usr/share/man/man1/mishen.1.gz ] || fail "man -w mishen does not find the manual page"
+"$here/../tests/e2e/menu_exit.sh" /usr/bin/mishen || fail "the installed program's window test"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -o DPkg::Lock::Timeout=600 mishen
 [ ! -e /usr/bin/mishen ] || fail "/usr/bin/mishen is still there after the removal"
 echo "installed, run and removed"
@@ -98,6 +100,7 @@ grep -q 'Subsystem[[:space:]]*00000002' <<<"$headers" || fail "mishen.exe is not
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '\n' ' ')
 echo "imports: $imports"
 grep -qw SDL2.dll <<<"$imports" || fail "mishen.exe does not import SDL2.dll"
+grep -q '\bAttachConsole\b' <<<"$headers" || fail "mishen.exe does not attach to its parent's console"
 for dll in $imports; do
     case "$dll" in
         SDL2.dll) ;;

@@ -110,6 +110,8 @@ mkdir -p "$work/source"
 dsc=$(ls "$work/source"/libsdl2_*.dsc | head -n 1)
 version=$(basename "$dsc" .dsc)
 version=${version#libsdl2_}
+# apt has checked the files against the archive's signed index; dpkg-source
+# warns that it cannot check the uploader's signature without debian-keyring.
 (cd "$work/source" && dpkg-source -x "$dsc" sdl2)  # with Debian's patches
 
 # --- the cross build --------------------------------------------------------------
