@@ -38,7 +38,9 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlX11.h"
+#ifdef MISHEN_SNAPSHOTS
 #include "platform/snapshot/Snapshot.h"
+#endif
 
 namespace mishen {
 namespace {
@@ -57,11 +59,13 @@ constexpr int fallbackRefreshRate = 60;
 // How long the title names a snapshot just saved.
 constexpr double noteSeconds = 4;
 
+#ifdef MISHEN_SNAPSHOTS
 // The last part of a path: the file's own name.
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+#endif
 
 double monotonicSeconds() {
     using namespace std::chrono;
@@ -288,9 +292,14 @@ void SdlPlatform::Impl::toggleFullscreen() {
 // The picture as the program has drawn it, shown or still held back.
 void SdlPlatform::Impl::takeSnapshot() {
     if (!display) return;
+#ifdef MISHEN_SNAPSHOTS
     const SnapshotResult result = saveSnapshot(*display);
     std::fprintf(stderr, "%s\n", result.message.c_str());
     note = result.saved ? "Снимок " + fileName(result.path) : std::string("Снимок не сохранён");
+#else
+    std::fprintf(stderr, "mishen: this build cannot save snapshots (it was built without libpng)\n");
+    note = "Снимок не сохранён";
+#endif
     noteUntil = realNow() + noteSeconds;
     updateTitle();
 }
