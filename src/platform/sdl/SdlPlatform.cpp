@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -350,8 +351,8 @@ void SdlPlatform::wait(double seconds) {
         const double t = p.realNow();
         const double remaining = end - p.clock.now(t);
         if (remaining <= 0) return;
-        // Infinite while paused: then only input (or the window closing) ends
-        // the wait, and it sleeps on until then.
+        // Infinite while paused: the wait sleeps on, in slices, until the
+        // lesson resumes (or the window closes).
         double sleep = p.clock.realSecondsFor(remaining);
         if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
         if (!p.note.empty()) sleep = std::min(sleep, std::max(0.0, p.noteUntil - t));
