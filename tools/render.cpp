@@ -1,19 +1,17 @@
 // mishen_render: runs one screen on the headless platform with scripted keys
 // and writes the picture it shows while it waits as a PNG, in the exact
 // palette colours (each 6-bit component as v * 255 / 63).
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "platform/png/PngWriter.h"
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/png/PngWriter.h"
 #include "shell/Lesson.h"
 
 namespace {
@@ -59,16 +57,6 @@ void printUsage(std::FILE* to) {
 
 // Thrown once the picture is written, to leave the screen.
 struct Captured {};
-
-// Writes the picture as the shared PNG writer encodes it.
-bool writePng(const char* path, const Display& display) {
-    const std::vector<std::uint8_t> bytes = encodePng(display);
-    if (bytes.empty()) return false;
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
 
 // The headless platform, with a hook for the first wait of a second or more:
 // the title screen's quiet wait after its stars.

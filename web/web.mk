@@ -15,12 +15,11 @@ WEB_BUILD_TYPE ?= Release
 WEB_NODE_PATH ?= /usr/share/nodejs
 WEB_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
-WEB_PACKAGES := emscripten cmake make console-data
+WEB_PACKAGES := emscripten cmake make console-data g++ libpng-dev
 WEB_TEST_PACKAGES := chromium
-WEB_RENDER_PACKAGES := cmake g++ make libpng-dev console-data
-# The native build that gives mishen_render: the project's own once it is
-# configured (make test does that first), else one of the tool alone.
-WEB_RENDER_BUILD ?= $(if $(wildcard $(BUILD)/CMakeCache.txt),$(BUILD),$(WEB_BUILD)-render)
+# mishen_render for the tests' comparisons comes from the page build's own
+# tools for this machine (host-tools/, which already makes the favicon).
+WEB_RENDER_BUILD ?= $(WEB_BUILD)/host-tools
 
 .PHONY: web web-deps web-test web-test-deps web-npm web-render web-bench web-serve web-clean
 
@@ -42,10 +41,7 @@ web-test-deps:
 web-npm:
 	$(call install_missing,nodejs npm,)
 
-web-render:
-	$(call install_missing,$(WEB_RENDER_PACKAGES),--no-install-recommends)
-	@test -f $(WEB_RENDER_BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(WEB_RENDER_BUILD) \
-	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF
+web-render: web
 	$(CMAKE) --build $(WEB_RENDER_BUILD) -j$(WEB_JOBS) --target mishen_render
 
 # The test files run side by side, each in a browser of its own.
@@ -60,4 +56,4 @@ web-serve: web
 	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 web-clean:
-	rm -rf $(WEB_BUILD) $(WEB_BUILD)-render
+	rm -rf $(WEB_BUILD)

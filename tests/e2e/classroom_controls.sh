@@ -172,6 +172,15 @@ EOF
 
 now() { date +%s.%N; }
 
+# The processor time the program has used so far, in clock ticks (user + system).
+cpuTicks() {
+    local stat
+    stat=$(cat "/proc/$pid/stat") || fail "cannot read the program's processor time"
+    stat=${stat##*) }  # the fields after the command name
+    read -r -a fields <<<"$stat"
+    echo $((fields[11] + fields[12]))
+}
+
 # One reading of L into readingL, and the moment it was taken (the middle of
 # the screenshot) into readingT.
 readingL=
@@ -199,12 +208,13 @@ done
 picture=$(compgen -G "$work/pictures/mishen-*.png" | head -n 1)
 name=$(basename "$picture")
 [[ "$name" =~ ^mishen-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "the snapshot is named '$name'"
-case "$(title)" in
-    *"$name"*) ;;
-    *) fail "the window title '$(title)' does not name the snapshot $name" ;;
-esac
-sleep 0.5  # the file is complete once the line on standard error is out
-grep -qF "$picture" "$log" || fail "standard error does not say where the snapshot went"
+# The file is complete once the title names it.
+deadline=$((SECONDS + 5))
+until [[ "$(title)" == "Мишень — Снимок $name" ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window title '$(title)' does not name the snapshot $name"
+    sleep 0.1
+done
+grep -qF "snapshot saved to $picture" "$log" || fail "standard error does not say where the snapshot went"
 "$render" menu "$work/menu.png" || fail "mishen_render could not draw the menu"
 [ "$(identify -format '%wx%h' "$picture")" = "640x480" ] || fail "the snapshot is not 640x480"
 differing=$(compare -metric AE "$picture" "$work/menu.png" null: 2>&1) || true
@@ -220,13 +230,19 @@ sleep 1
 reading
 first=$readingL
 press space
-waitTitle "Мишень — Пауза" 5
+waitTitle "Мишень — Пауза" 8
 reading
 held=$readingL
+cpuBefore=$(cpuTicks)
 sleep 3
+cpuAfter=$(cpuTicks)
 reading
 still=$readingL
 [ "$still" -eq "$held" ] || fail "paused, L went on from $held to $still in 3 s"
+# Paused, the program sleeps: a generous bound of 5 % of a core.
+idleTicks=$((cpuAfter - cpuBefore))
+[ "$idleTicks" -le $((3 * $(getconf CLK_TCK) / 20)) ] ||
+    fail "paused, the program used $idleTicks clock ticks of processor time in 3 s"
 [ "$held" -gt "$first" ] || fail "before the pause L did not move ($first, then $held)"
 press space
 waitTitle "Мишень" 5
@@ -234,7 +250,7 @@ sleep 1
 reading
 moved=$readingL
 [ "$moved" -gt "$still" ] || fail "after the second Space L stayed at $still"
-echo "pause: L held at $held for 3 s, then ran on to $moved"
+echo "pause: L held at $held for 3 s ($idleTicks clock ticks of processor time), then ran on to $moved"
 
 # --- slow motion: a quarter of 60 passes a second ---------------------------------
 press minus

@@ -180,9 +180,9 @@ export async function differenceFromPng(page, png, factor = 1) {
 // The desktop build's picture of a screen (mishen_render SCREEN), as PNG
 // bytes. MISHEN_RENDER names the tool; make web-test builds it.
 export async function renderScreen(screen) {
-  const tool = process.env.MISHEN_RENDER ?? join(projectDir, 'build', 'tools', 'mishen_render');
+  const tool = process.env.MISHEN_RENDER ?? join(projectDir, 'build-web', 'host-tools', 'tools', 'mishen_render');
   await access(tool, constants.X_OK).catch(() => {
-    throw new Error(`no ${tool}: build mishen_render (make web-test does) or set MISHEN_RENDER`);
+    throw new Error(`no ${tool}: make web-render builds it, or set MISHEN_RENDER`);
   });
   const folder = await mkdtemp(join(tmpdir(), 'mishen-render-'));
   try {

@@ -1,8 +1,16 @@
-// The X connection's file descriptor, through SDL's window-manager info.
+// The X connection's file descriptor, through SDL's window-manager info, and
+// the character set for the window's titles.
 #include "platform/sdl/SdlX11.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(__unix__)
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+#endif
 
 namespace mishen {
 
@@ -16,6 +24,15 @@ int xConnectionFd(SDL_Window* window) {
     (void)window;
 #endif
     return -1;
+}
+
+void useUtf8ForWindowTitles() {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(__unix__)
+    const auto utf8 = [] { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; };
+    if (utf8()) return;
+    if (std::setlocale(LC_CTYPE, "") && utf8()) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
+#endif
 }
 
 }  // namespace mishen
