@@ -4,8 +4,9 @@
 # the project's top folder.
 #
 #   make web        build the page (installs Debian's emscripten when missing)
-#   make web-test   build it and run the browser test (installs chromium and
-#                   the test's npm packages when missing)
+#   make web-test   build it and run the browser tests (installs chromium and
+#                   the test's npm packages when missing); they compare the
+#                   page with the desktop build's pictures (mishen_render)
 #   make web-bench  first frame, gzipped sizes, the demonstration's pace
 #   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/
 
@@ -16,8 +17,11 @@ WEB_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
 WEB_PACKAGES := emscripten cmake make console-data g++ libpng-dev
 WEB_TEST_PACKAGES := chromium
+# mishen_render for the tests' comparisons comes from the page build's own
+# tools for this machine (host-tools/, which already makes the favicon).
+WEB_RENDER_BUILD ?= $(WEB_BUILD)/host-tools
 
-.PHONY: web web-deps web-test web-test-deps web-npm web-bench web-serve web-clean
+.PHONY: web web-deps web-test web-test-deps web-npm web-render web-bench web-serve web-clean
 
 web-deps:
 	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
@@ -37,8 +41,12 @@ web-test-deps:
 web-npm:
 	$(call install_missing,nodejs npm,)
 
-web-test: web web-test-deps
-	cd web && node --test test/page.test.mjs
+web-render: web
+	$(CMAKE) --build $(WEB_RENDER_BUILD) -j$(WEB_JOBS) --target mishen_render
+
+# The test files run side by side, each in a browser of its own.
+web-test: web web-test-deps web-render
+	cd web && MISHEN_RENDER=$(abspath $(WEB_RENDER_BUILD))/tools/mishen_render node --test test/*.test.mjs
 
 web-bench: web web-test-deps
 	cmake --build $(WEB_BUILD) -j$(WEB_JOBS) --target mishen_pace

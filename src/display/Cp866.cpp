@@ -1,4 +1,4 @@
-// UTF-8 to code page 866.
+// UTF-8 to code page 866 and back, through one table of the signs beyond the letters.
 #include "display/Cp866.h"
 
 #include <stdexcept>
@@ -6,22 +6,54 @@
 namespace mishen {
 namespace {
 
+// The characters beyond ASCII and the two runs of Russian letters that the
+// program's texts use, with their bytes.
+struct Sign {
+    char32_t codePoint;
+    unsigned char byte;
+};
+constexpr Sign signs[] = {
+    {0x401, 0xF0},   // Ё
+    {0x451, 0xF1},   // ё
+    {0xB0, 0xF8},    // °
+    {0x2219, 0xF9},  // ∙
+    {0xB7, 0xFA},    // ·
+    {0x221A, 0xFB},  // √
+    {0x2116, 0xFC},  // №
+    {0xA4, 0xFD},    // ¤
+    {0xA0, 0xFF},    // no-break space
+    {0x2192, 0x1A},  // → (the menus' arrow)
+};
+
 int toCp866(char32_t c) {
     if (c < 0x80) return int(c);
     if (c >= 0x410 && c <= 0x43F) return int(c - 0x410 + 0x80);  // А..Я, а..п
     if (c >= 0x440 && c <= 0x44F) return int(c - 0x440 + 0xE0);  // р..я
-    switch (c) {
-        case 0x401: return 0xF0;  // Ё
-        case 0x451: return 0xF1;  // ё
-        case 0xB0: return 0xF8;   // °
-        case 0x2219: return 0xF9; // ∙
-        case 0xB7: return 0xFA;   // ·
-        case 0x221A: return 0xFB; // √
-        case 0x2116: return 0xFC; // №
-        case 0xA4: return 0xFD;   // ¤
-        case 0xA0: return 0xFF;   // no-break space
-        case 0x2192: return 0x1A; // → (the menus' arrow)
-        default: return -1;
+    for (const Sign& sign : signs)
+        if (sign.codePoint == c) return sign.byte;
+    return -1;
+}
+
+// The character a byte shows, as cp866 maps it; 0 for none.
+char32_t fromCp866(unsigned char byte) {
+    for (const Sign& sign : signs)
+        if (sign.byte == byte) return sign.codePoint;
+    if (byte >= 0x20 && byte < 0x7F) return byte;
+    if (byte >= 0x80 && byte <= 0xAF) return char32_t(0x410 + (byte - 0x80));
+    if (byte >= 0xE0 && byte <= 0xEF) return char32_t(0x440 + (byte - 0xE0));
+    return 0;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
     }
 }
 
@@ -49,6 +81,16 @@ std::string cp866(std::string_view utf8) {
         if (code < 0) throw std::invalid_argument("cp866: character outside code page 866");
         out.push_back(static_cast<char>(code));
         i += 1 + extra;
+    }
+    return out;
+}
+
+std::string utf8FromCp866(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const char32_t c = fromCp866(static_cast<unsigned char>(b));
+        appendUtf8(out, c == 0 ? U' ' : c);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // The program's texts are written in the sources as UTF-8 and shown in code
-// page 866; this turns one into the other.
+// page 866; this turns one into the other, and back for those who read the
+// screen's text rather than see it.
 #pragma once
 
 #include <string>
@@ -11,5 +12,10 @@ namespace mishen {
 // 866 has) to code page 866 bytes. A character the code page lacks is a
 // programming error and throws std::invalid_argument.
 std::string cp866(std::string_view utf8);
+
+// The UTF-8 text that code page 866 bytes show: ASCII, the letters and the
+// signs cp866 takes back into their characters; control bytes and the
+// characters it refuses as spaces.
+std::string utf8FromCp866(std::string_view bytes);
 
 }  // namespace mishen

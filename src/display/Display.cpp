@@ -46,7 +46,9 @@ int Display::farPixel(double v) {
 
 [[noreturn]] void Display::badColour() { stopProgram(illegalFunctionCall); }
 
-Display::Display() : raster_(std::size_t(screenWidth) * screenHeight, 0), palette_(defaultPalette()) {}
+Display::Display() : raster_(std::size_t(screenWidth) * screenHeight, 0), palette_(defaultPalette()) {
+    textGrid_.fill(' ');
+}
 
 // --- mode and state ----------------------------------------------------------
 
@@ -54,6 +56,7 @@ void Display::setGraphicsMode() {
     if (graphicsActive_) return;
     graphicsActive_ = true;
     std::fill(raster_.begin(), raster_.end(), std::uint8_t(0));
+    textGrid_.fill(' ');
     palette_ = defaultPalette();
     row_ = 1;
     column_ = 1;
@@ -71,6 +74,8 @@ void Display::setGraphicsMode() {
 
 void Display::clearScreen() {
     fillRect(viewport_.x1, viewport_.y1, viewport_.x2, viewport_.y2, 0);
+    // Every cell the viewport touches: a glyph cut in part is no longer text.
+    clearText(viewport_.y1 / 16 + 1, viewport_.y2 / 16 + 1, viewport_.x1 / 8 + 1, viewport_.x2 / 8 + 1);
     row_ = 1;
     column_ = 1;
     resetFigurePen();

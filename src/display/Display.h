@@ -1,5 +1,6 @@
-// The 640 x 480 16-colour raster every screen draws on: palette, text grid,
-// pen, current drawing colour, viewport, window, and the drawing operations.
+// The 640 x 480 16-colour raster every screen draws on: palette, text grid
+// (the cursor, and the characters printed beside the raster), pen, current
+// drawing colour, viewport, window, and the drawing operations.
 #pragma once
 
 #include <array>
@@ -73,6 +74,13 @@ public:
     int textRow() const { return row_; }
     int textColumn() const { return column_; }
     int foregroundColour() const { return foreground_; }
+    // What text row `row` (1-30) shows as printed: 80 code page 866 bytes, a
+    // space where nothing is. Kept beside the raster for those who cannot see
+    // it (the page's text for screen readers); printing, the scroll of rows
+    // 1-29 and clearing the screen keep it up to date, other drawing does not.
+    std::string_view printedText(int row) const {
+        return {textGrid_.data() + std::size_t(row - 1) * textColumns, std::size_t(textColumns)};
+    }
 
     // --- pixels, lines, boxes (world coordinates: the window applies) -----
     void setPixel(float x, float y, int colour = useForeground);
@@ -154,6 +162,7 @@ private:
     void emitText(std::string_view text);  // cells at the cursor, wrapping past column 80
     void finishPrint(bool lineBreak);
     void lineBreak();
+    void clearText(int firstRow, int lastRow, int firstColumn, int lastColumn);  // 1-based, inclusive
     void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to viewport
     void fillRectOnScreen(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to the screen
     void hline(int x1, int x2, int y, std::uint8_t colour);  // clipped to viewport
@@ -177,6 +186,7 @@ private:
     int row_ = 1;
     int column_ = 1;  // 81 after a character in column 80: the next character wraps first
     int foreground_ = 15;
+    std::array<char, std::size_t(textRows) * textColumns> textGrid_;  // see printedText
     FigurePen pen_;
     ClipRect viewport_;
     bool windowOn_ = false;

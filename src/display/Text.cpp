@@ -69,6 +69,7 @@ void Display::setTextColor(int colour) {
 
 void Display::putGlyph(std::uint8_t ch) {
     if (column_ > textColumns) lineBreak();
+    textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] = char(ch);
     const std::uint64_t colour = std::uint64_t(foreground_) * 0x0101010101010101ull;
     std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
     const std::uint8_t* glyph = fontGlyphs[ch];
@@ -96,9 +97,18 @@ void Display::lineBreak() {
         constexpr int windowBottom = (textRows - 1) * cellHeight;  // first pixel row of text row 30
         std::memmove(rowAt(0), rowAt(cellHeight), std::size_t(windowBottom - cellHeight) * screenWidth);
         std::fill_n(rowAt(windowBottom - cellHeight), std::size_t(cellHeight) * screenWidth, std::uint8_t(0));
+        std::memmove(textGrid_.data(), textGrid_.data() + textColumns, std::size_t(textRows - 2) * textColumns);
+        clearText(textRows - 1, textRows - 1, 1, textColumns);
         row_ = textRows - 1;
     }
     column_ = 1;
+}
+
+void Display::clearText(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        char* cells = textGrid_.data() + std::size_t(row - 1) * textColumns;
+        std::fill(cells + (firstColumn - 1), cells + lastColumn, ' ');
+    }
 }
 
 void Display::printText(std::string_view text, bool lineBreakAfter) {

@@ -1,7 +1,7 @@
 // The UTF-8 to code page 866 conversion against the code page itself: every
 // letter of both Russian alphabets, the digits, the punctuation of the
-// program's texts and the signs it maps, each with its byte written out; and
-// what it refuses.
+// program's texts and the signs it maps, each with its byte written out; what
+// it refuses; and the way back for the screen's text.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -96,6 +96,19 @@ TEST(Cp866, RefusesWhatTheCodePageLacksAndWhatIsNotUtf8) {
         "\xD0\x41",       // a start byte followed by ASCII
     };
     for (const char* text : refused) EXPECT_THROW(cp866(text), std::invalid_argument) << "\"" << text << "\"";
+}
+
+TEST(Cp866, ShownBytesComeBackAsTheirCharacters) {
+    const unsigned char text[] = {0x8C, 0xA0, 0xE2, 0x2E, 0x20, 0xE0, 0xA5, 0xE8, 0xA5, 0xAD, 0xA8, 0xA5};
+    EXPECT_EQ(utf8FromCp866(std::string(std::begin(text), std::end(text))), "Мат. решение");
+    const unsigned char signBytes[] = {0x1A, 0xF0, 0xF1, 0xF8, 0xFC, 0x9F, 0xAF, 0xEF};
+    EXPECT_EQ(utf8FromCp866(std::string(std::begin(signBytes), std::end(signBytes))), "→Ёё°№Япя");
+}
+
+TEST(Cp866, BytesWithoutACharacterOfTheTextsComeBackAsSpaces) {
+    // NUL, a control byte, box drawing, a letter the texts never use.
+    const unsigned char bytes[] = {0x00, 0x07, 0xB0, 0xCD, 0xF2, 0x41};
+    EXPECT_EQ(utf8FromCp866(std::string(std::begin(bytes), std::end(bytes))), "     A");
 }
 
 }  // namespace

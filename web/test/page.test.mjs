@@ -1,11 +1,12 @@
 // The lesson's page in a real Chromium: the title screen, the main menu's
 // pixels on the canvas, the arrow moving, the short statement's plotted
-// column, and the end of the program through "Выход" and "Да!".
+// column, and the end of the program through "Выход" and "Да!"; the screen's
+// text for screen readers; the classroom keys on the keyboard.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser, readPixels, serve, siteDir, waitForArea } from './support.mjs';
+import { launchBrowser, mirrorLines, pictureChecksum, readPixels, serve, siteDir, waitForArea } from './support.mjs';
 
 // Shown colours of the default palette (6-bit entries scaled to 8 bits).
 const black = [0, 0, 0];
@@ -42,8 +43,9 @@ test('the page runs the lesson from the title screen to the end of the program',
     if (message.type() === 'error') problems.push(message.text());
   });
 
-  await page.goto(server.url);
-  assert.equal(await page.title(), 'Мишень');
+  // ?scale=integer: the whole-number display, twice in this viewport.
+  await page.goto(server.url + '?scale=integer');
+  assert.equal(await page.title(), 'Мишень — урок физики: выстрел из пушки по падающей бомбе');
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'screen', 'the canvas has the focus');
   assert.match(await page.locator('#keys').innerText(), /Стрелки вверх\/вниз — выбор, Enter — действие, Esc — выход из демонстрации/);
 
@@ -103,7 +105,7 @@ test('the page runs the lesson from the title screen to the end of the program',
 
 test('the page also runs opened from a file', { timeout: 60000 }, async () => {
   const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-  await page.goto(pathToFileURL(join(siteDir, 'index.html')).href);
+  await page.goto(pathToFileURL(join(siteDir, 'index.html')).href + '?scale=integer');
   // The title screen's cyan prompt on row 28; the picture at scale 1 in this viewport.
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   const box = await page.locator('#screen').boundingBox();
@@ -158,5 +160,86 @@ test('Shift alone ends the title screen\'s quiet wait', { timeout: 60000 }, asyn
   await waitForArea(page, [170, 130, 370, 130], brown, { least: 201, timeout: 10000 });
   // Well before the wait would have run out by itself.
   assert.ok(Date.now() - pressed < 3000, 'the menu came on the Shift press');
+  await page.close();
+});
+
+test('the screen\'s text is there for screen readers while the full statement is shown', { timeout: 60000 }, async () => {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+  await page.goto(server.url);
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  await page.keyboard.press('Enter');
+  // The statement's lines as the screen shows them (V0 is drawn, not printed).
+  const statement = [
+    'С неподвижно зависшего над землей дирижабля',
+    'сброшена вниз бомба без начальной скорости.',
+    'В этот же момент с земли производится выст-',
+    'рел из неподвижного орудия по бомбе. Высота',
+    'дирижабля над землей h=2880 м. Начальная',
+    'скорость снаряда    =180 м/с. Расстояние',
+    'по горизонтали от орудия до дирижабля L=',
+    '=4230 м. Определить начальный угол движения',
+    'снаряда, при котором бомба будет поражена в',
+    'воздухе.',
+    'Для выхода в меню нажмите Enter.',
+  ];
+  await page.waitForFunction((count) => document.getElementById('mirror').children.length === count,
+                             statement.length, { timeout: 10000 });
+  assert.deepEqual((await mirrorLines(page)).map((line) => line.trim()), statement);
+  const mirror = page.locator('#mirror');
+  assert.equal(await mirror.getAttribute('aria-live'), 'polite');
+  const box = await mirror.boundingBox();
+  assert.ok(box.width <= 1 && box.height <= 1, 'sighted users do not see it');
+  // Back in the menu the text is the menu's.
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('mirror').textContent.includes('Демонстрация'));
+  const menu = (await mirrorLines(page)).join('\n');
+  assert.ok(!menu.includes('дирижабля'), 'the statement is gone');
+  assert.match(menu, /Краткое условие/);
+  await page.close();
+});
+
+test('the classroom keys change the clock and never reach the lesson', { timeout: 60000 }, async () => {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
+  await page.goto(server.url);
+  assert.match(await page.locator('#keys').innerText(), /Пробел — пауза, «−» и «\+» — медленнее и быстрее/);
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  // The title screen's quiet wait of five seconds, which any key press ends.
+  let last = await pictureChecksum(page);
+  let stableSince = Date.now();
+  while (Date.now() - stableSince < 600) {
+    await page.waitForTimeout(100);
+    const now = await pictureChecksum(page);
+    if (now !== last) {
+      last = now;
+      stableSince = Date.now();
+    }
+  }
+  const status = page.locator('#status');
+  const statusIs = (text) => page.waitForFunction((text) => document.getElementById('status').textContent === text,
+                                                  text, { timeout: 5000 });
+  await page.keyboard.press('-');
+  await statusIs('Замедление ×½');
+  await page.keyboard.press('=');
+  await statusIs('');
+  // A held Space (the keyboard repeating it) pauses once.
+  for (let i = 0; i < 2; ++i) await page.keyboard.down('Space');
+  await page.keyboard.up('Space');
+  await statusIs('Пауза');
+  await page.waitForTimeout(200);
+  assert.equal(await status.innerText(), 'Пауза');
+  // Enter while paused is dropped, not kept for later.
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('Space');
+  await statusIs('');
+  await page.waitForTimeout(1500);
+  const frame = await readPixels(page, 250, 130, 250, 130);
+  assert.notEqual(frame[0], brown.join(','), 'none of those keys ended the wait');
+  assert.equal(await status.innerText(), '');
+  // The wait runs out by itself, later by the time it was paused.
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201, timeout: 10000 });
+  assert.equal(await page.locator('#pad').isVisible(), false, 'a keyboard user sees no on-screen keys');
   await page.close();
 });

@@ -1,11 +1,15 @@
-// What the browser test and the page benchmarks share: a static server for
+// What the browser tests and the page benchmarks share: a static server for
 // the built page on 127.0.0.1, Debian's Chromium found on PATH and driven by
-// playwright-core, and reading the canvas back at logical coordinates.
+// playwright-core, reading the canvas back at logical coordinates, comparing
+// it with a PNG, the desktop build's picture of a screen, and touches.
+import { execFile } from 'node:child_process';
 import { createServer } from 'node:http';
-import { access, readFile, stat } from 'node:fs/promises';
+import { access, mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import { constants } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { delimiter, dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -76,8 +80,9 @@ export async function findChromium() {
   throw new Error('no chromium on PATH (Debian: apt-get install chromium), or set MISHEN_CHROMIUM');
 }
 
-// Headless Chromium without the background traffic a closed network refuses.
-export async function launchBrowser() {
+// Headless Chromium without the background traffic a closed network refuses;
+// extra command-line flags after those.
+export async function launchBrowser(extra = []) {
   return chromium.launch({
     executablePath: await findChromium(),
     headless: true,
@@ -88,6 +93,7 @@ export async function launchBrowser() {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      ...extra,
     ],
   });
 }
@@ -118,4 +124,109 @@ export async function waitForArea(page, [x0, y0, x1, y1], rgb, { least = 1, only
     }
     return count >= least;
   }, [x0, y0, x1 - x0 + 1, y1 - y0 + 1, rgb, least, only ?? null], { timeout, polling: 20 });
+}
+
+// The canvas that shows the picture: #screen itself at a whole scale that
+// fills the room exactly, else the view drawn from it.
+export const shownPicture = (page) => page.locator('#area canvas:not([hidden])');
+
+// Waits for the first picture: the loading message gone.
+export async function waitForFirstPicture(page, timeout = 15000) {
+  await page.locator('#loading').waitFor({ state: 'hidden', timeout });
+}
+
+// A checksum of the canvas's picture, to see whether it changes.
+export async function pictureChecksum(page) {
+  return page.evaluate(() => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let sum = 0;
+    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
+    return sum;
+  });
+}
+
+// Compares a PNG (bytes) with the canvas's picture enlarged `factor` times,
+// pixel by pixel: null when they are equal, else where they first differ.
+export async function differenceFromPng(page, png, factor = 1) {
+  return page.evaluate(async ([base64, factor]) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                           { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const width = 640 * factor;
+    const height = 480 * factor;
+    if (bitmap.width !== width || bitmap.height !== height) return { size: [bitmap.width, bitmap.height] };
+    const scratch = document.createElement('canvas');
+    scratch.width = width;
+    scratch.height = height;
+    const context = scratch.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const expected = context.getImageData(0, 0, width, height).data;
+    const exact = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const i = 4 * (y * width + x);
+        const j = 4 * (Math.floor(y / factor) * 640 + Math.floor(x / factor));
+        for (let k = 0; k < 3; ++k) {
+          if (expected[i + k] !== exact[j + k]) {
+            return { x, y, png: [...expected.slice(i, i + 3)], canvas: [...exact.slice(j, j + 3)] };
+          }
+        }
+      }
+    }
+    return null;
+  }, [png.toString('base64'), factor]);
+}
+
+// The desktop build's picture of a screen (mishen_render SCREEN), as PNG
+// bytes. MISHEN_RENDER names the tool; make web-test builds it.
+export async function renderScreen(screen) {
+  const tool = process.env.MISHEN_RENDER ?? join(projectDir, 'build-web', 'host-tools', 'tools', 'mishen_render');
+  await access(tool, constants.X_OK).catch(() => {
+    throw new Error(`no ${tool}: make web-render builds it, or set MISHEN_RENDER`);
+  });
+  const folder = await mkdtemp(join(tmpdir(), 'mishen-render-'));
+  try {
+    const out = join(folder, `${screen}.png`);
+    await promisify(execFile)(tool, [screen, out]);
+    return await readFile(out);
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// A finger on the page's touch screen (CSS pixel coordinates of the viewport).
+export async function finger(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  return {
+    down: ([x, y]) => send('touchStart', [{ x, y }]),
+    move: ([x, y]) => send('touchMove', [{ x, y }]),
+    up: () => send('touchEnd', []),
+  };
+}
+
+// The middle of an element, in CSS pixels of the viewport.
+export async function middle(locator) {
+  const box = await locator.boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// From here on, records every key the page's buttons hand to the program
+// (page.evaluate(() => window.sentKeys) reads them: { key, at } in ms).
+export async function recordSentKeys(page) {
+  await page.waitForFunction(() => window.Module && typeof window.Module.pressKey === 'function');
+  await page.evaluate(() => {
+    const press = window.Module.pressKey;
+    window.sentKeys = [];
+    window.Module.pressKey = (key) => {
+      window.sentKeys.push({ key, at: performance.now() });
+      press(key);
+    };
+  });
+}
+
+// The lines of the screen's text mirror, once the picture has settled.
+export async function mirrorLines(page, timeout = 10000) {
+  await page.locator('#mirror[aria-busy="false"]').waitFor({ state: 'attached', timeout });
+  return page.evaluate(() => [...document.getElementById('mirror').children].map((p) => p.textContent));
 }

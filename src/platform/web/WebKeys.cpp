@@ -1,4 +1,5 @@
-// The page's key codes into code page 866 characters and scan codes.
+// The page's key codes into code page 866 characters and scan codes, or the
+// classroom controls the page tags.
 #include "platform/web/WebKeys.h"
 
 #include <stdexcept>
@@ -10,6 +11,7 @@ namespace {
 
 // How the page hands over a key press (web_platform.js).
 constexpr int extendedKey = 0x1000000;
+constexpr int classroomKey = 0x2000000;
 constexpr int pressOnly = 0;
 
 std::string utf8(int codePoint) {
@@ -47,11 +49,23 @@ std::string characters(int codePoint) {
 }  // namespace
 
 std::vector<std::string> pageKeys(int code) {
-    if (code == pressOnly) return {};
+    if (code == pressOnly || (code & classroomKey)) return {};
     if (code & extendedKey) return {std::string{'\0', char(code & 0xFF)}};
     std::vector<std::string> keys;
     for (char c : characters(code)) keys.push_back(std::string(1, c));
     return keys;
+}
+
+std::optional<ClassroomControl> pageControl(int code) {
+    if (!(code & classroomKey)) return std::nullopt;
+    switch (code & 0xFF) {
+        case int(ClassroomControl::pause): return ClassroomControl::pause;
+        case int(ClassroomControl::slower): return ClassroomControl::slower;
+        case int(ClassroomControl::faster): return ClassroomControl::faster;
+        case int(ClassroomControl::fullscreen): return ClassroomControl::fullscreen;
+        case int(ClassroomControl::snapshot): return ClassroomControl::snapshot;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace mishen

@@ -3,8 +3,11 @@
 // built natively too, so that it can be tested and fuzzed without a browser.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/controls/ClassroomControl.h"
 
 namespace mishen {
 
@@ -13,6 +16,11 @@ namespace mishen {
 // key: one key of two characters, 0 and the scan code. Otherwise the Unicode
 // code point of an ordinary key: its character in code page 866, none when
 // the code page lacks it.
+// A classroom control (0x2000000 | the control's number) gives no key at all.
 std::vector<std::string> pageKeys(int code);
+
+// The classroom control a code stands for, if it is one: the page tags the
+// keys it handles itself (Space, Pause, "-", "+", "=") and its buttons.
+std::optional<ClassroomControl> pageControl(int code);
 
 }  // namespace mishen

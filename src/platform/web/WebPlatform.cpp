@@ -1,7 +1,8 @@
 // The browser platform's program side: the raster through the palette into
-// RGBA for the canvas, the page's key presses (WebKeys) into the key queue,
-// and the sleeps that hand the page back to the browser. The page side is
-// web_platform.js beside this file.
+// RGBA for the canvas and its text grid as UTF-8 for the page, the page's key
+// presses (WebKeys) into the key queue or the lesson's clock, and the sleeps
+// that hand the page back to the browser. The page side is web_platform.js
+// beside this file.
 #include "platform/web/WebPlatform.h"
 
 #include <emscripten/emscripten.h>
@@ -10,8 +11,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "display/Cp866.h"
 #include "display/Display.h"
 #include "platform/present/Rgb.h"
 #include "platform/web/WebKeys.h"
@@ -22,6 +26,8 @@ void mishen_web_stop(int status);
 int mishen_web_next_key();
 int mishen_web_keys_waiting();
 void mishen_web_show(const void* pixels, int width, int height);
+void mishen_web_text(const char* text);
+void mishen_web_clock(int paused, double speed, const char* status);
 double mishen_web_time_of_day();
 void mishen_web_sleep(int milliseconds);
 }
@@ -54,6 +60,7 @@ void WebPlatform::present(const Display& display) {
 
 void WebPlatform::show() {
     if (!display_ || shown_.holds(*display_)) return;
+    showText();
     std::array<std::uint32_t, 16> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
     const std::uint8_t* in = display_->pixels();
@@ -63,14 +70,37 @@ void WebPlatform::show() {
     shown_.note(*display_);
 }
 
+void WebPlatform::showText() {
+    std::string grid;
+    grid.reserve(std::size_t(textRows) * textColumns);
+    for (int row = 1; row <= textRows; ++row) grid += display_->printedText(row);
+    if (grid == shownText_) return;
+    std::string text;
+    for (int row = 1; row <= textRows; ++row) {
+        if (row > 1) text += '\n';
+        text += utf8FromCp866(display_->printedText(row));
+    }
+    mishen_web_text(text.c_str());
+    shownText_ = std::move(grid);
+}
+
 void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {
+        if (const std::optional<ClassroomControl> control = pageControl(key)) {
+            if (clock_.apply(*control, realNow()))
+                mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str());
+            continue;
+        }
+        // Nothing pressed while paused is acted on when the lesson goes on.
+        if (clock_.paused()) continue;
         queue.notePress();
         for (const std::string& typed : pageKeys(key)) queue.push(typed);
     }
 }
 
-double WebPlatform::now() { return (emscripten_get_now() - start_) / 1000.0; }
+double WebPlatform::realNow() const { return (emscripten_get_now() - start_) / 1000.0; }
+
+double WebPlatform::now() { return clock_.now(realNow()); }
 
 void WebPlatform::wait(double seconds) {
     // Input that has come and not yet been taken ends the wait before it starts.
@@ -78,8 +108,9 @@ void WebPlatform::wait(double seconds) {
     show();
     if (!(seconds > 0)) return;
     // Whole milliseconds, rounded up: the wait never ends before its time
-    // unless a key comes.
-    const double milliseconds = std::ceil(std::min(seconds, longestSleep) * 1000.0);
+    // unless a key comes. While paused it lasts until one does.
+    const double real = clock_.realSecondsFor(seconds);
+    const double milliseconds = std::ceil(std::min(real, longestSleep) * 1000.0);
     mishen_web_sleep(int(milliseconds));
 }
 

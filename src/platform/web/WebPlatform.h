@@ -1,13 +1,17 @@
-// The browser page: shows the raster on the page's <canvas>, takes the page's
-// key presses in the program's key codes, tells the time and waits by letting
-// the page run (the program is built with ASYNCIFY, so a wait here is a sleep
-// of the page, not a spin). Only the browser build compiles this file.
+// The browser page: shows the raster on the page's <canvas> and hands its
+// printed text to the page (read out to screen readers), takes the page's key
+// presses in the program's key codes, keeps the lesson's clock that the
+// page's classroom controls pause and slow down, and waits by letting the page
+// run (the program is built with ASYNCIFY, so a wait here is a sleep of the
+// page, not a spin). Only the browser build compiles this file.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "display/Platform.h"
+#include "platform/controls/LessonClock.h"
 #include "platform/present/ShownPicture.h"
 
 namespace mishen {
@@ -23,22 +27,32 @@ public:
     // Notes the picture; it is put on the canvas before the page next runs
     // (the next wait), which is the earliest the browser can show it.
     void present(const Display& display) override;
+    // The classroom controls act on the clock and never reach the queue;
+    // while the clock is paused every other key is dropped.
     void pumpKeys(KeyQueue& queue) override;
+    // The lesson's time: frozen while paused, slowed in slow motion.
     double now() override;
-    // Sleeps the page; a key press wakes it at once.
+    // Sleeps the page for the real time the lesson's seconds take (while
+    // paused, until a key); a key press wakes it at once.
     void wait(double seconds) override;
     double timeOfDay() override;
 
-    // Puts the noted picture on the canvas now, if it changed.
+    // Puts the noted picture on the canvas now, if it changed, and the
+    // printed text before it, if that changed.
     void show();
     // Tells the page that the program has ended with this status, and stops
     // taking its key presses.
     void finish(int status);
 
 private:
+    double realNow() const;
+    void showText();
+
     const Display* display_ = nullptr;
     ShownPicture shown_;                // the picture the canvas holds
     std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
+    std::string shownText_;             // the grid's bytes the page was last given
+    LessonClock clock_;
     double start_ = 0;
 };
 

@@ -1,15 +1,20 @@
 // The page side of the browser platform (an Emscripten JS library): the key
-// presses of the page in the program's key codes, the canvas, the time of day
-// and the sleep that lets the page run while the program waits.
+// presses of the page (and of its on-screen keys, Module.pressKey) in the
+// program's key codes, the canvas (Module.onShow after each new picture), the
+// printed text (Module.onText), the lesson's clock (Module.onClock), the time
+// of day and the sleep that lets the page run while the program waits.
 //
 // A key press travels to the program as one number:
 //   0                       a press that gives no character (Shift, Ctrl, Alt ...)
 //   EXTENDED | scan code    an extended key: the characters 0 and the scan code
+//   CLASSROOM | control     a classroom control (ClassroomControl's order):
+//                           Space or Pause pauses, "-" slows, "+" or "=" speeds up
 //   a Unicode code point    an ordinary key; the program turns it into code page 866
 
 mergeInto(LibraryManager.library, {
   $MishenWeb: {
     EXTENDED: 0x1000000,
+    CLASSROOM: 0x2000000,
     keys: [],
     listener: null,
     context: null,
@@ -23,6 +28,9 @@ mergeInto(LibraryManager.library, {
       'Up': 72, 'Down': 80, 'Left': 75, 'Right': 77  // older browsers' names
     },
     controls: { 'Enter': 13, 'Escape': 27, 'Esc': 27, 'Backspace': 8, 'Tab': 9 },
+    // The classroom controls' keys (the keypad's minus and plus give the same
+    // key names; Subtract and Add are older browsers' names for them).
+    classroom: { ' ': 0, 'Spacebar': 0, 'Pause': 0, '-': 1, 'Subtract': 1, '+': 2, '=': 2, 'Add': 2 },
     // The keys the program acts on, and Space, which would scroll the page:
     // the browser does nothing else with them while the program runs.
     taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'Up': 1, 'Down': 1, ' ': 1 },
@@ -34,6 +42,9 @@ mergeInto(LibraryManager.library, {
 
     code: function(event) {
       var key = event.key;
+      if (MishenWeb.has(MishenWeb.classroom, key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        return MishenWeb.CLASSROOM | MishenWeb.classroom[key];
+      }
       if (MishenWeb.has(MishenWeb.controls, key)) return MishenWeb.controls[key];
       if (MishenWeb.has(MishenWeb.scanCodes, key)) return MishenWeb.EXTENDED | MishenWeb.scanCodes[key];
       // One character, typed without Ctrl or Alt alone (Ctrl with Alt is AltGr).
@@ -46,10 +57,17 @@ mergeInto(LibraryManager.library, {
 
     onKey: function(event) {
       if (event.isComposing) return;
-      if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(MishenWeb.code(event));
+      // A held Space would pause and resume over and over: a control acts once per press.
+      var code = MishenWeb.code(event);
+      if (!(event.repeat && (code & MishenWeb.CLASSROOM))) MishenWeb.take(code);
       if (MishenWeb.has(MishenWeb.taken, event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
       }
+    },
+
+    // Queues a key press's code and wakes the program.
+    take: function(code) {
+      if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(code);
       if (MishenWeb.wake) {
         var wake = MishenWeb.wake;
         MishenWeb.wake = null;
@@ -66,6 +84,10 @@ mergeInto(LibraryManager.library, {
     MishenWeb.keys = [];
     MishenWeb.listener = MishenWeb.onKey;
     window.addEventListener('keydown', MishenWeb.listener, true);
+    // The page's on-screen keys: the key named as a keydown event names it.
+    Module['pressKey'] = function(key) {
+      if (MishenWeb.listener) MishenWeb.take(MishenWeb.code({ key: key, ctrlKey: false, altKey: false, metaKey: false }));
+    };
   },
 
   mishen_web_stop__deps: ['$MishenWeb'],
@@ -90,6 +112,15 @@ mergeInto(LibraryManager.library, {
   mishen_web_show: function(pixels, width, height) {
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     MishenWeb.context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (Module['onShow']) Module['onShow']();
+  },
+
+  mishen_web_text: function(text) {
+    if (Module['onText']) Module['onText'](UTF8ToString(text));
+  },
+
+  mishen_web_clock: function(paused, speed, status) {
+    if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status));
   },
 
   mishen_web_time_of_day: function() {

@@ -1,6 +1,7 @@
 // The browser page's key translation: the codes the page hands over (0 for a
-// press alone, 0x1000000 | scan code for an extended key, else a Unicode code
-// point) and the keys they queue, written out as bytes.
+// press alone, 0x1000000 | scan code for an extended key, 0x2000000 | number
+// for a classroom control, else a Unicode code point) and the keys they
+// queue, written out as bytes, or the control they stand for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,27 @@ TEST(WebKeys, CharacterOutsideTheCodePageGivesNoKey) {
         {"€", 0x20AC, {}},
         {"an emoji", 0x1F600, {}},
     });
+}
+
+TEST(WebKeys, ClassroomControlsGiveTheirControlAndNoKey) {
+    const struct {
+        const char* name;
+        int code;
+        ClassroomControl control;
+    } cases[] = {
+        {"pause", 0x2000000, ClassroomControl::pause},
+        {"slower", 0x2000001, ClassroomControl::slower},
+        {"faster", 0x2000002, ClassroomControl::faster},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pageControl(c.code), c.control) << c.name;
+        EXPECT_TRUE(pageKeys(c.code).empty()) << c.name;
+    }
+}
+
+TEST(WebKeys, OtherCodesAreNoControl) {
+    const int codes[] = {' ', '-', '+', '=', 13, 27, 0, 0x1000000 | 72, 0x2000000 | 9};
+    for (int code : codes) EXPECT_EQ(pageControl(code), std::nullopt) << code;
 }
 
 }  // namespace
