@@ -51,7 +51,12 @@ Display::Display() : raster_(std::size_t(screenWidth) * screenHeight, 0), palett
 
 void Display::setGraphicsMode() {
     if (graphicsActive_) return;
+    reset();
     graphicsActive_ = true;
+}
+
+void Display::reset() {
+    graphicsActive_ = false;
     std::fill(raster_.begin(), raster_.end(), std::uint8_t(0));
     palette_ = defaultPalette();
     row_ = 1;
@@ -63,8 +68,7 @@ void Display::setGraphicsMode() {
     windowY1_ = 0;
     windowX2_ = screenWidth - 1;
     windowY2_ = screenHeight - 1;
-    resetFigurePen();
-    pen_.colour = 15;
+    pen_ = FigurePen{};
     touch();
 }
 

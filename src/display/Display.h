@@ -61,6 +61,9 @@ public:
     // --- mode and state ---------------------------------------------------
     void setGraphicsMode();
     bool graphicsActive() const { return graphicsActive_; }
+    // Back to the state of a newly made display (text mode, blank, defaults),
+    // keeping the storage it has allocated.
+    void reset();
     void clearScreen();
 
     // --- text -------------------------------------------------------------
