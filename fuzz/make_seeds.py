@@ -114,5 +114,98 @@ def figure_seeds():
           b"\x00" + b"S8 TA30 C3 R10|U10 L10 D10 BR2 P3,3|" + b"\xff\x04" + b"R1 NU5 BND5 TA0 S1 M+3,-4")
 
 
+# --- display-ops: operations; code byte = style << 5 | operation. In styles
+# 6 and 7 integers and colours are 32-bit.
+
+OP = dict(graphics=0, clear=1, reset=2, textpos=3, textcolour=4, text=5, integer=6, formatted=7,
+          spaces=8, pixel=9, line=10, box=11, fillbox=12, circle=13, arc=14, floodfill=15,
+          capture=16, put=17, forged=18, palette=19, resetpalette=20, window=21, viewport=22,
+          resetviewport=23, plotline=24, fillregion=25, resetpen=26)
+
+
+def op(name, style=0):
+    return bytes([style << 5 | OP[name]])
+
+
+def colour(c):  # colours in styles 0-5 are signed bytes
+    return struct.pack("<b", c)
+
+
+def text(line_break, data):
+    return op("text", 1 if line_break else 0) + bytes([len(data)]) + data
+
+
+def display_seeds():
+    g = op("graphics")
+    write("display_ops", "title_text",
+          g + op("textcolour") + colour(14) + op("textpos") + i16(5, 30)
+          + text(True, cp866("Пушка и бомба")) + op("textpos") + i16(30, 1)
+          + text(False, b"Esc \x1a Enter \x00\x07\x08\x0a\x0d\x1b\xff"))
+
+    write("display_ops", "readouts",
+          g + op("viewport") + i16(5, 0, 190, 30) + colour(0) + colour(5) + b"\x03"
+          + op("textpos") + i16(1, 2) + op("formatted", 1) + b"\x00" + i16(123)
+          + op("formatted", 3) + b"\x01" + i16(-19755) + op("formatted", 6) + b"\x00" + f32(-0.05)
+          + op("resetviewport"))
+
+    write("display_ops", "backdrop",
+          g + op("fillbox") + i16(-10, -10, 650, 300) + colour(11)
+          + op("fillbox") + i16(-10, 300, 650, 490) + colour(2)
+          + op("line") + i16(200, 480, 400, 300) + colour(1) + b"\xff\xff"
+          + op("line") + i16(300, 480, 420, 300) + colour(1) + b"\xff\xff"
+          + op("line") + i16(400, 300, 420, 300) + colour(1) + b"\xff\xff"
+          + op("line") + i16(200, 480, 300, 480) + colour(1) + b"\xff\xff"
+          + op("floodfill") + i16(300, 460) + colour(8) + colour(1)
+          + op("line") + i16(248, 480, 410, 300) + colour(7) + b"\x00\xff")
+
+    write("display_ops", "circles",
+          g + op("circle") + i16(320, 240, 100) + colour(6) + i16(1)
+          + op("circle", 3) + i16(320 * 16, 240 * 16, 50 * 16) + colour(-1) + i16(8)
+          + op("circle", 3) + i16(100 * 16, 100 * 16, 40 * 16) + colour(12) + i16(32)
+          + op("arc", 7) + bytes([8, 8, 46]) + i32(4) + bytes([0, 44, 7])
+          + op("arc") + i16(600, 400, 300) + colour(9) + i16(-1, 3, 1)
+          + op("floodfill") + i16(320, 240) + colour(3) + colour(6))
+
+    write("display_ops", "images",
+          g + op("fillbox") + i16(35, 120, 123, 170) + colour(5) + op("box") + i16(40, 125, 60, 140) + colour(15)
+          + op("capture") + i16(35, 120, 123, 170) + b"\x00"
+          + op("put", 1) + i16(200, 150) + b"\x00" + op("put", 1) + i16(200, 150) + b"\x00"
+          + op("put") + i16(551, 430) + b"\x00"
+          + op("forged") + i16(300, 200) + i16(3, 2) + b"\x05" + b"\x01\x0f"
+          + op("forged", 1) + i16(400, 300) + i16(11, 16) + b"\x03" + b"\x07")
+
+    write("display_ops", "palette",
+          g + op("palette", 6) + i32(0) + struct.pack("<q", 4128768)
+          + op("palette") + colour(15) + i32(0x3F3F3F) + op("palette") + colour(3) + i32(64)
+          + op("resetpalette") + op("palette") + colour(16) + i32(0))
+
+    write("display_ops", "window",
+          g + op("window") + i16(0, 0, 639, 479) + op("pixel") + i16(10, 10) + colour(3)
+          + op("window", 6) + f32(-1.5, 2.0, 1e6, -3.0) + op("line", 6) + f32(0, 0, 5e5, 1) + i32(12) + b"\xff\xff"
+          + op("circle", 6) + f32(1000, 0.5, 20000) + i32(10) + f32(0.25)
+          + op("window") + i16(0, 0, 0, 10) + op("floodfill") + i16(5, 5) + colour(2) + colour(-1))
+
+    write("display_ops", "text_scroll",
+          g + op("textpos") + i16(29, 75) + text(True, b"0123456789") + text(True, b"abcdefghij" * 9)
+          + op("spaces") + i16(200) + op("integer", 1) + i32(-2147483648) + op("integer") + i32(2147483647)
+          + op("spaces") + i16(-1) + op("textpos") + i16(31, 1))
+
+    write("display_ops", "pixel_lines",
+          g + op("viewport") + i16(100, 90, 220, 300) + colour(0) + colour(0) + b"\x00"
+          + op("plotline") + i16(10, 10, 600, 400) + colour(12) + b"\xf0\xf0"
+          + op("plotline") + i16(150, 50, 150, 400) + colour(13) + b"\x00\xff"
+          + op("fillregion") + i16(200, 95) + colour(4) + colour(12)
+          + op("plotline", 6) + i32(-(1 << 24), 100, 1 << 24, 102) + i32(6) + b"\xff\xff"
+          + op("clear") + op("resetpen"))
+
+    write("display_ops", "edge_values",
+          g + op("pixel", 7) + bytes([36, 37]) + i32(5) + op("line", 7) + bytes([34, 0, 35, 30]) + i32(7) + b"\xff\x00"
+          + op("box", 7) + bytes([21, 22, 23, 24]) + i32(8) + op("circle", 7) + bytes([9, 14, 26]) + i32(2) + bytes([38])
+          + op("capture", 7) + bytes([0, 0, 10, 13]) + b"\x01" + op("put", 7) + bytes([8, 15]) + b"\x01"
+          + op("viewport", 6) + i32(-100, -100, 1000, 1000, 3, 2) + b"\x03"
+          + op("reset") + op("pixel") + i16(1, 1) + colour(1))
+
+
 if __name__ == "__main__":
     figure_seeds()
+    display_seeds()
