@@ -206,6 +206,25 @@ def display_seeds():
           + op("reset") + op("pixel") + i16(1, 1) + colour(1))
 
 
+# --- cp866: UTF-8 text as the sources write it, and text that is not UTF-8
+
+
+def cp866_seeds():
+    texts = {
+        "menu": "Передвижение по меню - стрелки вверх/вниз, выбор - Enter.",
+        "question": "Вы действительно хотите выйти?",
+        "help": "ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'",
+        "signs": "Ёё ° ∙ · √ № ¤ \u00a0→ Vo=180 м/с",
+        "ascii": "L = 1234 m +12.3\t\r\n\x00\x7f",
+        "outside": "Ω € 😀 ї",
+    }
+    for name, text in texts.items():
+        write("cp866", name, text.encode("utf-8"))
+    write("cp866", "not_utf8", b"\xc1\x81 \xe0\x90\x90 \xd0 \xed\xa0\x80 \xf4\x90\x80\x80 \xff\xfe \x80")
+    write("cp866", "cut_short", "Да!".encode("utf-8")[:-2])
+
+
 if __name__ == "__main__":
     figure_seeds()
     display_seeds()
+    cp866_seeds()
