@@ -17,8 +17,8 @@
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "display/ProgramStop.h"
-#include "display/Rgb.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/present/Rgb.h"
 #include "screens/Screens.h"
 #include "shell/Shell.h"
 
