@@ -224,7 +224,57 @@ def cp866_seeds():
     write("cp866", "cut_short", "Да!".encode("utf-8")[:-2])
 
 
+# --- sdl_keys: 0 press (scan code, key code, modifiers), 1 text, 2 take one, 3 take all
+
+RETURN, ESCAPE, BACKSPACE, TAB, F1, UP, DOWN, LEFT, KP_8, KP_ENTER, A = 40, 41, 42, 43, 58, 82, 81, 80, 96, 88, 4
+SHIFT, CTRL, NUM, CAPS = 0x0001, 0x0040, 0x1000, 0x2000
+
+
+def sdl_press(scancode, keycode, mods=0):
+    return b"\x00" + struct.pack("<Hih", scancode, keycode, mods)
+
+
+def sdl_text(data):
+    return b"\x01" + bytes([len(data)]) + data
+
+
+def sdl_keys_seeds():
+    write("sdl_keys", "menu_keys",
+          sdl_press(DOWN, 0x40000051) + sdl_press(UP, 0x40000052) + sdl_press(RETURN, 13) + b"\x02"
+          + sdl_press(ESCAPE, 27) + b"\x03")
+    write("sdl_keys", "letters_and_text",
+          sdl_press(A, ord("a")) + sdl_text(b"a") + sdl_press(A, ord("a"), SHIFT) + sdl_press(A, ord("a"), CAPS | SHIFT)
+          + sdl_press(A, ord("a"), CTRL) + sdl_press(0, 0) + sdl_text("Дa ё→".encode()) + sdl_text(b"\xd0") + b"\x03")
+    write("sdl_keys", "keypad_and_functions",
+          sdl_press(KP_8, 0x40000060) + sdl_press(KP_8, 0x40000060, NUM) + sdl_press(KP_ENTER, 0x40000058)
+          + sdl_press(F1, 0x4000003A) + sdl_press(F1 + 11, 0x40000045) + sdl_press(BACKSPACE, 8)
+          + sdl_press(TAB, 9) + sdl_press(LEFT, 0x40000050) + b"\x02\x02\x02")
+    write("sdl_keys", "full_queue", sdl_press(A, ord("z")) * 300 + b"\x03")
+
+
+# --- web_keys: 0 any number, 1 extended key, 2 16-bit code point, 3 take one, 4 take all
+
+
+def web_keys_seeds():
+    def number(n):
+        return b"\x00" + struct.pack("<i", n)
+
+    def extended(scan):
+        return b"\x01" + bytes([scan])
+
+    def point(c):
+        return b"\x02" + struct.pack("<H", c)
+
+    write("web_keys", "menu_keys", extended(80) + extended(72) + point(13) + b"\x03" + point(27) + b"\x04")
+    write("web_keys", "characters",
+          point(ord("a")) + point(0x414) + point(0x451) + point(0x2192) + point(0x20AC) + number(0x1F600)
+          + number(0) + number(0x110000) + number(-1) + point(0xD800) + b"\x04")
+    write("web_keys", "full_queue", point(ord("q")) * 300 + b"\x04")
+
+
 if __name__ == "__main__":
     figure_seeds()
     display_seeds()
     cp866_seeds()
+    sdl_keys_seeds()
+    web_keys_seeds()
