@@ -7,6 +7,9 @@
 #                then the browser test of the WebAssembly build in Chromium
 #   make build   build only
 #   make bench   Release build of the benchmarks in build/bench, then run them
+#   make fuzz    build the fuzz targets (clang, ASan + UBSan) in build/fuzz and run
+#                each for FUZZ_SECONDS (default 180), side by side; a finding fails
+#   make fuzz-ci the same for 60 seconds each, as CI runs it
 #   make deps    install what is missing, nothing else
 #   make web     the browser version into build-web/site/ (see web/web.mk)
 #   make clean   remove build/ and build-web/
@@ -20,7 +23,7 @@ ARGS ?=
 PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev googletest \
             libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz-deps fuzz-build fuzz fuzz-ci clean
 
 all: build
 
@@ -74,6 +77,26 @@ bench: deps
 	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TOOLS=OFF
 	$(CMAKE) --build $(BUILD)/bench -j$(JOBS) --target mishen_bench
 	./$(BUILD)/bench/bench/mishen_bench
+
+# The fuzz targets: working corpora, logs and findings stay in $(FUZZ_BUILD)
+# (see fuzz/run.sh); the seeds are in fuzz/corpus/.
+FUZZ_BUILD := $(BUILD)/fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_PACKAGES := cmake make clang libclang-rt-dev libsdl2-dev console-data
+
+fuzz-deps:
+	$(call install_missing,$(FUZZ_PACKAGES),--no-install-recommends)
+
+fuzz-build: fuzz-deps
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMISHEN_FUZZ=ON -DMISHEN_WARNINGS_AS_ERRORS=ON \
+	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=OFF
+	$(CMAKE) --build $(FUZZ_BUILD) -j$(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-ci:
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 clean:
 	rm -rf $(BUILD) build-web
