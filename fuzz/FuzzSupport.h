@@ -79,6 +79,10 @@ bool stopsOrReturns(const char* target, Operation operation) {
     return false;
 }
 
+// The checks of the targets: their branches say nothing about the code under
+// test, so the fuzzer is not steered by them.
+#define MISHEN_FUZZ_UNSTEERED __attribute__((no_sanitize("coverage")))
+
 // Plain loops over rows of the raster, which are valid memory by construction:
 // kept out of the coverage the fuzzer steers by and out of the sanitizers, and
 // eight bytes at a time, so that they run at memory speed.

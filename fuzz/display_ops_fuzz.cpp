@@ -98,7 +98,7 @@ public:
         checkState(op);
     }
 
-    void finish() const {
+    MISHEN_FUZZ_UNSTEERED void finish() const {
         if (!fuzz::allColours(d_.pixels(), rasterSize)) fuzz::failure(target, "raster", "a pixel above colour 15");
     }
 
@@ -266,20 +266,20 @@ private:
         return Reach::nowhere;
     }
 
-    bool fullViewport() const {
+    MISHEN_FUZZ_UNSTEERED bool fullViewport() const {
         const ClipRect& v = d_.viewport();
         return v.x1 == 0 && v.y1 == 0 && v.x2 == screenWidth - 1 && v.y2 == screenHeight - 1;
     }
 
     // A copy of the raster to compare the outside of the viewport with, taken
     // again only after an operation that may draw anywhere.
-    void keepOutside() {
+    MISHEN_FUZZ_UNSTEERED void keepOutside() {
         if (shadowValid_ || fullViewport()) return;
         std::memcpy(shadow_.data(), d_.pixels(), rasterSize);
         shadowValid_ = true;
     }
 
-    void checkOutside(unsigned op) const {
+    MISHEN_FUZZ_UNSTEERED void checkOutside(unsigned op) const {
         if (fullViewport()) return;
         const ClipRect& v = d_.viewport();
         for (int y = 0; y < screenHeight; ++y) {
@@ -298,7 +298,7 @@ private:
         }
     }
 
-    void checkState(unsigned op) const {
+    MISHEN_FUZZ_UNSTEERED void checkState(unsigned op) const {
         auto bad = [op](const char* what) {
             std::fprintf(stderr, "display-ops fuzz: after operation %u: %s\n", op, what);
             std::abort();

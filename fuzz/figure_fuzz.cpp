@@ -65,7 +65,7 @@ constexpr const char* target = "figure";
 
 void checked(auto operation) { fuzz::stopsOrReturns(target, operation); }
 
-void checkPen(const Display& display) {
+MISHEN_FUZZ_UNSTEERED void checkPen(const Display& display) {
     const FigurePen& pen = display.pen();
     if (pen.colour < 0 || pen.colour > 15) fuzz::failure(target, "pen state", "colour outside 0..15");
     if (pen.turn < 0 || pen.turn > 360) fuzz::failure(target, "pen state", "turn outside 0..360");
@@ -83,7 +83,7 @@ struct Reach {
     }
 };
 
-void checkOutside(const Display& display, const Reach& reach) {
+MISHEN_FUZZ_UNSTEERED void checkOutside(const Display& display, const Reach& reach) {
     const ClipRect& a = reach.area;
     for (int y = 0; y < screenHeight; ++y) {
         const std::uint8_t* row = display.row(y);
