@@ -11,6 +11,9 @@
 #   make format  reformat the C++ sources with the checked-in .clang-format
 #   make build   build only
 #   make bench   Release build of the benchmarks in build/bench, then run them
+#   make fuzz    build the fuzz targets (clang, ASan + UBSan) in build/fuzz and run
+#                each for FUZZ_SECONDS (default 180), side by side; a finding fails
+#   make fuzz-ci the same for 60 seconds each, as CI runs it
 #   make deps    install what is missing, nothing else
 #   make web     the browser version into build-web/site/ (see web/web.mk)
 #   make install, deb, windows, package-check
@@ -27,7 +30,8 @@ ARGS ?=
 PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev googletest \
             libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps openbox python3 clang-format
 
-.PHONY: all deps configure configure-strict build run check test format format-check bench clean
+.PHONY: all deps configure configure-strict build run check test format format-check bench \
+        fuzz-deps fuzz-build fuzz fuzz-ci clean
 
 all: build
 
@@ -99,6 +103,26 @@ format: deps
 
 format-check: deps
 	clang-format --dry-run --Werror $(CXX_SOURCES)
+
+# The fuzz targets: working corpora, logs and findings stay in $(FUZZ_BUILD)
+# (see fuzz/run.sh); the seeds are in fuzz/corpus/.
+FUZZ_BUILD := $(BUILD)/fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_PACKAGES := cmake make clang libclang-rt-dev libsdl2-dev console-data
+
+fuzz-deps:
+	$(call install_missing,$(FUZZ_PACKAGES),--no-install-recommends)
+
+fuzz-build: fuzz-deps
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMISHEN_FUZZ=ON -DMISHEN_WARNINGS_AS_ERRORS=ON \
+	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=OFF
+	$(CMAKE) --build $(FUZZ_BUILD) -j$(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-ci:
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 clean:
 	rm -rf $(BUILD) build-web dist

@@ -77,6 +77,9 @@ std::string cp866(std::string_view utf8) {
             if ((n & 0xC0) != 0x80) throw std::invalid_argument("cp866: not UTF-8");
             c = (c << 6) | (n & 0x3F);
         }
+        // Only the shortest form of a character is UTF-8.
+        static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (c < least[extra]) throw std::invalid_argument("cp866: not UTF-8");
         const int code = toCp866(c);
         if (code < 0) throw std::invalid_argument("cp866: character outside code page 866");
         out.push_back(static_cast<char>(code));

@@ -54,7 +54,12 @@ Display::Display() : raster_(std::size_t(screenWidth) * screenHeight, 0), palett
 
 void Display::setGraphicsMode() {
     if (graphicsActive_) return;
+    reset();
     graphicsActive_ = true;
+}
+
+void Display::reset() {
+    graphicsActive_ = false;
     std::fill(raster_.begin(), raster_.end(), std::uint8_t(0));
     textGrid_.fill(' ');
     palette_ = defaultPalette();

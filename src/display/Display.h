@@ -62,6 +62,9 @@ public:
     // --- mode and state ---------------------------------------------------
     void setGraphicsMode();
     bool graphicsActive() const { return graphicsActive_; }
+    // Back to the state of a newly made display (text mode, blank, defaults),
+    // keeping the storage it has allocated.
+    void reset();
     void clearScreen();
 
     // --- text -------------------------------------------------------------
@@ -104,7 +107,8 @@ public:
 
     // --- pixel-level operations for the figure interpreter ------------------
     // Integer screen pixels, no window; clip to the viewport; they neither move
-    // the pen nor change the current drawing colour.
+    // the pen nor change the current drawing colour. Line ends stop beyond 2^24
+    // either way, as far as mapped coordinates reach.
     void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t mask = 0xFFFF);
     // Span fill as floodFill does, without touching pen or colour.
     void fillRegion(int x, int y, int fillColour, int borderColour);

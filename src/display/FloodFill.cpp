@@ -2,6 +2,7 @@
 // edge, and the rows above and below each painted span are searched in turn,
 // from an explicit stack of pending searches of bounded size.
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "display/Display.h"
@@ -22,12 +23,16 @@ void Display::spanFill(int x, int y, std::uint8_t fill, std::uint8_t border) {
         if (depth == fillStackLimit) stopProgram(outOfMemory);
         stack[depth++] = FillSegment{std::int16_t(row), std::int16_t(xl), std::int16_t(xr), std::int16_t(dy)};
     };
-    // Paints [from, to] of the row; true when at least one pixel changed.
+    // Paints [from, to] of the row; true when at least one pixel changed. The
+    // span is compared with a row of the fill colour in one library call, which
+    // stays fast in the sanitized and instrumented builds too.
+    std::array<std::uint8_t, screenWidth> fillRow;
+    fillRow.fill(fill);
     auto paint = [&](std::uint8_t* r, int from, int to) {
-        bool changed = false;
-        for (int i = from; i <= to; ++i) changed |= r[i] != fill;
-        if (changed) std::fill(r + from, r + to + 1, fill);
-        return changed;
+        const auto n = std::size_t(to - from + 1);
+        if (std::memcmp(r + from, fillRow.data(), n) == 0) return false;
+        std::memset(r + from, fill, n);
+        return true;
     };
     // Right end of the run of non-border pixels that holds x.
     auto runEnd = [&](const std::uint8_t* r, int from) {

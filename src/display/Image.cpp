@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
@@ -29,6 +30,16 @@ inline void xorRow(std::uint8_t* out, const std::uint8_t* in, std::size_t n) {
     for (; n > 0; --n) *out++ ^= *in++;
 }
 
+// Every pixel is a colour 0-15, as every captured image's are.
+bool onlyColours(const std::vector<std::uint8_t>& pixels) {
+    const std::uint8_t* p = pixels.data();
+    std::size_t n = pixels.size();
+    std::uint64_t bits = 0;
+    for (std::uint64_t word; n >= 8; n -= 8, p += 8) bits |= (std::memcpy(&word, p, 8), word);
+    for (; n > 0; --n) bits |= *p++;
+    return (bits & 0xF0F0F0F0F0F0F0F0u) == 0;
+}
+
 }  // namespace
 
 Image Display::captureImage(float x1, float y1, float x2, float y2) {
@@ -50,7 +61,7 @@ Image Display::captureImage(float x1, float y1, float x2, float y2) {
 void Display::putImage(float x, float y, const Image& image, PutMode mode) {
     const int left = mapX(x), top = mapY(y);
     if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) || !onlyColours(image.pixels))
         stopProgram(illegalFunctionCall);
     const long long right = (long long)left + image.width - 1, bottom = (long long)top + image.height - 1;
     if (!viewport_.contains(left, top) || right > viewport_.x2 || bottom > viewport_.y2)

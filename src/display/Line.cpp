@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "display/Display.h"
+#include "display/ProgramStop.h"
 
 namespace mishen {
 
@@ -106,6 +107,11 @@ void Display::rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour, st
 }
 
 void Display::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t mask) {
+    // The clipping arithmetic is exact for the pixels mapped coordinates reach
+    // and would overflow beyond them.
+    const int limit = int(pixelLimit);
+    for (const int v : {x1, y1, x2, y2})
+        if (v < -limit || v > limit) stopProgram(illegalFunctionCall);
     rasterLine(x1, y1, x2, y2, limitColour(colour), mask);
     touch();
 }

@@ -94,8 +94,11 @@ void Display::lineBreak() {
         ++row_;
     } else {
         // Text rows 2-29 move up one row; row 29 becomes blank, row 30 stays.
+        // One text row at a time: a row and the one above it do not overlap, so
+        // each move is a plain copy (a memmove is a byte loop under AddressSanitizer).
         constexpr int windowBottom = (textRows - 1) * cellHeight;  // first pixel row of text row 30
-        std::memmove(rowAt(0), rowAt(cellHeight), std::size_t(windowBottom - cellHeight) * screenWidth);
+        for (int y = cellHeight; y < windowBottom; y += cellHeight)
+            std::memcpy(rowAt(y - cellHeight), rowAt(y), std::size_t(cellHeight) * screenWidth);
         std::fill_n(rowAt(windowBottom - cellHeight), std::size_t(cellHeight) * screenWidth, std::uint8_t(0));
         std::memmove(textGrid_.data(), textGrid_.data() + textColumns, std::size_t(textRows - 2) * textColumns);
         clearText(textRows - 1, textRows - 1, 1, textColumns);

@@ -1,7 +1,8 @@
 // The UTF-8 to code page 866 conversion against the code page itself: every
 // letter of both Russian alphabets, the digits, the punctuation of the
 // program's texts and the signs it maps, each with its byte written out; what
-// it refuses; and the way back for the screen's text.
+// it refuses (overlong forms too: only the shortest form of a character is
+// UTF-8); and the way back for the screen's text.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -109,6 +110,25 @@ TEST(Cp866, BytesWithoutACharacterOfTheTextsComeBackAsSpaces) {
     // NUL, a control byte, box drawing, a letter the texts never use.
     const unsigned char bytes[] = {0x00, 0x07, 0xB0, 0xCD, 0xF2, 0x41};
     EXPECT_EQ(utf8FromCp866(std::string(std::begin(bytes), std::end(bytes))), "     A");
+}
+
+TEST(Cp866, AnOverlongFormIsNotUtf8WhileTheShortestFormConverts) {
+    struct Case {
+        std::string overlong, shortest;
+        unsigned char byte;  // the character in code page 866
+    };
+    const Case cases[] = {
+        {"\xC1\x81", "A", 'A'},
+        {std::string("\xC0\x80", 2), std::string(1, '\0'), 0x00},
+        {"\xE0\x81\x81", "A", 'A'},
+        {"\xE0\x90\x90", "\xD0\x90", 0x80},          // А
+        {"\xF0\x80\x90\x90", "\xD0\x90", 0x80},      // А in four bytes
+        {"\xF0\x82\x86\x92", "\xE2\x86\x92", 0x1A},  // the menus' arrow in four bytes
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(cp866(c.overlong), std::invalid_argument) << "overlong form of byte " << int(c.byte);
+        EXPECT_EQ(cp866(c.shortest), std::string(1, char(c.byte)));
+    }
 }
 
 }  // namespace

@@ -69,5 +69,23 @@ TEST(Image, AnImageWithoutPixelsStops) {
     EXPECT_THROW(rig.display.putImage(10, 10, Image{2, 2, {1, 2, 3}}, PutMode::replace), ProgramStop);
 }
 
+// A pixel is a colour 0-15: a made-up image holding anything else stops before
+// the raster changes, in either mode.
+TEST(Image, AnImageWithAPixelAbove15StopsWithTheRasterIntact) {
+    Rig rig;
+    Display& d = rig.display;
+    d.fillBox(10, 10, 20, 20, 5);
+    const Display before = d;
+    for (const PutMode mode : {PutMode::replace, PutMode::exclusiveOr}) {
+        for (const std::uint8_t bad : {16, 0x25, 0xFF}) {
+            const Image image{3, 1, {1, bad, 2}};
+            EXPECT_THROW(d.putImage(10, 10, image, mode), ProgramStop) << "pixel value " << int(bad);
+            EXPECT_TRUE(sameRaster(d, before)) << "pixel value " << int(bad);
+        }
+    }
+    EXPECT_NO_THROW(d.putImage(10, 10, Image{3, 1, {1, 15, 0}}, PutMode::replace));
+    EXPECT_TRUE(pixelIs(d, 11, 10, 15));
+}
+
 }  // namespace
 }  // namespace mishen::test

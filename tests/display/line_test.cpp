@@ -146,6 +146,28 @@ TEST(Lines, ClippedLineIsTheUnclippedLineInsideTheViewport) {
     }
 }
 
+// Pixel-level lines take the coordinates that mapped world coordinates reach
+// (within 2^24 either way); the ends of that range still draw exactly, and a
+// coordinate beyond it stops with the raster intact.
+TEST(Lines, PixelLineEndsAsFarAsMappedCoordinatesGoAndNoFurther) {
+    Rig rig;
+    Display& d = rig.display;
+    const int far = 1 << 24;
+    // From (-2^24, 100) to (2^24, 102) the line steps down at x = -2^23 and
+    // x = 2^23: on the screen it is row 101 from edge to edge.
+    d.plotLine(-far, 100, far, 102, 6, 0xFFFF);
+    EXPECT_TRUE(areaIs(d, 0, 101, 639, 101, 6));
+    EXPECT_EQ(countColour(d, 0, 0, 639, 479, 6), 640);
+
+    const Display before = d;
+    const int limits[] = {std::numeric_limits<int>::min(), -far - 1, far + 1, std::numeric_limits<int>::max()};
+    for (const int bad : limits) {
+        EXPECT_THROW(d.plotLine(bad, 0, 10, 10, 3, 0xF0F0), ProgramStop) << bad;
+        EXPECT_THROW(d.plotLine(0, 0, 10, bad, 3, 0xFFFF), ProgramStop) << bad;
+    }
+    EXPECT_TRUE(sameRaster(d, before));
+}
+
 TEST(Boxes, OutlineHasFourSidesAndAFilledBoxIncludesItsEdges) {
     Rig rig;
     Display& d = rig.display;

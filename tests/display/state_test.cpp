@@ -63,6 +63,41 @@ TEST(GraphicsMode, WhenActiveChangesNothingAtAll) {
     EXPECT_EQ(d.revision(), revision);
 }
 
+TEST(Reset, LeavesTheStateOfANewDisplay) {
+    Display d;
+    d.setGraphicsMode();
+    disturb(d);
+    d.setWindow(0, 0, 1, 1);
+    d.pen().noDraw = true;
+    d.fillRegion(100, 100, 2, 2);  // the fill's working space stays allocated
+    const auto revision = d.revision();
+    d.reset();
+    EXPECT_FALSE(d.graphicsActive());
+    EXPECT_NE(d.revision(), revision);
+    EXPECT_TRUE(areaIs(d, 0, 0, 639, 479, 0));
+    EXPECT_EQ(d.palette(), defaultPalette());
+    EXPECT_EQ(d.foregroundColour(), 15);
+    EXPECT_EQ(d.drawingColour(), 15);
+    EXPECT_EQ(d.textRow(), 1);
+    EXPECT_EQ(d.textColumn(), 1);
+    const FigurePen fresh;
+    EXPECT_EQ(d.pen().x, fresh.x);
+    EXPECT_EQ(d.pen().y, fresh.y);
+    EXPECT_EQ(d.pen().fx, fresh.fx);
+    EXPECT_EQ(d.pen().scale, fresh.scale);
+    EXPECT_FALSE(d.pen().rotating);
+    EXPECT_FALSE(d.pen().noDraw);
+    EXPECT_EQ(d.viewport().x1, 0);
+    EXPECT_EQ(d.viewport().y1, 0);
+    EXPECT_EQ(d.viewport().x2, 639);
+    EXPECT_EQ(d.viewport().y2, 479);
+    // No window: world coordinates are pixels again.
+    d.setGraphicsMode();
+    d.setPixel(5, 7, 9);
+    EXPECT_TRUE(pixelIs(d, 5, 7, 9));
+    EXPECT_EQ(countColour(d, 0, 0, 639, 479, 9), 1);
+}
+
 TEST(ClearScreen, ClearsTheViewportHomesTheCursorAndResetsTheFigurePen) {
     Rig rig;
     Display& d = rig.display;

@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the hand-made seeds of the fuzz targets into fuzz/corpus/<target>/.
+
+The seeds follow the input layouts described at the top of each target's
+source; this file spells each one out so that a seed can be read and changed.
+Seeds found by the fuzzer itself are not kept in the tree. Run from anywhere:
+    python3 fuzz/make_seeds.py
+"""
+import os
+import struct
+
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+
+
+def i16(*values):
+    return b"".join(struct.pack("<h", v) for v in values)
+
+
+def i32(*values):
+    return b"".join(struct.pack("<i", v) for v in values)
+
+
+def f32(*values):
+    return b"".join(struct.pack("<f", v) for v in values)
+
+
+def write(target, name, data):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def cp866(text):
+    return text.encode("cp866")
+
+
+# --- figure: setup byte, its arguments, then strings split by '|' and 0xFF steps
+
+
+def single(handle):  # a value reference to the registered single with that handle
+    return b"=\x04" + struct.pack("<H", handle)
+
+
+def integer(handle):  # ... to the registered 16-bit integer
+    return b"=\x02" + struct.pack("<H", handle)
+
+
+def figures(*strings):
+    return b"|".join(s if isinstance(s, bytes) else s.encode() for s in strings)
+
+
+def figure_seeds():
+    mountain = figures(
+        "BM260,240 S4",
+        "C8 TA40 ND100 TA-35 ND90 TA5 ND65 TA-15 ND60 TA20 ND55",
+        "TA40 D40 L15 H8 BR5 P15,8 BR10 P15,8",
+        "BM260,240",
+        "C8 TA-35 D45 R17 E12 BL5 P15,8 BL15 P15,8",
+        "BM260,240",
+        "C8 TA40 D95 L5 H10 G5 H10 L10 H20 L5 H8 U5 L2 U15 L5",
+        "BM260,240",
+        "TA-35 D85 R11 BU20 P6,8",
+    )
+    write("figure", "seq_mountain", b"\x00" + mountain)
+
+    # The gun: pivot (50, 420), turned 120 degrees, scale 3 (handles 25, 26, 8, 27).
+    pivot = b"BM" + single(25) + b"," + single(26)
+    gun = figures(
+        pivot,
+        b"TA" + single(8) + b"S" + single(27),
+        "BM-9,-20 C1 M+4,+70 R10 M+4,-70 M-6,-4 L6 M-6,+4 BR9 P1,1",
+        "C7 R7 M-4,+68 L1 M+2,-68 R3 BG2 P7,7",
+        pivot,
+        "A0 BL4 C6 D15 M-10,+10 L35 D5 R38 M+10,-10 R25 BH10 P1,6 BL35 BD17 P1,6",
+    )
+    write("figure", "seq_gun", b"\x00" + gun)
+
+    # A readout box: viewport (5, 0)-(190, 30) filled with 0, border 5.
+    write("figure", "seq_viewport_box",
+          b"\x1c" + i16(5, 0, 190, 30) + b"\x00\x05"
+          + figures("C14 R50 D20 P14,14", "BM-10,-10 C2 U40 R300 P3,2", "NU25 A1 C12 R30"))
+
+    # A window, then a viewport; between the strings a pixel in world
+    # coordinates moves the pen, a line, and a second viewport with a border.
+    write("figure", "seq_window_steps",
+          b"\x0d" + i16(0, 0, 639, 479) + i16(100, 90, 420, 330) + b"\x03"
+          + b"NU25 A1 C12 R30|" + b"\xff\x00" + i16(300, 200) + b"\x0b"
+          + b"TA45 S8 U10 P4,12|" + b"\xff\x01" + i16(0, 479, 639, 0)
+          + b"\xff\x43" + i16(200, 150, 300, 250) + b"\x09"
+          + b"BM250,200 C5 R80 D80 L80 U80 BF10 P5,5")
+
+    # A window from raw floats, the viewport set first; the window of no width
+    # in the step stops.
+    write("figure", "seq_float_window",
+          b"\x47" + i16(-20, -20, 700, 500) + f32(-1.5, 2.0, 1e6, -3.0)
+          + b"S2 R5 D5 L5 U5|" + b"\xff\x82" + f32(1.0, 1.0, 1.0, 5.0)
+          + b"\xff\x00" + i16(-1, 7) + b"\x02" + b"TA-90 U100 P2,2")
+
+    # Text mode: every figure stops.
+    write("figure", "text_mode", b"\x20" + figures("R10", "BM10,10 P1,1"))
+
+    # References to integers and forged handles, turns, scales, fills.
+    write("figure", "seq_references",
+          b"\x00" + figures(b"BM" + integer(35) + b"," + integer(37),
+                            b"S" + integer(34) + b"TA" + integer(37) + b"U" + integer(33),
+                            b"R" + single(30) + b"D" + integer(31),
+                            "TA-360 C15 E20 F20 G20 H20 BM320,240 P9,15",
+                            b"M" + single(21) + b",5"))
+
+    # Pen and scale carried: the second string starts where the first ended,
+    # at the scale it set; the third resets the pen through a step.
+    write("figure", "seq_carried_state",
+          b"\x00" + b"S8 TA30 C3 R10|U10 L10 D10 BR2 P3,3|" + b"\xff\x04" + b"R1 NU5 BND5 TA0 S1 M+3,-4")
+
+
+# --- display-ops: operations; code byte = style << 5 | operation. In styles
+# 6 and 7 integers and colours are 32-bit.
+
+OP = dict(graphics=0, clear=1, reset=2, textpos=3, textcolour=4, text=5, integer=6, formatted=7,
+          spaces=8, pixel=9, line=10, box=11, fillbox=12, circle=13, arc=14, floodfill=15,
+          capture=16, put=17, forged=18, palette=19, resetpalette=20, window=21, viewport=22,
+          resetviewport=23, plotline=24, fillregion=25, resetpen=26)
+
+
+def op(name, style=0):
+    return bytes([style << 5 | OP[name]])
+
+
+def colour(c):  # colours in styles 0-5 are signed bytes
+    return struct.pack("<b", c)
+
+
+def text(line_break, data):
+    return op("text", 1 if line_break else 0) + bytes([len(data)]) + data
+
+
+def display_seeds():
+    g = op("graphics")
+    write("display_ops", "title_text",
+          g + op("textcolour") + colour(14) + op("textpos") + i16(5, 30)
+          + text(True, cp866("Пушка и бомба")) + op("textpos") + i16(30, 1)
+          + text(False, b"Esc \x1a Enter \x00\x07\x08\x0a\x0d\x1b\xff"))
+
+    write("display_ops", "readouts",
+          g + op("viewport") + i16(5, 0, 190, 30) + colour(0) + colour(5) + b"\x03"
+          + op("textpos") + i16(1, 2) + op("formatted", 1) + b"\x00" + i16(123)
+          + op("formatted", 3) + b"\x01" + i16(-19755) + op("formatted", 6) + b"\x00" + f32(-0.05)
+          + op("resetviewport"))
+
+    write("display_ops", "backdrop",
+          g + op("fillbox") + i16(-10, -10, 650, 300) + colour(11)
+          + op("fillbox") + i16(-10, 300, 650, 490) + colour(2)
+          + op("line") + i16(200, 480, 400, 300) + colour(1) + b"\xff\xff"
+          + op("line") + i16(300, 480, 420, 300) + colour(1) + b"\xff\xff"
+          + op("line") + i16(400, 300, 420, 300) + colour(1) + b"\xff\xff"
+          + op("line") + i16(200, 480, 300, 480) + colour(1) + b"\xff\xff"
+          + op("floodfill") + i16(300, 460) + colour(8) + colour(1)
+          + op("line") + i16(248, 480, 410, 300) + colour(7) + b"\x00\xff")
+
+    write("display_ops", "circles",
+          g + op("circle") + i16(320, 240, 100) + colour(6) + i16(1)
+          + op("circle", 3) + i16(320 * 16, 240 * 16, 50 * 16) + colour(-1) + i16(8)
+          + op("circle", 3) + i16(100 * 16, 100 * 16, 40 * 16) + colour(12) + i16(32)
+          + op("arc", 7) + bytes([8, 8, 46]) + i32(4) + bytes([0, 44, 7])
+          + op("arc") + i16(600, 400, 300) + colour(9) + i16(-1, 3, 1)
+          + op("floodfill") + i16(320, 240) + colour(3) + colour(6))
+
+    write("display_ops", "images",
+          g + op("fillbox") + i16(35, 120, 123, 170) + colour(5) + op("box") + i16(40, 125, 60, 140) + colour(15)
+          + op("capture") + i16(35, 120, 123, 170) + b"\x00"
+          + op("put", 1) + i16(200, 150) + b"\x00" + op("put", 1) + i16(200, 150) + b"\x00"
+          + op("put") + i16(551, 430) + b"\x00"
+          + op("forged") + i16(300, 200) + i16(3, 2) + b"\x05" + b"\x01\x0f"
+          + op("forged", 1) + i16(400, 300) + i16(11, 16) + b"\x03" + b"\x07")
+
+    write("display_ops", "palette",
+          g + op("palette", 6) + i32(0) + struct.pack("<q", 4128768)
+          + op("palette") + colour(15) + i32(0x3F3F3F) + op("palette") + colour(3) + i32(64)
+          + op("resetpalette") + op("palette") + colour(16) + i32(0))
+
+    write("display_ops", "window",
+          g + op("window") + i16(0, 0, 639, 479) + op("pixel") + i16(10, 10) + colour(3)
+          + op("window", 6) + f32(-1.5, 2.0, 1e6, -3.0) + op("line", 6) + f32(0, 0, 5e5, 1) + i32(12) + b"\xff\xff"
+          + op("circle", 6) + f32(1000, 0.5, 20000) + i32(10) + f32(0.25)
+          + op("window") + i16(0, 0, 0, 10) + op("floodfill") + i16(5, 5) + colour(2) + colour(-1))
+
+    write("display_ops", "text_scroll",
+          g + op("textpos") + i16(29, 75) + text(True, b"0123456789") + text(True, b"abcdefghij" * 9)
+          + op("spaces") + i16(200) + op("integer", 1) + i32(-2147483648) + op("integer") + i32(2147483647)
+          + op("spaces") + i16(-1) + op("textpos") + i16(31, 1))
+
+    write("display_ops", "pixel_lines",
+          g + op("viewport") + i16(100, 90, 220, 300) + colour(0) + colour(0) + b"\x00"
+          + op("plotline") + i16(10, 10, 600, 400) + colour(12) + b"\xf0\xf0"
+          + op("plotline") + i16(150, 50, 150, 400) + colour(13) + b"\x00\xff"
+          + op("fillregion") + i16(200, 95) + colour(4) + colour(12)
+          + op("plotline", 6) + i32(-(1 << 24), 100, 1 << 24, 102) + i32(6) + b"\xff\xff"
+          + op("clear") + op("resetpen"))
+
+    write("display_ops", "edge_values",
+          g + op("pixel", 7) + bytes([36, 37]) + i32(5) + op("line", 7) + bytes([34, 0, 35, 30]) + i32(7) + b"\xff\x00"
+          + op("box", 7) + bytes([21, 22, 23, 24]) + i32(8) + op("circle", 7) + bytes([9, 14, 26]) + i32(2) + bytes([38])
+          + op("capture", 7) + bytes([0, 0, 10, 13]) + b"\x01" + op("put", 7) + bytes([8, 15]) + b"\x01"
+          + op("viewport", 6) + i32(-100, -100, 1000, 1000, 3, 2) + b"\x03"
+          + op("reset") + op("pixel") + i16(1, 1) + colour(1))
+
+
+# --- cp866: UTF-8 text as the sources write it, and text that is not UTF-8
+
+
+def cp866_seeds():
+    texts = {
+        "menu": "Передвижение по меню - стрелки вверх/вниз, выбор - Enter.",
+        "question": "Вы действительно хотите выйти?",
+        "help": "ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'",
+        "signs": "Ёё ° ∙ · √ № ¤ \u00a0→ Vo=180 м/с",
+        "ascii": "L = 1234 m +12.3\t\r\n\x00\x7f",
+        "outside": "Ω € 😀 ї",
+    }
+    for name, text in texts.items():
+        write("cp866", name, text.encode("utf-8"))
+    write("cp866", "not_utf8", b"\xc1\x81 \xe0\x90\x90 \xd0 \xed\xa0\x80 \xf4\x90\x80\x80 \xff\xfe \x80")
+    write("cp866", "cut_short", "Да!".encode("utf-8")[:-2])
+
+
+# --- sdl_keys: 0 press (scan code, key code, modifiers), 1 text, 2 take one, 3 take all
+
+RETURN, ESCAPE, BACKSPACE, TAB, F1, UP, DOWN, LEFT, KP_8, KP_ENTER, A = 40, 41, 42, 43, 58, 82, 81, 80, 96, 88, 4
+SHIFT, CTRL, NUM, CAPS = 0x0001, 0x0040, 0x1000, 0x2000
+
+
+def sdl_press(scancode, keycode, mods=0):
+    return b"\x00" + struct.pack("<Hih", scancode, keycode, mods)
+
+
+def sdl_text(data):
+    return b"\x01" + bytes([len(data)]) + data
+
+
+def sdl_keys_seeds():
+    write("sdl_keys", "menu_keys",
+          sdl_press(DOWN, 0x40000051) + sdl_press(UP, 0x40000052) + sdl_press(RETURN, 13) + b"\x02"
+          + sdl_press(ESCAPE, 27) + b"\x03")
+    write("sdl_keys", "letters_and_text",
+          sdl_press(A, ord("a")) + sdl_text(b"a") + sdl_press(A, ord("a"), SHIFT) + sdl_press(A, ord("a"), CAPS | SHIFT)
+          + sdl_press(A, ord("a"), CTRL) + sdl_press(0, 0) + sdl_text("Дa ё→".encode()) + sdl_text(b"\xd0") + b"\x03")
+    write("sdl_keys", "keypad_and_functions",
+          sdl_press(KP_8, 0x40000060) + sdl_press(KP_8, 0x40000060, NUM) + sdl_press(KP_ENTER, 0x40000058)
+          + sdl_press(F1, 0x4000003A) + sdl_press(F1 + 11, 0x40000045) + sdl_press(BACKSPACE, 8)
+          + sdl_press(TAB, 9) + sdl_press(LEFT, 0x40000050) + b"\x02\x02\x02")
+    write("sdl_keys", "full_queue", sdl_press(A, ord("z")) * 300 + b"\x03")
+
+
+# --- web_keys: 0 any number, 1 extended key, 2 16-bit code point, 3 take one, 4 take all
+
+
+def web_keys_seeds():
+    def number(n):
+        return b"\x00" + struct.pack("<i", n)
+
+    def extended(scan):
+        return b"\x01" + bytes([scan])
+
+    def point(c):
+        return b"\x02" + struct.pack("<H", c)
+
+    write("web_keys", "menu_keys", extended(80) + extended(72) + point(13) + b"\x03" + point(27) + b"\x04")
+    write("web_keys", "characters",
+          point(ord("a")) + point(0x414) + point(0x451) + point(0x2192) + point(0x20AC) + number(0x1F600)
+          + number(0) + number(0x110000) + number(-1) + point(0xD800) + b"\x04")
+    write("web_keys", "full_queue", point(ord("q")) * 300 + b"\x04")
+
+
+if __name__ == "__main__":
+    figure_seeds()
+    display_seeds()
+    cp866_seeds()
+    sdl_keys_seeds()
+    web_keys_seeds()
