@@ -2,9 +2,13 @@
 # packages that are missing (apt-get, through sudo when not root).
 #
 #   make run     build into build/ and start the program (ARGS=--fullscreen passes options)
-#   make test    build with warnings as errors, run every test (the end-to-end one
-#                under Xvfb), then the unit tests again under ASan + UBSan in build/sanitize,
-#                then the browser test of the WebAssembly build in Chromium
+#   make test    build with warnings as errors, check the formatting, run every test
+#                (the end-to-end one under Xvfb), then the unit tests again under
+#                ASan + UBSan in build/sanitize, then the browser test of the
+#                WebAssembly build in Chromium
+#   make check   the quick run: build with warnings as errors and run the unit tests
+#                only (no end-to-end, browser or sanitizer run)
+#   make format  reformat the C++ sources with the checked-in .clang-format
 #   make build   build only
 #   make bench   Release build of the benchmarks in build/bench, then run them
 #   make deps    install what is missing, nothing else
@@ -18,9 +22,9 @@ CTEST ?= ctest
 ARGS ?=
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev googletest \
-            libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps
+            libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps clang-format
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure configure-strict build run check test format format-check bench clean
 
 all: build
 
@@ -47,8 +51,13 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES),--no-install-recommends)
 
+# The program as users build it: warnings stay warnings, also after a test run
+# has configured the same folder with warnings as errors.
 configure: deps
-	$(CMAKE) -S . -B $(BUILD)
+	$(CMAKE) -S . -B $(BUILD) -DMISHEN_WARNINGS_AS_ERRORS=OFF
+
+configure-strict: deps
+	$(CMAKE) -S . -B $(BUILD) -DMISHEN_WARNINGS_AS_ERRORS=ON
 
 build: configure
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
@@ -56,8 +65,12 @@ build: configure
 run: build
 	./$(BUILD)/mishen $(ARGS)
 
-test: deps
-	$(CMAKE) -S . -B $(BUILD) -DMISHEN_WARNINGS_AS_ERRORS=ON
+# Unit tests are every test but the end-to-end runs of the real program.
+check: configure-strict
+	$(CMAKE) --build $(BUILD) -j$(JOBS)
+	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS) -E '^EndToEnd\.'
+
+test: configure-strict
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
 	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(CMAKE) -S . -B $(BUILD)/sanitize -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_SANITIZE=ON \
@@ -74,6 +87,15 @@ bench: deps
 	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TOOLS=OFF
 	$(CMAKE) --build $(BUILD)/bench -j$(JOBS) --target mishen_bench
 	./$(BUILD)/bench/bench/mishen_bench
+
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || \
+    find src app web tools tests bench fuzz -path '*/node_modules' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+
+format: deps
+	clang-format -i $(CXX_SOURCES)
+
+format-check: deps
+	clang-format --dry-run --Werror $(CXX_SOURCES)
 
 clean:
 	rm -rf $(BUILD) build-web

@@ -3,11 +3,8 @@
 #include <exception>
 #include <string_view>
 
-#include "demo/DemoState.h"
-#include "display/Display.h"
-#include "display/Keyboard.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "shell/Shell.h"
+#include "shell/Lesson.h"
 
 namespace {
 
@@ -34,14 +31,6 @@ void printHelp() {
         usageLine);
 }
 
-// Runs the lesson until it ends; the exit status.
-int run(mishen::SdlPlatform& platform) {
-    mishen::Display display;
-    mishen::Keyboard keyboard(display, platform);
-    mishen::DemoState demo;
-    return mishen::runProgram(display, keyboard, demo);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +55,8 @@ int main(int argc, char** argv) {
 
     try {
         mishen::SdlPlatform platform(mishen::SdlOptions{fullscreen});
-        return run(platform);
+        mishen::Lesson lesson(platform);
+        return lesson.run();
     } catch (const mishen::SdlError& error) {
         std::fprintf(stderr, "mishen: %s\n", error.what());
         return 1;

@@ -8,27 +8,26 @@
 
 #include "demo/Demonstration.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Scene.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "shell/Lesson.h"
 
 namespace mishen {
 namespace {
 
 struct Bench {
     HeadlessPlatform platform;
-    Display display;
-    Keyboard keyboard{display, platform};
-    DemoState demo;
+    Lesson lesson{platform};
+    Display& display = lesson.display();
+    DemoState& demo = lesson.demo();
     DemoImages images;
     std::unique_ptr<DemoRun> run;
 
     Bench() {
         platform.setIdleLimits(1e15, ~std::uint64_t{0});
         display.setGraphicsMode();
-        initDemoState(demo);
         setUpDemonstration(display, demo, images);
-        run = std::make_unique<DemoRun>(display, keyboard, demo, images);
+        run = std::make_unique<DemoRun>(display, lesson.keyboard(), demo, images);
     }
 
     // Through the demonstration phase to the airship resting at the right stop.

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/ChangedRows.h"
 #include "display/Display.h"
-#include "display/Rgb.h"
+#include "platform/present/ChangedRows.h"
+#include "platform/present/Rgb.h"
 
 namespace {
 

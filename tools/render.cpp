@@ -8,28 +8,55 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <utility>
 
-#include "demo/DemoState.h"
-#include "demo/Demonstration.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "display/ProgramStop.h"
-#include "display/Rgb.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "screens/Screens.h"
-#include "shell/Shell.h"
+#include "platform/present/Rgb.h"
+#include "shell/Lesson.h"
 
 namespace {
 
 using namespace mishen;
 
-constexpr const char* usage =
-    "usage: mishen_render SCREEN OUT.png [--at SECONDS]\n"
-    "  SCREEN: title, menu, full, short, solution, exit, demo\n"
-    "  --at SECONDS  for demo: the moment of the run to show (default 24)";
+// How a screen's picture is taken: at its first wait for a key, at its first
+// wait of a second or more (the title screen's quiet wait after its stars), or
+// at a chosen moment of the demonstration's run.
+enum class Moment { firstKeyWait, firstLongWait, atSeconds };
+
+struct ScreenChoice {
+    std::string_view name;
+    LessonScreen screen;
+    Moment moment;
+};
+
+constexpr ScreenChoice screenChoices[] = {
+    {"title", LessonScreen::title, Moment::firstLongWait},
+    {"menu", LessonScreen::menu, Moment::firstKeyWait},
+    {"full", LessonScreen::fullStatement, Moment::firstKeyWait},
+    {"short", LessonScreen::shortStatement, Moment::firstKeyWait},
+    {"solution", LessonScreen::solution, Moment::firstKeyWait},
+    {"exit", LessonScreen::exitConfirmation, Moment::firstKeyWait},
+    {"demo", LessonScreen::demonstration, Moment::atSeconds},
+};
+
+const ScreenChoice* findScreen(std::string_view name) {
+    for (const ScreenChoice& choice : screenChoices)
+        if (choice.name == name) return &choice;
+    return nullptr;
+}
+
+void printUsage(std::FILE* to) {
+    std::fputs("usage: mishen_render SCREEN OUT.png [--at SECONDS]\n  SCREEN:", to);
+    const char* separator = " ";
+    for (const ScreenChoice& choice : screenChoices) {
+        std::fprintf(to, "%s%.*s", separator, int(choice.name.size()), choice.name.data());
+        separator = ", ";
+    }
+    std::fputs("\n  --at SECONDS  for demo: the moment of the run to show (default 24)\n", to);
+}
 
 // Thrown once the picture is written, to leave the screen.
 struct Captured {};
@@ -77,19 +104,17 @@ public:
 
 struct Renderer {
     RenderPlatform platform;
-    Display display;
-    Keyboard keyboard{display, platform};
-    DemoState demo;
+    Lesson lesson{platform};
     const char* out;
 
     explicit Renderer(const char* path) : out(path) {
-        // As the program start and the title screen leave things for the menu.
-        initDemoState(demo);
-        display.setGraphicsMode();
+        // As the title screen leaves things for the menu (the lesson starts
+        // with the state the program start sets).
+        lesson.display().setGraphicsMode();
     }
 
     [[noreturn]] void capture() {
-        if (!writePng(out, display)) {
+        if (!writePng(out, lesson.display())) {
             std::fprintf(stderr, "mishen_render: cannot write %s\n", out);
             std::exit(1);
         }
@@ -97,31 +122,15 @@ struct Renderer {
     }
 
     // Runs the screen; true when its picture was written.
-    bool render(std::string_view screen, double demoSeconds) {
+    bool render(const ScreenChoice& choice, double demoSeconds) {
         const auto shoot = [this] { capture(); };
+        switch (choice.moment) {
+            case Moment::firstKeyWait: platform.then(shoot); break;
+            case Moment::firstLongWait: platform.onLongWait = shoot; break;
+            case Moment::atSeconds: platform.after(demoSeconds).then(shoot); break;
+        }
         try {
-            if (screen == "title") {
-                platform.onLongWait = shoot;
-                showTitleScreen(display, keyboard, demo);
-            } else if (screen == "menu") {
-                platform.then(shoot);
-                runMainMenu(display, keyboard, demo);
-            } else if (screen == "full") {
-                platform.then(shoot);
-                showFullStatement(display, keyboard);
-            } else if (screen == "short") {
-                platform.then(shoot);
-                showShortStatement(display, keyboard);
-            } else if (screen == "solution") {
-                platform.then(shoot);
-                showSolution(display, keyboard);
-            } else if (screen == "exit") {
-                platform.then(shoot);
-                confirmExit(display, keyboard);
-            } else if (screen == "demo") {
-                platform.after(demoSeconds).then(shoot);
-                runDemonstration(display, keyboard, demo);
-            }
+            lesson.runScreen(choice.screen);
         } catch (const Captured&) {
             return true;
         }
@@ -130,16 +139,11 @@ struct Renderer {
     }
 };
 
-bool knownScreen(std::string_view s) {
-    return s == "title" || s == "menu" || s == "full" || s == "short" || s == "solution" || s == "exit" ||
-           s == "demo";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::puts(usage);
+        printUsage(stdout);
         return 0;
     }
     double demoSeconds = 24;
@@ -150,13 +154,14 @@ int main(int argc, char** argv) {
     } else if (argc != 3) {
         argc = 0;
     }
-    if (argc == 0 || !knownScreen(argv[1])) {
-        std::fprintf(stderr, "%s\n", usage);
+    const ScreenChoice* choice = argc == 0 ? nullptr : findScreen(argv[1]);
+    if (!choice) {
+        printUsage(stderr);
         return 2;
     }
     try {
         Renderer renderer(argv[2]);
-        return renderer.render(argv[1], demoSeconds) ? 0 : 1;
+        return renderer.render(*choice, demoSeconds) ? 0 : 1;
     } catch (const ScriptExhausted& e) {
         std::fprintf(stderr, "mishen_render: %s\n", e.what());
     } catch (const ProgramStop& e) {

@@ -3,25 +3,20 @@
 #include <cstdio>
 #include <exception>
 
-#include "demo/DemoState.h"
-#include "display/Display.h"
-#include "display/Keyboard.h"
 #include "platform/web/WebPlatform.h"
-#include "shell/Shell.h"
+#include "shell/Lesson.h"
 
 int main() {
     mishen::WebPlatform platform;
-    mishen::Display display;
-    mishen::Keyboard keyboard(display, platform);
-    mishen::DemoState demo;
+    mishen::Lesson lesson(platform);
     int status = 1;
     try {
-        status = mishen::runProgram(display, keyboard, demo);
+        status = lesson.run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mishen: internal error: %s\n", error.what());
     }
     // The last picture (the cleared screen after "Да!") stays on the canvas.
-    platform.present(display);
+    platform.present(lesson.display());
     platform.finish(status);
     return status;
 }

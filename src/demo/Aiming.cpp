@@ -4,8 +4,10 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "figures/Angles.h"
 #include "figures/Scene.h"
 
 namespace mishen {
@@ -16,7 +18,7 @@ constexpr float lowestAim = -7;
 constexpr float autoAimStep = 0.1f;  // 2 degrees per model second at 20 steps
 constexpr int aimRow = 28;
 constexpr int aimColumn = 14;
-constexpr int aimColour = 14;
+constexpr int aimColour = yellow;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void showAim(Display& display, DemoState& state) {
         drawGun(display, state.gunScale, state.gunX, state.gunY, state.barrelAngle);
     }
     writeAimLine(display, state);
-    display.setTextColor(15);
+    display.setTextColor(white);
 }
 
 // The shooting-phase line is one character longer than the demonstration
@@ -49,7 +51,7 @@ void writeAimLine(Display& display, const DemoState& state) {
     static const std::string demonstrationText = cp866("  ДЕМОНСТРАЦИЯ   ");
     display.setTextColor(aimColour);
     display.setTextPosition(aimRow, aimColumn);
-    if (state.demoShots >= 3) {
+    if (state.demoShots >= automaticShots) {
         display.printText("ALFA  = ", false);
         display.printFormatted("+##.#", state.aimAngle, false);
         display.printText(" grad", true);
@@ -59,13 +61,13 @@ void writeAimLine(Display& display, const DemoState& state) {
 }
 
 float targetAngle(float gunX, float gunY, float airshipX, float bombStartY) {
-    float d = 44 - gunX + airshipX;
+    float d = bombReleaseOffset - gunX + airshipX;
     if (d < 1) d = 1;
-    return std::atan((gunY - (bombStartY + 4)) / d) / 0.0174532942f;
+    return std::atan((gunY - (bombStartY + 4)) / d) / trajectoryRadiansPerDegree;
 }
 
 void autoAim(Display& display, DemoState& state, const RunState& run) {
-    if (state.demoShots < 3) {
+    if (state.demoShots < automaticShots) {
         const float beta = targetAngle(state.gunX, state.gunY, run.airshipX, run.bombStartY);
         if (state.aimAngle < beta) raiseAim(display, state, autoAimStep);
         if (state.aimAngle > beta) lowerAim(display, state, autoAimStep);

@@ -37,7 +37,7 @@ void airshipStep(Display& display, Keyboard& keyboard, DemoState& state, RunStat
         state.pauseTicks = 0;
         if (run.airshipX == run.airshipLeftX || run.airshipX == run.airshipRightX)
             run.airshipDirection = -run.airshipDirection;
-        if (run.bombFalling == 0 && state.demoShots < 3) {
+        if (run.bombFalling == 0 && state.demoShots < automaticShots) {
             keyboard.sleepOrKey(1);  // the key that ends it is read by this pass
             run.bombFalling = 1;
             state.shellInFlight = 1;
@@ -47,7 +47,7 @@ void airshipStep(Display& display, Keyboard& keyboard, DemoState& state, RunStat
 
     if (run.bombFalling == 0 && state.pauseTicks == 0) run.airshipTravel += run.airshipDirection;
 
-    if (state.demoShots >= 3 && run.airshipX == run.airshipRightX) state.fireLocked = 0;
+    if (state.demoShots >= automaticShots && run.airshipX == run.airshipRightX) state.fireLocked = 0;
 }
 
 }  // namespace mishen

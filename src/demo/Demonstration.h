@@ -12,6 +12,14 @@ class Display;
 class Keyboard;
 struct DemoImages;
 
+// The demonstration phase fires this many shots by itself; the user's firing
+// is unlocked after them.
+inline constexpr float automaticShots = 3;
+// From the airship image's left edge to the bomb's release point, pixels.
+inline constexpr float bombReleaseOffset = 44;
+// From the gun's pivot to the muzzle, pixels: where the shell leaves the barrel.
+inline constexpr float barrelLength = 43;
+
 // State of one run, reset at every run start.
 struct RunState {
     float runPhase = 1;
@@ -60,6 +68,8 @@ void airshipStep(Display& display, Keyboard& keyboard, DemoState& state, RunStat
 // --- flights --------------------------------------------------------------------------
 void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
 void shellFlightStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
+// Where a bomb or shell lands: the ground burst, and its crater recorded.
+void landingBurst(Display& display, DemoState& state, float x, float size);
 void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed,
                  float lastStep, float stepsPerSecond);
 void redrawCraters(Display& display, const DemoState& state, float lastRow);

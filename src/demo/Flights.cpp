@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Display.h"
 #include "figures/Scene.h"
 
@@ -16,9 +17,8 @@ constexpr float shellRightEdge = 632; // the shell has left the screen beyond th
 constexpr float shellTop = 2;         // the shell is drawn only from this y down
 constexpr float bombCrater = 16;
 constexpr float shellCrater = 8;
-constexpr float barrelLength = 43;
-constexpr int trailColour = 15;
-constexpr int redrawnTrailColour = 1;
+constexpr int trailColour = white;
+constexpr int redrawnTrailColour = blue;  // shown black by the demonstration's palette
 
 void putBomb(Display& display, const DemoImages& images, float x, float y) {
     display.putImage(x - 2, y - 3, images.bombNeckImage, PutMode::exclusiveOr);
@@ -30,7 +30,7 @@ void putBomb(Display& display, const DemoImages& images, float x, float y) {
 
 void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoImages& images) {
     if (state.bombStep == 0) {
-        state.bombStartX = run.airshipX + 44;
+        state.bombStartX = run.airshipX + bombReleaseOffset;
         state.bombX = state.bombStartX;
     }
     if (state.bombStep > 0 && state.justRedrawn == 0) putBomb(display, images, state.bombX, state.bombPrevY);
@@ -38,7 +38,7 @@ void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoI
     state.bombY = projectileY(run.bombStartY, 0, 0, state.bombStep, state.stepsPerSecond);
     if (state.bombY > bombGround) {
         state.bombLanded = 1;
-        drawGroundBurst(display, state, state.bombX, bombCrater);
+        landingBurst(display, state, state.bombX, bombCrater);
     }
 
     if (state.bombLanded == 0 && state.bombHit == 0) {
@@ -60,7 +60,7 @@ void shellFlightStep(Display& display, DemoState& state, RunState& run, const De
 
     if (state.shellStep == 0) {
         state.shellAngle = state.aimAngle;
-        drawMuzzleFlash(display, state, state.shellAngle + 0.1f);
+        drawMuzzleFlash(display, state.gunScale, state.gunX, state.gunY, state.shellAngle + 0.1f);
     }
     if (state.shellStep > exitStep && state.shellPrevY >= shellTop && state.justRedrawn == 0)
         display.putImage(state.shellPrevX, state.shellPrevY, images.shellImage, PutMode::exclusiveOr);
@@ -71,7 +71,7 @@ void shellFlightStep(Display& display, DemoState& state, RunState& run, const De
                                state.stepsPerSecond);
     if (state.shellY > shellGround) {
         state.shellLanded = 1;
-        drawGroundBurst(display, state, state.shellX + 3, shellCrater);
+        landingBurst(display, state, state.shellX + 3, shellCrater);
     }
 
     if (state.shellX <= shellRightEdge && state.shellLanded == 0 && state.bombHit == 0) {
@@ -90,7 +90,12 @@ void shellFlightStep(Display& display, DemoState& state, RunState& run, const De
     }
 
     if (state.shellStep > exitStep + 10 || state.shellStep == 0)
-        eraseMuzzleFlash(display, state, state.shellAngle + 0.1f);
+        eraseMuzzleFlash(display, state.gunScale, state.gunX, state.gunY, state.shellAngle + 0.1f);
+}
+
+void landingBurst(Display& display, DemoState& state, float x, float size) {
+    drawGroundBurst(display, x, size);
+    recordCrater(state, x, size);
 }
 
 void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed,

@@ -6,11 +6,11 @@
 
 #include "demo/Demonstration.h"
 #include "display/Display.h"
+#include "figures/Angles.h"
 
 namespace mishen {
 namespace {
 
-constexpr float degree = 0.0174532942f;
 constexpr float gravity = 9.81f;
 
 // Time of a step in model seconds, held as a single.
@@ -20,12 +20,12 @@ float stepTime(float step, float stepsPerSecond) { return step / stepsPerSecond;
 
 float projectileX(float x0, float speed, float angle, float step, float stepsPerSecond) {
     const float t = stepTime(step, stepsPerSecond);
-    return x0 + std::cos(angle * degree) * speed * t;
+    return x0 + std::cos(angle * trajectoryRadiansPerDegree) * speed * t;
 }
 
 float projectileY(float y0, float speed, float angle, float step, float stepsPerSecond) {
     const float t = stepTime(step, stepsPerSecond);
-    return y0 - speed * std::sin(angle * degree) * t + t * t * gravity / 2.0f;
+    return y0 - speed * std::sin(angle * trajectoryRadiansPerDegree) * t + t * t * gravity / 2.0f;
 }
 
 // The overlap of the 7x7 shell image with the bomb's images (x bombX-5..+5,

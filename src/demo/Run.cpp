@@ -4,17 +4,18 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
-#include "display/Platform.h"
 #include "figures/Scene.h"
 
 namespace mishen {
 namespace {
 
-constexpr long brightBlue = 65536L * 63;
-constexpr long black = 0;
+// Palette values: 65536 * blue + 256 * green + red, each component 0-63.
+constexpr long fullBlueValue = 65536L * 63;
+constexpr long blackValue = 0;
 constexpr float redrawDelay = 100;
 constexpr float keyAimStep = 0.5f;
 
@@ -24,15 +25,14 @@ Pacer::Pacer(Keyboard& keyboard) : keyboard_(keyboard) {}
 
 void Pacer::waitForTick() {
     constexpr double period = 1.0 / passesPerSecond;
-    Platform& platform = keyboard_.platform();
-    double now = platform.now();
+    double now = keyboard_.now();
     if (!started_) {
         started_ = true;
         next_ = now;
     }
     if (now < next_) {
         keyboard_.pause(next_ - now);
-        now = platform.now();
+        now = keyboard_.now();
     }
     next_ += period;
     if (next_ <= now) next_ = now + period;  // more than a tick late: start afresh from now
@@ -42,10 +42,10 @@ void setUpDemonstration(Display& display, DemoState& state, DemoImages& images) 
     display.clearScreen();
     display.setGraphicsMode();
     state.stepsPerSecond = 20;
-    // Colour 0 (the cleared screen, text backgrounds, the info box) shows bright
-    // blue; colour 1 (craters, redrawn trails) black.
-    display.setPaletteEntry(0, brightBlue);
-    display.setPaletteEntry(1, black);
+    // Black (the cleared screen, text backgrounds, the info box) shows full
+    // blue; blue (craters, redrawn trails) black.
+    display.setPaletteEntry(black, fullBlueValue);
+    display.setPaletteEntry(blue, blackValue);
     display.setWindow(0, 0, 639, 479);
     state.gunScale = 3;
     state.gunX = 50;
@@ -107,7 +107,7 @@ void DemoRun::fullRedraw() {
     drawBackdrop(display_);
     drawGun(display_, state_.gunScale, state_.gunX, state_.gunY, state_.barrelAngle);
     redrawCraters(display_, state_, state_.craterCount - 1);
-    redrawTrail(display_, state_.gunX, state_.gunY, 43, state_.shellAngle, state_.shellSpeed,
+    redrawTrail(display_, state_.gunX, state_.gunY, barrelLength, state_.shellAngle, state_.shellSpeed,
                 state_.shellLastStep, state_.stepsPerSecond);
     redrawTrail(display_, state_.bombStartX, run_.bombStartY, 0, 0, 0, state_.bombLastStep,
                 state_.stepsPerSecond);
@@ -167,10 +167,10 @@ void DemoRun::showLoss() {
     state_.bombHit = 1;
     bombFallStep(display_, state_, run_, images_);
     shellFlightStep(display_, state_, run_, images_);
-    display_.setTextColor(12);
+    display_.setTextColor(brightRed);
     display_.setTextPosition(10, 35);
     display_.printText(lossText, true);
-    display_.setTextColor(15);
+    display_.setTextColor(white);
     while (keyboard_.waitKey() != keys::escape) {
     }
 }

@@ -9,6 +9,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "display/Colours.h"
 #include "display/ProgramStop.h"
 
 namespace mishen {
@@ -56,7 +57,7 @@ void Display::setGraphicsMode() {
     palette_ = defaultPalette();
     row_ = 1;
     column_ = 1;
-    foreground_ = 15;
+    foreground_ = white;
     viewport_ = ClipRect{};
     windowOn_ = false;
     windowX1_ = 0;
@@ -64,7 +65,7 @@ void Display::setGraphicsMode() {
     windowX2_ = screenWidth - 1;
     windowY2_ = screenHeight - 1;
     resetFigurePen();
-    pen_.colour = 15;
+    pen_.colour = white;
     touch();
 }
 

@@ -36,11 +36,12 @@ public:
     // A real pause that keeps the picture current, for animations.
     void pause(double seconds);
 
+    // Monotonic time in seconds, for loops that keep their own pace.
+    double now() { return platform_.now(); }
     double secondsSinceMidnight();
     void seedRandom(float seed);
     float randomUnit();
 
-    Platform& platform() { return platform_; }
     KeyQueue& queue() { return queue_; }
 
 private:

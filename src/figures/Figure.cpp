@@ -9,6 +9,7 @@
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
+#include "figures/Angles.h"
 
 namespace mishen {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr unsigned char typeInt16 = 2;
 constexpr unsigned char typeSingle = 4;
 constexpr unsigned char firstBadType = 9;
-constexpr float degreeToRadian = 0.0174532924f;
 
 // Live variables by handle. Both kinds share one handle space, so a reference
 // whose type code does not match its handle's variable names nothing. A freed
@@ -307,7 +307,7 @@ private:
     // The angle in radians is kept wider than a single until cosT and sinT
     // are stored, so cos 90 comes out near 1.2e-8 and cos 120 as -0.5.
     void turnTo(int degrees) {
-        double r = static_cast<double>(degrees) * static_cast<double>(degreeToRadian);
+        double r = static_cast<double>(degrees) * static_cast<double>(figureRadiansPerDegree);
         pen_.turn = degrees;
         pen_.cosT = static_cast<float>(std::cos(r));
         pen_.sinT = static_cast<float>(std::sin(r));

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "demo/DemoState.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "figures/Figure.h"
 
@@ -47,6 +47,8 @@ std::string figureBuffer() {
 
 // The ground line on which every crater and ground burst is centred.
 constexpr float groundLine = 450.0f;
+// Shown black by the demonstration's palette.
+constexpr int craterColour = blue;
 
 constexpr float quarterTurn = 1.5707964f;
 constexpr float halfTurn = 3.1415929f;
@@ -69,28 +71,28 @@ void drawGun(Display& display, float scale, float pivotX, float pivotY, float an
     drawFigure(display, "C7 R7 M-4,+68 L1 M+2,-68 R3 BG2 P7,7");
 
     // Rims of the carriage where it rounds off towards the barrel.
-    display.drawCircle(pivotX, pivotY + 5.0f * s, 6.0f * s, 6, ArcAngles{0.0f, quarterTurn});
-    display.drawCircle(pivotX, pivotY, s, 6, ArcAngles{quarterTurn, halfTurn});
+    display.drawCircle(pivotX, pivotY + 5.0f * s, 6.0f * s, brown, ArcAngles{0.0f, quarterTurn});
+    display.drawCircle(pivotX, pivotY, s, brown, ArcAngles{quarterTurn, halfTurn});
 
     drawParts(display, text, "BM=", px, ",=", py);
     drawFigure(display, "A0 BL4 C6 D15 M-10,+10 L35 D5 R38 M+10,-10 R25 BH10 P1,6 BL35 BD17 P1,6");
 
     for (float r : {5.75f, 5.85f})
-        display.drawCircle(pivotX, pivotY + 5.0f * s, r * s, 1, ArcAngles{sixthTurn, quarterTurn});
+        display.drawCircle(pivotX, pivotY + 5.0f * s, r * s, blue, ArcAngles{sixthTurn, quarterTurn});
     for (float r : {0.75f, 0.85f, 0.95f})
-        display.drawCircle(pivotX, pivotY, r * s, 1, ArcAngles{quarterTurn, halfTurn});
-    display.drawCircle(pivotX, pivotY, s / 2.0f, 8);
+        display.drawCircle(pivotX, pivotY, r * s, blue, ArcAngles{quarterTurn, halfTurn});
+    display.drawCircle(pivotX, pivotY, s / 2.0f, darkGrey);
 
     // Wheel: tyre between two rims, then the hub.
     const float wx = pivotX + 4.8f * s;
     const float wy = pivotY + 4.0f * s;
-    display.drawCircle(wx, wy, 4.0f * s, 8);
-    display.drawCircle(wx, wy, 3.0f * s, 8);
-    display.floodFill(wx + 3.5f * s, wy, 1, 8);
-    display.drawCircle(wx, wy, 3.7f * s, 1);
-    display.drawCircle(wx, wy, 3.3f * s, 1);
-    display.drawCircle(wx, wy, s / 2.0f, 8);
-    display.drawCircle(wx, wy, s, 8);
+    display.drawCircle(wx, wy, 4.0f * s, darkGrey);
+    display.drawCircle(wx, wy, 3.0f * s, darkGrey);
+    display.floodFill(wx + 3.5f * s, wy, blue, darkGrey);
+    display.drawCircle(wx, wy, 3.7f * s, blue);
+    display.drawCircle(wx, wy, 3.3f * s, blue);
+    display.drawCircle(wx, wy, s / 2.0f, darkGrey);
+    display.drawCircle(wx, wy, s, darkGrey);
 
     FigureVariable wheelX(wx), wheelY(wy), spokeTurn(0.0f);
     drawParts(display, text, "C8 BM=", wheelX, ",=", wheelY);
@@ -112,38 +114,38 @@ void eraseBarrel(Display& display, float scale, float pivotX, float pivotY, floa
 // --- airship, bomb and shell images ---------------------------------------------
 
 void drawAirship(Display& display, float x, float y) {
-    display.drawCircle(x, y, 39.0f, 8, 0.4f);
-    display.floodFill(x + 1.0f, y + 1.0f, 0, 8);
-    display.drawCircle(x, y, 39.0f, 8, 0.2f);
-    display.fillBox(x - 13.0f, y + 13.0f, x + 13.0f, y + 26.0f, 5);
-    display.drawBox(x - 13.0f, y + 13.0f, x + 13.0f, y + 26.0f, 8);
-    for (float dx : {-8.0f, 0.0f, 8.0f}) display.drawCircle(x + dx, y + 18.0f, 2.0f, 8);
+    display.drawCircle(x, y, 39.0f, darkGrey, 0.4f);
+    display.floodFill(x + 1.0f, y + 1.0f, black, darkGrey);
+    display.drawCircle(x, y, 39.0f, darkGrey, 0.2f);
+    display.fillBox(x - 13.0f, y + 13.0f, x + 13.0f, y + 26.0f, magenta);
+    display.drawBox(x - 13.0f, y + 13.0f, x + 13.0f, y + 26.0f, darkGrey);
+    for (float dx : {-8.0f, 0.0f, 8.0f}) display.drawCircle(x + dx, y + 18.0f, 2.0f, darkGrey);
 }
 
 void buildImages(Display& display, DemoImages& images) {
-    display.fillBox(-10, -10, 650, 300, 11);
-    display.fillBox(-10, 300, 650, 490, 2);
+    display.fillBox(-10, -10, 650, 300, brightCyan);
+    display.fillBox(-10, 300, 650, 490, green);
 
     drawAirship(display, 79, 142);
     images.airshipImage = display.captureImage(35, 120, 123, 170);
 
     // The box over the disc leaves the disc's lowest rows as the rounded nose.
-    display.drawCircle(550, 120, 10, 8);
-    display.floodFill(550, 120, 7, 8);
-    display.drawCircle(550, 120, 9, 8);
-    display.drawBox(545, 114, 555, 126, 8);
+    display.drawCircle(550, 120, 10, darkGrey);
+    display.floodFill(550, 120, lightGrey, darkGrey);
+    display.drawCircle(550, 120, 9, darkGrey);
+    display.drawBox(545, 114, 555, 126, darkGrey);
     images.bombBodyImage = display.captureImage(545, 114, 555, 129);
 
-    display.fillBox(500, 120, 504, 123, 7);
-    display.drawBox(500, 120, 504, 123, 8);
+    display.fillBox(500, 120, 504, 123, lightGrey);
+    display.drawBox(500, 120, 504, 123, darkGrey);
     images.bombNeckImage = display.captureImage(500, 120, 504, 123);
 
-    display.fillBox(510, 122, 520, 126, 7);
-    display.drawBox(510, 122, 520, 126, 8);
+    display.fillBox(510, 122, 520, 126, lightGrey);
+    display.drawBox(510, 122, 520, 126, darkGrey);
     images.bombTailImage = display.captureImage(510, 120, 520, 126);
 
-    display.drawCircle(38, 353, 3, 8);
-    display.floodFill(38, 353, 7, 8);
+    display.drawCircle(38, 353, 3, darkGrey);
+    display.floodFill(38, 353, lightGrey, darkGrey);
     images.shellImage = display.captureImage(35, 350, 41, 356);
 }
 
@@ -153,9 +155,10 @@ namespace {
 
 // The flash's eleven rays; only the colour of the central stroke differs
 // between drawing and erasing, so both retrace the same pixels.
-void muzzleRays(Display& display, const DemoState& state, float angle, std::string_view centralRay) {
-    FigureVariable px(state.gunX), py(state.gunY), turn(angle);
-    FigureVariable scale(float(roundHalfEven(state.gunScale + 0.1f)));
+void muzzleRays(Display& display, float gunScale, float pivotX, float pivotY, float angle,
+                std::string_view centralRay) {
+    FigureVariable px(pivotX), py(pivotY), turn(angle);
+    FigureVariable scale(float(roundHalfEven(gunScale + 0.1f)));
     FigureVariable turnUp(0.0f), turnDown(0.0f);
     std::string text = figureBuffer();
     std::string down = figureBuffer();
@@ -175,12 +178,12 @@ void muzzleRays(Display& display, const DemoState& state, float angle, std::stri
 
 }  // namespace
 
-void drawMuzzleFlash(Display& display, const DemoState& state, float angle) {
-    muzzleRays(display, state, angle, "BR52 C12 NR25 BL20");
+void drawMuzzleFlash(Display& display, float gunScale, float pivotX, float pivotY, float angle) {
+    muzzleRays(display, gunScale, pivotX, pivotY, angle, "BR52 C12 NR25 BL20");
 }
 
-void eraseMuzzleFlash(Display& display, const DemoState& state, float angle) {
-    muzzleRays(display, state, angle, "BR52 C2 NR25 BL20");
+void eraseMuzzleFlash(Display& display, float gunScale, float pivotX, float pivotY, float angle) {
+    muzzleRays(display, gunScale, pivotX, pivotY, angle, "BR52 C2 NR25 BL20");
 }
 
 void drawAirBurst(Display& display, float x, float y, float scale) {
@@ -201,11 +204,11 @@ void drawCrater(Display& display, float x, float size) {
     for (int j = 1; j <= 8; ++j) {
         const float w = u * std::sqrt(float((9 + j) * (9 - j)));
         const float h = u * 0.4f * float(j);
-        display.fillBox(x - w, groundLine - h, x + w, groundLine + h, 1);
+        display.fillBox(x - w, groundLine - h, x + w, groundLine + h, craterColour);
     }
 }
 
-void drawGroundBurst(Display& display, DemoState& state, float x, float size) {
+void drawGroundBurst(Display& display, float x, float size) {
     drawCrater(display, x, size);
 
     FigureVariable cx(x), cy(groundLine), scaleVar(size), left(0.0f), right(0.0f);
@@ -221,8 +224,6 @@ void drawGroundBurst(Display& display, DemoState& state, float x, float size) {
         drawFigure(display, text);
         drawFigure(display, rightRay);
     }
-
-    recordCrater(state, x, size);
 }
 
 // --- backdrop ----------------------------------------------------------------------
@@ -233,17 +234,17 @@ void drawHouse(Display& display, float x, float y, float colour) {
     const int c = roundHalfEven(colour);
 
     display.fillBox(x, y, x + 4.0f * k, y - 6.0f * k, c);
-    display.drawBox(x, y, x + 4.0f * k, y - 6.0f * k, 8);
+    display.drawBox(x, y, x + 4.0f * k, y - 6.0f * k, darkGrey);
 
-    display.drawLine(x, y - 6.0f * k, x + 2.0f * k, y - 7.0f * k, 8);
-    display.drawLine(x + 2.0f * k, y - 7.0f * k, x + 4.0f * k, y - 6.0f * k, 8);
-    display.floodFill(x + 2.0f * k, y - 6.5f * k, c, 8);
+    display.drawLine(x, y - 6.0f * k, x + 2.0f * k, y - 7.0f * k, darkGrey);
+    display.drawLine(x + 2.0f * k, y - 7.0f * k, x + 4.0f * k, y - 6.0f * k, darkGrey);
+    display.floodFill(x + 2.0f * k, y - 6.5f * k, c, darkGrey);
 
     // Three storeys of two windows, bottom up.
     struct Storey { float bottom, top; };
     for (Storey storey : {Storey{0.8f, 1.8f}, Storey{2.5f, 3.5f}, Storey{4.2f, 5.2f}}) {
-        display.fillBox(x + 0.6f * k, y - storey.bottom * k, x + 1.6f * k, y - storey.top * k, 8);
-        display.fillBox(x + 2.4f * k, y - storey.bottom * k, x + 3.4f * k, y - storey.top * k, 8);
+        display.fillBox(x + 0.6f * k, y - storey.bottom * k, x + 1.6f * k, y - storey.top * k, darkGrey);
+        display.fillBox(x + 2.4f * k, y - storey.bottom * k, x + 3.4f * k, y - storey.top * k, darkGrey);
     }
 }
 
@@ -263,29 +264,29 @@ void drawMountain(Display& display, float peakX, float peakY, float scale) {
 }
 
 void drawBackdrop(Display& display) {
-    display.fillBox(-10, -10, 650, 300, 11);
-    display.fillBox(-10, 300, 650, 490, 2);
+    display.fillBox(-10, -10, 650, 300, brightCyan);
+    display.fillBox(-10, 300, 650, 490, green);
 
     // The road narrows in perspective towards the horizon.
-    display.drawLine(200, 480, 400, 300, 1);
-    display.drawLine(300, 480, 420, 300, 1);
-    display.drawLine(400, 300, 420, 300, 1);
-    display.drawLine(200, 480, 300, 480, 1);
-    display.floodFill(300, 460, 8, 1);
-    display.drawLine(248, 480, 410, 300, 7);
-    display.drawLine(252, 480, 410, 300, 7);
-    display.drawLine(204, 480, 390, 309, 7);
-    display.drawLine(296, 480, 413, 310, 7);
+    display.drawLine(200, 480, 400, 300, blue);
+    display.drawLine(300, 480, 420, 300, blue);
+    display.drawLine(400, 300, 420, 300, blue);
+    display.drawLine(200, 480, 300, 480, blue);
+    display.floodFill(300, 460, darkGrey, blue);
+    display.drawLine(248, 480, 410, 300, lightGrey);
+    display.drawLine(252, 480, 410, 300, lightGrey);
+    display.drawLine(204, 480, 390, 309, lightGrey);
+    display.drawLine(296, 480, 413, 310, lightGrey);
 
     // Far houses first, so the nearer ones stand in front.
-    drawHouse(display, 530, 380, 6);
-    drawHouse(display, 570, 390, 15);
-    drawHouse(display, 480, 400, 6);
-    drawHouse(display, 500, 410, 14);
-    drawHouse(display, 460, 450, 6);
-    drawHouse(display, 530, 450, 6);
-    drawHouse(display, 480, 460, 14);
-    drawHouse(display, 570, 460, 14);
+    drawHouse(display, 530, 380, brown);
+    drawHouse(display, 570, 390, white);
+    drawHouse(display, 480, 400, brown);
+    drawHouse(display, 500, 410, yellow);
+    drawHouse(display, 460, 450, brown);
+    drawHouse(display, 530, 450, brown);
+    drawHouse(display, 480, 460, yellow);
+    drawHouse(display, 570, 460, yellow);
 
     drawMountain(display, 260, 240, 4);
     drawMountain(display, 100, 180, 8);
@@ -293,7 +294,7 @@ void drawBackdrop(Display& display) {
 
     static const std::string exitHelp = cp866("ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'");
     static const std::string fireHelp = cp866("ВЫСТРЕЛ - 'Enter'");
-    display.setTextColor(15);
+    display.setTextColor(white);
     display.setTextPosition(1, 30);
     display.printText(exitHelp, true);
     display.setTextPosition(2, 40);

@@ -6,8 +6,6 @@
 
 namespace mishen {
 
-struct DemoState;
-
 // --- gun ---------------------------------------------------------------------
 void drawGun(Display& display, float scale, float pivotX, float pivotY, float angle);
 void eraseBarrel(Display& display, float scale, float pivotX, float pivotY, float oldAngle);
@@ -23,12 +21,13 @@ struct DemoImages {
 void drawAirship(Display& display, float x, float y);
 void buildImages(Display& display, DemoImages& images);
 
-// --- flash, bursts, craters (they use gunScale, gunX, gunY of the state) -------
-void drawMuzzleFlash(Display& display, const DemoState& state, float angle);
-void eraseMuzzleFlash(Display& display, const DemoState& state, float angle);
+// --- flash, bursts, craters ------------------------------------------------------
+// The flash in front of the muzzle of the gun drawn with the same scale and pivot.
+void drawMuzzleFlash(Display& display, float gunScale, float pivotX, float pivotY, float angle);
+void eraseMuzzleFlash(Display& display, float gunScale, float pivotX, float pivotY, float angle);
 void drawAirBurst(Display& display, float x, float y, float scale);
-// Draws the crater and its fan of rays, then records the crater.
-void drawGroundBurst(Display& display, DemoState& state, float x, float size);
+// The crater and its fan of rays.
+void drawGroundBurst(Display& display, float x, float size);
 void drawCrater(Display& display, float x, float size);
 
 // --- backdrop -------------------------------------------------------------------

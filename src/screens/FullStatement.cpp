@@ -2,6 +2,7 @@
 // V0 drawn into the gap of line 15, and the prompt on the bottom row.
 #include <string_view>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int firstRow = 10;
 constexpr int textColumn = 18;
-constexpr int frameColour = 6;
+constexpr int frameColour = brown;
 
 constexpr std::string_view statementLines[] = {
     "С неподвижно зависшего над землей дирижабля",

@@ -19,10 +19,6 @@ void showFullStatement(Display& display, Keyboard& keyboard);
 void showShortStatement(Display& display, Keyboard& keyboard);
 void showSolution(Display& display, Keyboard& keyboard);
 
-// Degrees to radians for the diagram's shell angle: one unit in the last place
-// above the float nearest pi/180 (bit pattern 3C8EFA36).
-inline constexpr float trajectoryRadiansPerDegree = 0.017453294f;
-
 // The bomb's and the shell's paths as green dots on the short statement's diagram.
 void plotTrajectories(Display& display, float k, float originX, float originY, float shellAngle,
                       float bombStartX, float bombStartY, float counterEnd);

@@ -5,19 +5,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
+#include "figures/Angles.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
 namespace mishen {
 namespace {
 
-constexpr int green = 2;
-constexpr int cyan = 3;
-constexpr int red = 4;
-constexpr int magenta = 5;
 constexpr std::uint16_t solid = 0xFFFF;
 constexpr std::uint16_t dashed = 0xFF00;
 

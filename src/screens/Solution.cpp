@@ -2,6 +2,7 @@
 // alpha drawn into the blanks the texts leave for it, and the prompt.
 #include <string_view>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int firstRow = 10;
 constexpr int textColumn = 10;
-constexpr int white = 15;
 
 constexpr std::string_view derivationLines[] = {
     "Vox=Vo*cos   ",

@@ -1,9 +1,13 @@
 // Program start, the main menu that every screen returns to, the exit
 // confirmation, and the stop message of a programming error.
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "demo/DemoState.h"
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -14,11 +18,34 @@
 namespace mishen {
 namespace {
 
-constexpr int brown = 6;
-constexpr int cyan = 3;
-constexpr int white = 15;
 constexpr int cursorColumn = 24;
+constexpr int menuTextColumn = 30;
+constexpr int exitTextColumn = 25;
 const std::string arrow(1, '\x1a');
+
+// The menu's entries, top to bottom, and the screen each one opens.
+struct MenuEntry {
+    int row;
+    std::string_view text;
+    void (*open)(Display& display, Keyboard& keyboard, DemoState& demo);
+};
+
+constexpr MenuEntry menuEntries[] = {
+    {10, "Полное условие", [](Display& d, Keyboard& k, DemoState&) { showFullStatement(d, k); }},
+    {12, "Краткое условие", [](Display& d, Keyboard& k, DemoState&) { showShortStatement(d, k); }},
+    {14, "Мат. решение", [](Display& d, Keyboard& k, DemoState&) { showSolution(d, k); }},
+    {16, "Демонстрация", runDemonstration},
+    {18, "Выход", [](Display& d, Keyboard& k, DemoState&) { confirmExit(d, k); }},
+};
+
+// The exit confirmation's answers; the arrow starts on the first.
+struct ExitAnswer {
+    int row;
+    std::string_view text;
+};
+
+constexpr std::size_t yes = 0;
+constexpr ExitAnswer exitAnswers[] = {{11, "Да!"}, {13, "Нет!"}};
 
 struct FrameLine {
     int x1, y1, x2, y2;
@@ -46,23 +73,18 @@ void printAt(Display& display, int row, int column, const std::string& text) {
 }
 
 // Shows the arrow on the cursor's row, waits for a key, erases the arrow.
-std::string readKeyAtCursor(Display& display, Keyboard& keyboard, int cursor) {
-    printAt(display, cursor, cursorColumn, arrow);
+std::string readKeyAtCursor(Display& display, Keyboard& keyboard, int row) {
+    printAt(display, row, cursorColumn, arrow);
     std::string key = keyboard.waitKey();
-    printAt(display, cursor, cursorColumn, " ");
+    printAt(display, row, cursorColumn, " ");
     return key;
 }
 
-// Up and Down move the cursor two rows with wrap-around between first and last.
-int moveCursor(const std::string& key, int cursor, int first, int last) {
-    if (key == keys::down) {
-        cursor += 2;
-        if (cursor > last) cursor = first;
-    }
-    if (key == keys::up) {
-        cursor -= 2;
-        if (cursor < first) cursor = last;
-    }
+// Up and Down move the cursor to the next or previous of the choices, with
+// wrap-around between the last and the first.
+std::size_t moveCursor(const std::string& key, std::size_t cursor, std::size_t choices) {
+    if (key == keys::down) cursor = cursor + 1 == choices ? 0 : cursor + 1;
+    if (key == keys::up) cursor = cursor == 0 ? choices - 1 : cursor - 1;
     return cursor;
 }
 
@@ -74,22 +96,7 @@ void drawMenu(Display& display) {
     display.printText(cp866("Передвижение по меню - стрелки вверх/вниз, выбор - Enter."), true);
     display.setTextColor(white);
     drawFrame(display, menuFrame);
-    printAt(display, 10, 30, cp866("Полное условие"));
-    printAt(display, 12, 30, cp866("Краткое условие"));
-    printAt(display, 14, 30, cp866("Мат. решение"));
-    printAt(display, 16, 30, cp866("Демонстрация"));
-    printAt(display, 18, 30, cp866("Выход"));
-}
-
-void runEntry(int row, Display& display, Keyboard& keyboard, DemoState& demo) {
-    switch (row) {
-        case 10: showFullStatement(display, keyboard); break;
-        case 12: showShortStatement(display, keyboard); break;
-        case 14: showSolution(display, keyboard); break;
-        case 16: runDemonstration(display, keyboard, demo); break;
-        case 18: confirmExit(display, keyboard); break;
-        default: break;
-    }
+    for (const MenuEntry& entry : menuEntries) printAt(display, entry.row, menuTextColumn, cp866(entry.text));
 }
 
 }  // namespace
@@ -102,12 +109,12 @@ void startProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
 void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
     for (;;) {
         drawMenu(display);
-        int cursor = 10;
+        std::size_t cursor = 0;
         for (;;) {
-            const std::string key = readKeyAtCursor(display, keyboard, cursor);
-            cursor = moveCursor(key, cursor, 10, 18);
+            const std::string key = readKeyAtCursor(display, keyboard, menuEntries[cursor].row);
+            cursor = moveCursor(key, cursor, std::size(menuEntries));
             if (key == keys::enter) {
-                runEntry(cursor, display, keyboard, demo);
+                menuEntries[cursor].open(display, keyboard, demo);
                 break;
             }
         }
@@ -118,15 +125,14 @@ void confirmExit(Display& display, Keyboard& keyboard) {
     display.clearScreen();
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
-    printAt(display, 9, 25, cp866("Вы действительно хотите выйти?"));
-    printAt(display, 11, 25, cp866("Да!"));
-    printAt(display, 13, 25, cp866("Нет!"));
-    int cursor = 11;
+    printAt(display, 9, exitTextColumn, cp866("Вы действительно хотите выйти?"));
+    for (const ExitAnswer& answer : exitAnswers) printAt(display, answer.row, exitTextColumn, cp866(answer.text));
+    std::size_t cursor = yes;
     for (;;) {
-        const std::string key = readKeyAtCursor(display, keyboard, cursor);
-        cursor = moveCursor(key, cursor, 11, 13);
+        const std::string key = readKeyAtCursor(display, keyboard, exitAnswers[cursor].row);
+        cursor = moveCursor(key, cursor, std::size(exitAnswers));
         if (key == keys::enter) {
-            if (cursor == 11) {
+            if (cursor == yes) {
                 display.clearScreen();
                 // Show the cleared screen before the window goes away.
                 keyboard.pollKey();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
@@ -30,9 +31,6 @@ constexpr TitleLine titleLines[] = {
     {20, 25, "Учебная программа по физике"},
     {22, 27, "для учеников 8 класса"},
 };
-
-constexpr int cyan = 3;
-constexpr int white = 15;
 
 // Scale 2, then eight rays of 5 steps, each returning to the centre.
 constexpr std::string_view starFigure = "S2NR5NF5ND5NG5NL5NH5NU5NE5";

@@ -25,7 +25,7 @@ TEST(MuzzleFlash, LiesInFrontOfTheMuzzleAndErasingLeavesPlainGround) {
         SCOPED_TRACE(testing::Message() << "angle " << angle);
         DemoRig rig, plain;
         Display& d = rig.display;
-        drawMuzzleFlash(d, rig.demo, angle);
+        drawMuzzleFlash(d, rig.demo.gunScale, rig.demo.gunX, rig.demo.gunY, angle);
 
         // The central ray runs 39 to 57 pixels out along the barrel.
         const float r = std::round(angle) * 0.0174532942f;
@@ -44,7 +44,7 @@ TEST(MuzzleFlash, LiesInFrontOfTheMuzzleAndErasingLeavesPlainGround) {
         EXPECT_TRUE(areaLacks(d, 26, 396, 74, 444, 12));
         EXPECT_EQ(d.pen().colour, 12);
 
-        eraseMuzzleFlash(d, rig.demo, angle);
+        eraseMuzzleFlash(d, rig.demo.gunScale, rig.demo.gunX, rig.demo.gunY, angle);
         EXPECT_EQ(countColour(d, 0, 0, 639, 479, 12), 0);
         EXPECT_TRUE(sameRaster(d, plain.display));
     }
@@ -52,7 +52,7 @@ TEST(MuzzleFlash, LiesInFrontOfTheMuzzleAndErasingLeavesPlainGround) {
 
 TEST(MuzzleFlash, OutermostRaysEndThirtyThreePixelsFromTheFanCentreTenDegreesOff) {
     DemoRig rig;
-    drawMuzzleFlash(rig.display, rig.demo, 30.1f);
+    drawMuzzleFlash(rig.display, rig.demo.gunScale, rig.demo.gunX, rig.demo.gunY, 30.1f);
     // Fan centre (50, 420) + 24 px at 30 degrees; rays at 40 and 20 degrees end
     // 33 px from it, at (96.1, 386.8) and (101.8, 396.7).
     EXPECT_TRUE(pixelIs(rig.display, 96, 387, 12));
@@ -63,8 +63,8 @@ TEST(MuzzleFlash, AngleIsRoundedToWholeDegreesHalvesToEven) {
     struct Case { float given, whole; };
     for (Case c : {Case{30.6f, 31}, Case{30.1f, 30}, Case{-6.9f, -7}, Case{45.5f, 46}}) {
         DemoRig given, whole;
-        drawMuzzleFlash(given.display, given.demo, c.given);
-        drawMuzzleFlash(whole.display, whole.demo, c.whole);
+        drawMuzzleFlash(given.display, given.demo.gunScale, given.demo.gunX, given.demo.gunY, c.given);
+        drawMuzzleFlash(whole.display, whole.demo.gunScale, whole.demo.gunX, whole.demo.gunY, c.whole);
         EXPECT_TRUE(sameRaster(given.display, whole.display)) << c.given;
     }
 }
@@ -163,7 +163,7 @@ TEST(Crater, AtTheScreenEdgesIsClipped) {
 TEST(GroundBurst, DrawsRaysUpToAHundredPixelsOverTheCraterOfABomb) {
     DemoRig rig;
     Display& d = rig.display;
-    drawGroundBurst(d, rig.demo, 320, 16);
+    drawGroundBurst(d, 320, 16);
     EXPECT_TRUE(areaIs(d, 320, 350, 320, 450, 12));  // the vertical ray
     EXPECT_TRUE(areaLacks(d, 0, 0, 639, 349, 12));
     EXPECT_TRUE(areaLacks(d, 0, 451, 639, 479, 12));
@@ -181,38 +181,11 @@ TEST(GroundBurst, DrawsRaysUpToAHundredPixelsOverTheCraterOfABomb) {
 TEST(GroundBurst, OfAShellHasRaysOfFiftyPixels) {
     DemoRig rig;
     Display& d = rig.display;
-    drawGroundBurst(d, rig.demo, 320, 8);
+    drawGroundBurst(d, 320, 8);
     EXPECT_TRUE(areaIs(d, 320, 400, 320, 450, 12));
     EXPECT_TRUE(areaLacks(d, 0, 0, 639, 399, 12));
     EXPECT_TRUE(areaLacks(d, 371, 0, 639, 479, 12));
     EXPECT_TRUE(areaLacks(d, 0, 0, 269, 479, 12));
-}
-
-TEST(GroundBurst, RecordsEachCraterAndStartsTheRedrawTimer) {
-    DemoRig rig;
-    DemoState& s = rig.demo;
-    drawGroundBurst(rig.display, s, 320, 16);
-    EXPECT_EQ(s.craterCount, 1);
-    EXPECT_EQ(s.craterTable[0][0], 320);
-    EXPECT_EQ(s.craterTable[0][1], 16);
-    EXPECT_EQ(s.redrawTimer, 1);
-
-    s.redrawTimer = 40;
-    drawGroundBurst(rig.display, s, 477.5f, 8);
-    EXPECT_EQ(s.craterCount, 2);
-    EXPECT_EQ(s.craterTable[1][0], 477.5f);
-    EXPECT_EQ(s.craterTable[1][1], 8);
-    EXPECT_EQ(s.redrawTimer, 1);
-    EXPECT_EQ(s.craterTable[0][0], 320);
-}
-
-TEST(GroundBurst, AtTheScreenEdgesIsClippedAndStillRecorded) {
-    DemoRig rig;
-    drawGroundBurst(rig.display, rig.demo, 2, 16);
-    drawGroundBurst(rig.display, rig.demo, 637, 16);
-    EXPECT_EQ(rig.demo.craterCount, 2);
-    EXPECT_TRUE(areaIs(rig.display, 2, 350, 2, 450, 12));
-    EXPECT_TRUE(areaIs(rig.display, 637, 350, 637, 450, 12));
 }
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include <string>
 #include <utility>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
+#include "figures/Angles.h"
 #include "screens/Screens.h"
 #include "ScreenChecks.h"
 
 namespace mishen::test {
 namespace {
-
-constexpr int green = 2, cyan = 3, red = 4, magenta = 5, white = 15;
 
 class ShortStatement : public ::testing::Test {
 protected:

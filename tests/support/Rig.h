@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "demo/DemoState.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "shell/Lesson.h"
 
 namespace mishen::test {
 
@@ -19,14 +19,12 @@ namespace mishen::test {
 // title screen leaves it) and the demonstration state as the program start sets it.
 struct Rig {
     HeadlessPlatform platform;
-    Display display;
-    Keyboard keyboard{display, platform};
-    DemoState demo;
+    Lesson lesson{platform};
+    Display& display = lesson.display();
+    Keyboard& keyboard = lesson.keyboard();
+    DemoState& demo = lesson.demo();
 
-    Rig() {
-        display.setGraphicsMode();
-        initDemoState(demo);
-    }
+    Rig() { display.setGraphicsMode(); }
 };
 
 // Every pixel of the rectangle (corners included) has the colour.

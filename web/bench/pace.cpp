@@ -8,9 +8,9 @@
 
 #include "demo/Demonstration.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Scene.h"
 #include "platform/web/WebPlatform.h"
+#include "shell/Lesson.h"
 
 namespace {
 
@@ -22,13 +22,11 @@ constexpr int measuredPasses = 600;
 
 int main() {
     mishen::WebPlatform platform;
-    mishen::Display display;
-    mishen::Keyboard keyboard(display, platform);
-    mishen::DemoState demo;
-    mishen::initDemoState(demo);
+    mishen::Lesson lesson(platform);
+    mishen::Display& display = lesson.display();
     mishen::DemoImages images;
-    mishen::setUpDemonstration(display, demo, images);
-    mishen::DemoRun run(display, keyboard, demo, images);
+    mishen::setUpDemonstration(display, lesson.demo(), images);
+    mishen::DemoRun run(display, lesson.keyboard(), lesson.demo(), images);
 
     std::vector<double> ends;
     ends.reserve(measuredPasses + 1);

@@ -1,4 +1,6 @@
-// The desktop window on SDL2.
+// The desktop window on SDL2: its events, the waits between them and the
+// clock. How the picture reaches the window is SdlPresenter's, what a key
+// press types is SdlKeys'.
 //
 // Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
 // thread is a client message sent to the window over a second connection, and
@@ -7,19 +9,9 @@
 // that connection and Xlib ends the process with status 1. Events are only
 // ever polled (SDL_PollEvent), which never arms that wake-up; in between, a
 // wait sleeps on the X connection's socket (poll) or, elsewhere, with SDL_Delay.
-//
-// Presenting goes one of two ways. Normally through SDL's renderer: a
-// streaming texture, scaled up by the graphics hardware. When that renderer
-// only emulates the hardware in software (Mesa's llvmpipe on a machine without
-// a GPU, SDL's own software renderer), every refresh would scale and blend the
-// whole window on the processor; the picture then goes straight into the
-// window's surface instead, and only the rows that changed since the last
-// refresh are converted, scaled and sent to the window.
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#define NO_SDL_GLEXT
-#include <SDL_opengl.h>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <poll.h>
@@ -27,23 +19,18 @@
 #endif
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <chrono>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <ctime>
 #include <deque>
-#include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "display/ChangedRows.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/ProgramStop.h"
-#include "display/Rgb.h"
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlX11.h"
 
 namespace mishen {
@@ -61,140 +48,23 @@ constexpr double waitSlice = 0.010;
 constexpr double socketSleepLimit = 0.1;
 constexpr int fallbackRefreshRate = 60;
 
-std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
-
-// The characters of a key press, taken from the press itself so that they are
-// queued together with it: Enter, Esc, the cursor block, function keys, the
-// keypad while NumLock is off, and printable ASCII (letters in the case Shift
-// and CapsLock give). Other characters, such as Cyrillic letters, come as text
-// input (SDL_TEXTINPUT), which an input method may deliver a little later.
-std::string keyCharacters(const SDL_Keysym& key) {
-    const bool numLock = (key.mod & KMOD_NUM) != 0;
-    const bool command = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
-    if (key.sym >= 32 && key.sym < 127 && !command) {
-        char c = char(key.sym);
-        const bool upper = ((key.mod & KMOD_SHIFT) != 0) != ((key.mod & KMOD_CAPS) != 0);
-        if (upper && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        return std::string(1, c);
-    }
-    switch (key.scancode) {
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_RETURN2:
-        case SDL_SCANCODE_KP_ENTER: return "\r";
-        case SDL_SCANCODE_ESCAPE: return "\x1b";
-        case SDL_SCANCODE_BACKSPACE: return "\b";
-        case SDL_SCANCODE_TAB: return "\t";
-        case SDL_SCANCODE_UP: return extended(72);
-        case SDL_SCANCODE_DOWN: return extended(80);
-        case SDL_SCANCODE_LEFT: return extended(75);
-        case SDL_SCANCODE_RIGHT: return extended(77);
-        case SDL_SCANCODE_HOME: return extended(71);
-        case SDL_SCANCODE_END: return extended(79);
-        case SDL_SCANCODE_PAGEUP: return extended(73);
-        case SDL_SCANCODE_PAGEDOWN: return extended(81);
-        case SDL_SCANCODE_INSERT: return extended(82);
-        case SDL_SCANCODE_DELETE: return extended(83);
-        case SDL_SCANCODE_F11: return extended(133);
-        case SDL_SCANCODE_F12: return extended(134);
-        default: break;
-    }
-    if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F10)
-        return extended(59 + (key.scancode - SDL_SCANCODE_F1));
-    if (!numLock) {
-        switch (key.scancode) {
-            case SDL_SCANCODE_KP_8: return extended(72);
-            case SDL_SCANCODE_KP_2: return extended(80);
-            case SDL_SCANCODE_KP_4: return extended(75);
-            case SDL_SCANCODE_KP_6: return extended(77);
-            case SDL_SCANCODE_KP_7: return extended(71);
-            case SDL_SCANCODE_KP_1: return extended(79);
-            case SDL_SCANCODE_KP_9: return extended(73);
-            case SDL_SCANCODE_KP_3: return extended(81);
-            case SDL_SCANCODE_KP_0: return extended(82);
-            case SDL_SCANCODE_KP_PERIOD: return extended(83);
-            default: break;
-        }
-    }
-    return {};
-}
-
 double monotonicSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Whether the renderer draws with the processor: SDL's software renderer, or
-// OpenGL whose driver rasterises in software.
-bool emulatedInSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || SDL_strcmp(info.name, "software") == 0) return true;
-    // The OpenGL renderers leave their context current.
-    if (SDL_strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
-    void* address = SDL_GL_GetProcAddress("glGetString");
-    if (!address) return false;
-    using GetString = const GLubyte*(APIENTRY*)(GLenum);
-    static_assert(sizeof(GetString) == sizeof address);
-    GetString getString = nullptr;
-    std::memcpy(&getString, &address, sizeof address);
-    const GLubyte* name = getString(GL_RENDERER);
-    if (!name) return false;
-    std::string lower(reinterpret_cast<const char*>(name));
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic"})
-        if (lower.find(software) != std::string::npos) return true;
-    return false;
-}
-
-// Where the picture goes in a drawable area of the given size: the largest
-// whole scale that fits, centred with black borders; scale 0 when the area is
-// smaller than the picture and it is shrunk, keeping its shape.
-struct Placement {
-    SDL_Rect target{0, 0, screenWidth, screenHeight};
-    int scale = 1;
-};
-
-Placement place(int width, int height) {
-    Placement placement;
-    SDL_Rect& target = placement.target;
-    placement.scale = std::max(0, std::min(width / screenWidth, height / screenHeight));
-    if (placement.scale >= 1) {
-        target.w = screenWidth * placement.scale;
-        target.h = screenHeight * placement.scale;
-    } else if (width > 0 && height > 0) {
-        const double shrink = std::min(double(width) / screenWidth, double(height) / screenHeight);
-        target.w = std::max(1, int(screenWidth * shrink));
-        target.h = std::max(1, int(screenHeight * shrink));
-    }
-    target.x = (width - target.w) / 2;
-    target.y = (height - target.h) / 2;
-    return placement;
 }
 
 }  // namespace
 
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
-    // Either the renderer and its texture, or the window's surface (useSurface).
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    std::vector<Argb> frame;             // the texture's picture as colours
-    bool useSurface = false;
-    SDL_Surface* surface = nullptr;      // the window surface last painted
-    int surfaceWidth = 0, surfaceHeight = 0;
-    void* surfacePixels = nullptr;
-    bool surfaceLost = true;             // the surface must be fetched and painted afresh
-    std::vector<SDL_Rect> updated;       // the window rectangles one refresh sends
-    ChangedRows changed;                 // rows that differ from what the window shows
+    std::unique_ptr<SdlPresenter> presenter;
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
     double lastShown = -1e9;
     const Display* display = nullptr;    // the display last handed to present
-    std::uint64_t shownRevision = 0;
-    bool frameValid = false;             // the texture (or surface) holds shownRevision
     bool held = false;                   // a changed picture waits for the next refresh
-    bool redraw = false;                 // the window needs the texture shown again
+    bool redraw = false;                 // the window needs its picture shown again
 
     std::deque<std::string> pendingKeys;
     std::uint64_t pendingPresses = 0;
@@ -206,16 +76,11 @@ struct SdlPlatform::Impl {
     ~Impl();
 
     double now() const { return monotonicSeconds() - start; }
-    bool preferSurface();
-    void openRenderer();
-    void createTexture();
     void readRefreshRate();
     void processEvents();
     void push(const std::string& key) { pendingKeys.push_back(key); }
     std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
     void show();
-    void showThroughRenderer();
-    void showOnSurface();
     bool showIfDue();
     void sleep(double seconds);
 };
@@ -250,10 +115,8 @@ SdlPlatform::Impl::Impl(const SdlOptions& options) {
     SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
 
     try {
-        if (!preferSurface()) openRenderer();
+        presenter = makePresenter(window);
     } catch (...) {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_Quit();
         throw;
@@ -261,46 +124,7 @@ SdlPlatform::Impl::Impl(const SdlOptions& options) {
     readRefreshRate();
     SDL_StartTextInput();
     xSocket = xConnectionFd(window);
-
-    if (useSurface) {
-        if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
-            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-            SDL_UpdateWindowSurface(window);
-        }
-    } else {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-}
-
-// Takes the window surface when the renderer would emulate the graphics
-// hardware in software (or there is none) and the surface holds 32-bit pixels.
-// False leaves the window to the renderer, kept when it was a hardware one.
-bool SdlPlatform::Impl::preferSurface() {
-    SDL_Renderer* probe = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (probe) {
-        if (!emulatedInSoftware(probe)) {
-            renderer = probe;
-            return false;
-        }
-        SDL_DestroyRenderer(probe);
-    }
-    // Without the hint SDL would back the surface with a renderer of its own.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s || s->format->BytesPerPixel != 4) return false;
-    useSurface = true;
-    surfaceLost = true;
-    return true;
-}
-
-void SdlPlatform::Impl::openRenderer() {
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
-    frame.assign(std::size_t(screenWidth) * screenHeight, 0);
-    createTexture();
+    presenter->blank();
 }
 
 SdlPlatform::Impl::~Impl() {
@@ -309,19 +133,9 @@ SdlPlatform::Impl::~Impl() {
     SDL_StopTextInput();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    presenter.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
-}
-
-void SdlPlatform::Impl::createTexture() {
-    if (texture) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth,
-                                screenHeight);
-    if (!texture) throw SdlError(std::string("cannot create the picture's texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    frameValid = false;
 }
 
 void SdlPlatform::Impl::readRefreshRate() {
@@ -341,7 +155,7 @@ void SdlPlatform::Impl::processEvents() {
             case SDL_KEYDOWN: {
                 // Every press counts, repeats and lone shift keys included.
                 ++pendingPresses;
-                const std::string characters = keyCharacters(event.key.keysym);
+                const std::string characters = keyPressCharacters(event.key.keysym);
                 pressTyped = !characters.empty();
                 if (pressTyped) push(characters);
                 break;
@@ -350,40 +164,33 @@ void SdlPlatform::Impl::processEvents() {
                 // The text of a press that has given its character already is dropped.
                 const bool typed = std::exchange(pressTyped, false);
                 if (typed) break;
-                std::string text;
-                try {
-                    text = cp866(event.text.text);
-                } catch (const std::invalid_argument&) {
-                    break;  // a character code page 866 lacks gives nothing
-                }
-                for (char c : text) push(std::string(1, c));
+                for (char c : textInputCharacters(event.text.text)) push(std::string(1, c));
                 break;
             }
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         readRefreshRate();
-                        surfaceLost = true;
+                        presenter->windowChanged();
                         redraw = true;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
-                    // A new size gives the window a new surface, blank.
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
-                        surfaceLost = true;
+                        presenter->windowChanged();
                         redraw = true;
                         break;
                     default: break;
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
-                if (renderer) frameValid = false;
+                presenter->targetsLost();
                 redraw = true;
                 break;
             case SDL_RENDER_DEVICE_RESET:
-                if (renderer) createTexture();
+                presenter->deviceLost();
                 redraw = true;
                 break;
             default: break;
@@ -393,108 +200,10 @@ void SdlPlatform::Impl::processEvents() {
 
 void SdlPlatform::Impl::show() {
     if (!display) return;
-    if (useSurface)
-        showOnSurface();
-    else
-        showThroughRenderer();
+    presenter->show(*display, redraw);
     lastShown = now();
     held = false;
     redraw = false;
-}
-
-void SdlPlatform::Impl::showThroughRenderer() {
-    if (!frameValid || display->revision() != shownRevision) {
-        // A new texture holds nothing yet: all rows.
-        if (!frameValid) changed.forget();
-        for (const RowBand& band : changed.update(*display)) {
-            toRgbRows(*display, band.first, band.last, frame.data());
-            const SDL_Rect rows{0, band.first, screenWidth, band.last - band.first + 1};
-            SDL_UpdateTexture(texture, &rows, frame.data() + std::size_t(band.first) * screenWidth,
-                              screenWidth * int(sizeof(Argb)));
-        }
-        shownRevision = display->revision();
-        frameValid = true;
-    }
-    // The drawable area in pixels, not points, on a high-density screen.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    const SDL_Rect target = place(width, height).target;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
-    SDL_RenderPresent(renderer);
-}
-
-void SdlPlatform::Impl::showOnSurface() {
-    SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s) {
-        surfaceLost = true;  // tried again with the next picture or window event
-        return;
-    }
-    // A fresh surface (a new size, or its pixels moved) is painted whole.
-    const bool whole = surfaceLost || !frameValid || s != surface || s->w != surfaceWidth ||
-                       s->h != surfaceHeight || s->pixels != surfacePixels;
-    if (whole) {
-        surface = s;
-        surfaceWidth = s->w;
-        surfaceHeight = s->h;
-        surfacePixels = s->pixels;
-        changed.forget();
-    }
-    const bool newPicture = whole || display->revision() != shownRevision;
-    updated.clear();
-    if (newPicture && s->w > 0 && s->h > 0) {
-        const Placement placement = place(s->w, s->h);
-        const SDL_Rect& target = placement.target;
-        // The palette in the surface's own pixel format.
-        std::array<std::uint32_t, 16> colours{};
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            const Rgb6& entry = display->palette()[i];
-            colours[i] = SDL_MapRGB(s->format, to8Bit(entry.r), to8Bit(entry.g), to8Bit(entry.b));
-        }
-        const RowConverter converter(colours);
-        const std::vector<RowBand>& bands = changed.update(*display);
-        if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-        auto* base = static_cast<std::uint8_t*>(s->pixels);
-        auto rowAt = [&](int y) {
-            return reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * std::size_t(s->pitch)) + target.x;
-        };
-        if (placement.scale >= 1) {
-            const int scale = placement.scale;
-            const std::size_t rowBytes = std::size_t(target.w) * sizeof(std::uint32_t);
-            for (const RowBand& band : bands) {
-                for (int y = band.first; y <= band.last; ++y) {
-                    const int top = target.y + y * scale;
-                    std::uint32_t* out = rowAt(top);
-                    converter.convert(display->row(y), screenWidth, scale, out);
-                    for (int copy = 1; copy < scale; ++copy) std::memcpy(rowAt(top + copy), out, rowBytes);
-                }
-                updated.push_back({target.x, target.y + band.first * scale, target.w,
-                                   (band.last - band.first + 1) * scale});
-            }
-        } else if (!bands.empty()) {
-            // Shrunk (a full screen smaller than the picture): all of it, each
-            // window pixel from the picture pixel under its centre.
-            std::vector<std::uint8_t> line(std::size_t(target.w));
-            for (int y = 0; y < target.h; ++y) {
-                const auto sourceY = (2 * std::int64_t(y) + 1) * screenHeight / (2 * target.h);
-                const std::uint8_t* in = display->row(int(sourceY));
-                for (int x = 0; x < target.w; ++x)
-                    line[std::size_t(x)] = in[(2 * std::int64_t(x) + 1) * screenWidth / (2 * target.w)];
-                converter.convert(line.data(), target.w, 1, rowAt(target.y + y));
-            }
-            updated.push_back(target);
-        }
-        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-        shownRevision = display->revision();
-        frameValid = true;
-    }
-    if (whole || redraw)
-        SDL_UpdateWindowSurface(window);
-    else if (!updated.empty())
-        SDL_UpdateWindowSurfaceRects(window, updated.data(), int(updated.size()));
-    surfaceLost = false;
 }
 
 bool SdlPlatform::Impl::showIfDue() {
@@ -524,9 +233,9 @@ SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::present(const Display& display) {
     Impl& p = *impl_;
-    if (p.display != &display) p.frameValid = false;
+    if (p.display != &display) p.presenter->forget();
     p.display = &display;
-    if (!p.frameValid || display.revision() != p.shownRevision) p.held = true;
+    if (!p.presenter->shows(display)) p.held = true;
     p.showIfDue();
 }
 

@@ -1,6 +1,6 @@
 // The browser platform's program side: the raster through the palette into
-// RGBA for the canvas, the page's key presses into the key queue, and the
-// sleeps that hand the page back to the browser. The page side is
+// RGBA for the canvas, the page's key presses (WebKeys) into the key queue,
+// and the sleeps that hand the page back to the browser. The page side is
 // web_platform.js beside this file.
 #include "platform/web/WebPlatform.h"
 
@@ -10,12 +10,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
-#include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Rgb.h"
+#include "platform/present/Rgb.h"
+#include "platform/web/WebKeys.h"
 
 extern "C" {
 void mishen_web_start();
@@ -30,43 +29,8 @@ void mishen_web_sleep(int milliseconds);
 namespace mishen {
 namespace {
 
-// How the page hands over a key press (web_platform.js).
-constexpr int extendedKey = 0x1000000;
-constexpr int pressOnly = 0;
 // The longest single sleep; a longer wait is several.
 constexpr double longestSleep = 3600;
-
-std::string utf8(int codePoint) {
-    std::string out;
-    const auto c = static_cast<unsigned>(codePoint);
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-// The characters an ordinary key gives in code page 866; none for a
-// character the code page lacks.
-std::string characters(int codePoint) {
-    if (codePoint < 0x80) return std::string(1, char(codePoint));
-    try {
-        return cp866(utf8(codePoint));
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
-}
 
 // ImageData wants the bytes R, G, B, A in memory: a little-endian word A B G R.
 std::uint32_t canvasColour(const Rgb6& entry) {
@@ -84,31 +48,25 @@ WebPlatform::WebPlatform()
 WebPlatform::~WebPlatform() = default;
 
 void WebPlatform::present(const Display& display) {
-    if (display_ != &display) shownValid_ = false;
+    if (display_ != &display) shown_.forget();
     display_ = &display;
 }
 
 void WebPlatform::show() {
-    if (!display_ || (shownValid_ && display_->revision() == shownRevision_)) return;
+    if (!display_ || shown_.holds(*display_)) return;
     std::array<std::uint32_t, 16> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
     const std::uint8_t* in = display_->pixels();
     std::uint32_t* out = frame_.data();
     for (std::size_t i = 0, n = frame_.size(); i < n; ++i) out[i] = table[in[i] & 15u];
     mishen_web_show(frame_.data(), screenWidth, screenHeight);
-    shownRevision_ = display_->revision();
-    shownValid_ = true;
+    shown_.note(*display_);
 }
 
 void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {
         queue.notePress();
-        if (key == pressOnly) continue;
-        if (key & extendedKey) {
-            queue.push(std::string{'\0', char(key & 0xFF)});
-            continue;
-        }
-        for (char c : characters(key)) queue.push(std::string(1, c));
+        for (const std::string& typed : pageKeys(key)) queue.push(typed);
     }
 }
 

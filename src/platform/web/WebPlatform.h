@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/Platform.h"
+#include "platform/present/ShownPicture.h"
 
 namespace mishen {
 
@@ -36,8 +37,7 @@ public:
 
 private:
     const Display* display_ = nullptr;
-    std::uint64_t shownRevision_ = 0;
-    bool shownValid_ = false;
+    ShownPicture shown_;                // the picture the canvas holds
     std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
     double start_ = 0;
 };

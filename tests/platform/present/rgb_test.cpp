@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/Display.h"
-#include "display/Rgb.h"
+#include "platform/present/Rgb.h"
 
 namespace mishen {
 namespace {

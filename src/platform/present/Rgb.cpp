@@ -1,5 +1,5 @@
 // Raster to shown colours through a 16-entry table.
-#include "display/Rgb.h"
+#include "platform/present/Rgb.h"
 
 #include <algorithm>
 #include <bit>

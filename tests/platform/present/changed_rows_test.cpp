@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "display/ChangedRows.h"
 #include "display/Display.h"
+#include "platform/present/ChangedRows.h"
 
 namespace mishen {
 

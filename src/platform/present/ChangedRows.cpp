@@ -1,5 +1,5 @@
 // Changed rows by comparing each raster row with the copy of the shown one.
-#include "display/ChangedRows.h"
+#include "platform/present/ChangedRows.h"
 
 #include <cstring>
 

@@ -1,6 +1,7 @@
-// The flights of bomb and shell step by step: where they land, which angles
-// hit the bomb released at the right stop, how they are drawn and erased, the
-// muzzle flash, and the restorers of the full redraw.
+// The flights of bomb and shell step by step: where they land and the craters
+// their landings record, which angles hit the bomb released at the right stop,
+// how they are drawn and erased, the muzzle flash, and the restorers of the
+// full redraw.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -120,6 +121,33 @@ TEST(Shot, LowShellsLandWithAShellCraterAtTheirCentre) {
         EXPECT_EQ(rig.demo.shellStep, 0);
         EXPECT_EQ(rig.demo.shellLanded, 0);
     }
+}
+
+TEST(LandingBurst, RecordsEachCraterAndStartsTheRedrawTimer) {
+    DemoRig rig;
+    DemoState& s = rig.demo;
+    landingBurst(rig.display, s, 320, 16);
+    EXPECT_EQ(s.craterCount, 1);
+    EXPECT_EQ(s.craterTable[0][0], 320);
+    EXPECT_EQ(s.craterTable[0][1], 16);
+    EXPECT_EQ(s.redrawTimer, 1);
+
+    s.redrawTimer = 40;
+    landingBurst(rig.display, s, 477.5f, 8);
+    EXPECT_EQ(s.craterCount, 2);
+    EXPECT_EQ(s.craterTable[1][0], 477.5f);
+    EXPECT_EQ(s.craterTable[1][1], 8);
+    EXPECT_EQ(s.redrawTimer, 1);
+    EXPECT_EQ(s.craterTable[0][0], 320);
+}
+
+TEST(LandingBurst, AtTheScreenEdgesIsClippedAndStillRecorded) {
+    DemoRig rig;
+    landingBurst(rig.display, rig.demo, 2, 16);
+    landingBurst(rig.display, rig.demo, 637, 16);
+    EXPECT_EQ(rig.demo.craterCount, 2);
+    EXPECT_TRUE(areaIs(rig.display, 2, 350, 2, 450, 12));
+    EXPECT_TRUE(areaIs(rig.display, 637, 350, 637, 450, 12));
 }
 
 TEST(BombFall, ReleasedAtTheRightStopLandsOnStep170WithoutBeingDrawnThere) {

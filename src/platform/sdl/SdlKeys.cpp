@@ -1,0 +1,76 @@
+// Key presses and typed text into code page 866 characters and scan codes.
+#include "platform/sdl/SdlKeys.h"
+
+#include <stdexcept>
+
+#include "display/Cp866.h"
+
+namespace mishen {
+namespace {
+
+std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
+
+}  // namespace
+
+// The characters are taken from the press itself so that they are queued
+// together with it; other characters come as text input, which an input
+// method may deliver a little later.
+std::string keyPressCharacters(const SDL_Keysym& key) {
+    const bool numLock = (key.mod & KMOD_NUM) != 0;
+    const bool command = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    if (key.sym >= 32 && key.sym < 127 && !command) {
+        char c = char(key.sym);
+        const bool upper = ((key.mod & KMOD_SHIFT) != 0) != ((key.mod & KMOD_CAPS) != 0);
+        if (upper && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        return std::string(1, c);
+    }
+    switch (key.scancode) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_RETURN2:
+        case SDL_SCANCODE_KP_ENTER: return "\r";
+        case SDL_SCANCODE_ESCAPE: return "\x1b";
+        case SDL_SCANCODE_BACKSPACE: return "\b";
+        case SDL_SCANCODE_TAB: return "\t";
+        case SDL_SCANCODE_UP: return extended(72);
+        case SDL_SCANCODE_DOWN: return extended(80);
+        case SDL_SCANCODE_LEFT: return extended(75);
+        case SDL_SCANCODE_RIGHT: return extended(77);
+        case SDL_SCANCODE_HOME: return extended(71);
+        case SDL_SCANCODE_END: return extended(79);
+        case SDL_SCANCODE_PAGEUP: return extended(73);
+        case SDL_SCANCODE_PAGEDOWN: return extended(81);
+        case SDL_SCANCODE_INSERT: return extended(82);
+        case SDL_SCANCODE_DELETE: return extended(83);
+        case SDL_SCANCODE_F11: return extended(133);
+        case SDL_SCANCODE_F12: return extended(134);
+        default: break;
+    }
+    if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F10)
+        return extended(59 + (key.scancode - SDL_SCANCODE_F1));
+    if (!numLock) {
+        switch (key.scancode) {
+            case SDL_SCANCODE_KP_8: return extended(72);
+            case SDL_SCANCODE_KP_2: return extended(80);
+            case SDL_SCANCODE_KP_4: return extended(75);
+            case SDL_SCANCODE_KP_6: return extended(77);
+            case SDL_SCANCODE_KP_7: return extended(71);
+            case SDL_SCANCODE_KP_1: return extended(79);
+            case SDL_SCANCODE_KP_9: return extended(73);
+            case SDL_SCANCODE_KP_3: return extended(81);
+            case SDL_SCANCODE_KP_0: return extended(82);
+            case SDL_SCANCODE_KP_PERIOD: return extended(83);
+            default: break;
+        }
+    }
+    return {};
+}
+
+std::string textInputCharacters(const char* utf8) {
+    try {
+        return cp866(utf8);
+    } catch (const std::invalid_argument&) {
+        return {};  // a character code page 866 lacks gives nothing
+    }
+}
+
+}  // namespace mishen

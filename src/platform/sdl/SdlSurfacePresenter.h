@@ -1,0 +1,42 @@
+// Presenting straight into the window's surface, for a renderer that would
+// only emulate the graphics hardware in software (Mesa's llvmpipe on a machine
+// without a GPU, SDL's own software renderer): every refresh through it would
+// scale and blend the whole window on the processor. Here only the rows that
+// changed since the last refresh are converted, scaled and sent to the window.
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <vector>
+
+#include "platform/present/ChangedRows.h"
+#include "platform/present/ShownPicture.h"
+#include "platform/sdl/SdlPresenter.h"
+
+struct SDL_Surface;
+
+namespace mishen {
+
+class SdlSurfacePresenter : public SdlPresenter {
+public:
+    explicit SdlSurfacePresenter(SDL_Window* window) : window_(window) {}
+
+    void blank() override;
+    bool shows(const Display& display) const override { return shown_.holds(display); }
+    void show(const Display& display, bool exposed) override;
+    void forget() override { shown_.forget(); }
+    // A new size gives the window a new surface, blank.
+    void windowChanged() override { surfaceLost_ = true; }
+
+private:
+    SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;  // the window surface last painted
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    void* surfacePixels_ = nullptr;
+    bool surfaceLost_ = true;         // the surface must be fetched and painted afresh
+    std::vector<SDL_Rect> updated_;   // the window rectangles one refresh sends
+    ChangedRows changed_;             // rows that differ from what the window shows
+    ShownPicture shown_;              // the picture the surface holds
+};
+
+}  // namespace mishen

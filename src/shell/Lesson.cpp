@@ -1,0 +1,26 @@
+// One run of the lesson over a platform, as a whole program or one screen.
+#include "shell/Lesson.h"
+
+#include "demo/Demonstration.h"
+#include "screens/Screens.h"
+#include "shell/Shell.h"
+
+namespace mishen {
+
+Lesson::Lesson(Platform& platform) : keyboard_(display_, platform) { initDemoState(demo_); }
+
+int Lesson::run() { return runProgram(display_, keyboard_, demo_); }
+
+void Lesson::runScreen(LessonScreen screen) {
+    switch (screen) {
+        case LessonScreen::title: showTitleScreen(display_, keyboard_, demo_);
+        case LessonScreen::menu: runMainMenu(display_, keyboard_, demo_);
+        case LessonScreen::fullStatement: showFullStatement(display_, keyboard_); return;
+        case LessonScreen::shortStatement: showShortStatement(display_, keyboard_); return;
+        case LessonScreen::solution: showSolution(display_, keyboard_); return;
+        case LessonScreen::exitConfirmation: confirmExit(display_, keyboard_); return;
+        case LessonScreen::demonstration: runDemonstration(display_, keyboard_, demo_); return;
+    }
+}
+
+}  // namespace mishen
