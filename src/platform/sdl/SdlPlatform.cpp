@@ -1,6 +1,6 @@
 // The desktop window on SDL2: its events, the waits between them and the
 // clock. How the picture reaches the window is SdlPresenter's, what a key
-// press types is SdlKeys'.
+// press types is SdlKeys', what the on-screen keys type is SdlScreenKeys'.
 //
 // Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
 // thread is a client message sent to the window over a second connection, and
@@ -24,13 +24,16 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
+#include "platform/sdl/SdlScreenKeys.h"
 #include "platform/sdl/SdlX11.h"
 
 namespace mishen {
@@ -58,6 +61,9 @@ double monotonicSeconds() {
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlPresenter> presenter;
+    std::unique_ptr<SdlScreenKeys> screenKeys;
+    std::uint64_t keysRevision = 0;      // the on-screen keys as last shown
+    std::vector<std::string> typed;      // the on-screen keys' codes of one round of events
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
@@ -76,17 +82,36 @@ struct SdlPlatform::Impl {
     ~Impl();
 
     double now() const { return monotonicSeconds() - start; }
+    void setIcon(const WindowIcon& icon);
     void readRefreshRate();
     void processEvents();
     void push(const std::string& key) { pendingKeys.push_back(key); }
+    // A key pressed on the screen: queued and counted like a key press.
+    void pressOnScreen(const std::string& key) {
+        ++pendingPresses;
+        push(key);
+    }
     std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
     void show();
     bool showIfDue();
     void sleep(double seconds);
 };
 
+// Which displays were tried, for the message when none could be reached.
+std::string unreachableDisplays() {
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    std::string tried;
+    if (x && *x) tried = std::string("the X display '") + x + "' (DISPLAY)";
+    if (wayland && *wayland)
+        tried += (tried.empty() ? "" : " nor ") + std::string("the Wayland display '") + wayland + "' (WAYLAND_DISPLAY)";
+    if (tried.empty()) return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return "cannot reach " + tried;
+}
+
 SdlPlatform::Impl::Impl(const SdlOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(std::string("cannot start SDL: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
     // With no display at all SDL falls back to a driver without a screen; the
     // program would then wait for keys nobody can type. Only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -94,7 +119,7 @@ SdlPlatform::Impl::Impl(const SdlOptions& options) {
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         !(requested && SDL_strcasecmp(requested, driver) == 0)) {
         SDL_Quit();
-        throw SdlError("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+        throw SdlError(unreachableDisplays());
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 
@@ -103,7 +128,8 @@ SdlPlatform::Impl::Impl(const SdlOptions& options) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     const int scale = std::max(1, std::min((usable.w - desktopMarginX) / screenWidth,
                                            (usable.h - desktopMarginY) / screenHeight));
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    // Hidden until it knows how it presents: a renderer may make it anew.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth * scale,
                               screenHeight * scale, flags);
@@ -115,16 +141,30 @@ SdlPlatform::Impl::Impl(const SdlOptions& options) {
     SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
 
     try {
-        presenter = makePresenter(window);
+        presenter = makePresenter(window, choosePresentWay(window));
     } catch (...) {
         SDL_DestroyWindow(window);
         SDL_Quit();
         throw;
     }
+    screenKeys = std::make_unique<SdlScreenKeys>(window, options.wholeFactorsOnly ? ScaleMode::integer : ScaleMode::fill);
+    if (options.icon.size > 0) setIcon(options.icon);
+    watchWindowLoss(window);
+    SDL_ShowWindow(window);
     readRefreshRate();
     SDL_StartTextInput();
     xSocket = xConnectionFd(window);
     presenter->blank();
+}
+
+void SdlPlatform::Impl::setIcon(const WindowIcon& icon) {
+    if (icon.pixels.size() != std::size_t(icon.size) * std::size_t(icon.size)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()),
+                                                              icon.size, icon.size, 32, icon.size * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 SdlPlatform::Impl::~Impl() {
@@ -133,8 +173,12 @@ SdlPlatform::Impl::~Impl() {
     SDL_StopTextInput();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    screenKeys.reset();
     presenter.reset();
     SDL_DestroyWindow(window);
+    // The errors about a window another client destroyed come now, not when
+    // SDL closes the connection with its own handler back in place.
+    settleWindowLoss();
     SDL_Quit();
 }
 
@@ -150,8 +194,13 @@ void SdlPlatform::Impl::readRefreshRate() {
 void SdlPlatform::Impl::processEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        screenKeys->handle(event, now(), typed);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
+            // Destroyed by another client: closed, as far as the lesson goes.
+            case SDL_SYSWMEVENT:
+                if (event.syswm.msg && destroysWatchedWindow(*event.syswm.msg)) quit = true;
+                break;
             case SDL_KEYDOWN: {
                 // Every press counts, repeats and lone shift keys included.
                 ++pendingPresses;
@@ -196,11 +245,19 @@ void SdlPlatform::Impl::processEvents() {
             default: break;
         }
     }
+    if (watchedWindowLost()) quit = true;
+    screenKeys->repeat(now(), typed);
+    for (const std::string& key : typed) pressOnScreen(key);
+    typed.clear();
+    if (screenKeys->revision() != keysRevision) held = true;
 }
 
 void SdlPlatform::Impl::show() {
     if (!display) return;
-    presenter->show(*display, redraw);
+    int width = 0, height = 0;
+    presenter->drawableSize(width, height);
+    presenter->show(*display, screenKeys->scene(width, height), redraw);
+    keysRevision = screenKeys->revision();
     lastShown = now();
     held = false;
     redraw = false;
@@ -266,6 +323,8 @@ void SdlPlatform::wait(double seconds) {
         double sleep = end - t;
         if (sleep <= 0) return;
         if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
+        if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
+            sleep = std::min(sleep, std::max(0.0, *repeat - t));
         p.sleep(sleep);
     }
 }

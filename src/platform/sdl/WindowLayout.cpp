@@ -73,14 +73,21 @@ PictureFit fitPicture(int width, int height, ScaleMode mode) {
 
 int keySide(int width, int height) { return std::max(minimumKeySide, std::min(width, height) / 10); }
 
+int keyStripThickness(int width, int height) {
+    const int side = keySide(width, height);
+    return side + side / 4;
+}
+
 WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode) {
     WindowLayout layout;
+    layout.width = width;
+    layout.height = height;
     layout.picture = fitPicture(width, height, mode);
     layout.keysShown = keysShown;
     if (!keysShown) return layout;
 
     const int side = keySide(width, height);
-    const int thickness = side + side / 4;
+    const int thickness = keyStripThickness(width, height);
     const Box& alone = layout.picture.target;
     const int right = alone.x + alone.w;
     const int bottom = alone.y + alone.h;

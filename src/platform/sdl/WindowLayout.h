@@ -24,6 +24,7 @@ struct PictureFit {
     // The target is the raster at its whole factor exactly: shown pixel for
     // pixel, with no blending.
     bool exact() const;
+    bool operator==(const PictureFit&) const = default;
 };
 
 // The picture in an area of the given size, centred in it.
@@ -39,17 +40,22 @@ struct KeysPlace {
     Box strip;                 // the band the keys sit in, never over the picture
     std::array<Box, 4> keys;   // each key's box, in screenKeys order
     int labelScale = 1;        // each font pixel of a label drawn this many times
+    bool operator==(const KeysPlace&) const = default;
 };
 
 struct WindowLayout {
+    int width = 0, height = 0;  // the drawable area laid out
     PictureFit picture;
     bool keysShown = false;
-    KeysPlace keys;           // meaningful when keysShown
+    KeysPlace keys;             // meaningful when keysShown
+    bool operator==(const WindowLayout&) const = default;
 };
 
 // The side of one key: a tenth of the window's shorter side, at least 48
 // pixels, so a finger or a whiteboard pen can hit it.
 int keySide(int width, int height);
+// How wide (beside) or tall (under) the keys' strip is at least.
+int keyStripThickness(int width, int height);
 
 // The picture alone, or the picture and the keys: the keys go into the space
 // the picture leaves beside or under it when that is wide enough; otherwise
