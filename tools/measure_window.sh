@@ -4,7 +4,10 @@
 # in the menu, files written under the home folder, GL libraries loaded, and
 # the processor time the demonstration takes, each with the renderer chosen
 # by default and with SDL_RENDER_DRIVER=software. A measurement, not a test:
-# it prints figures and passes no judgement.
+# it prints figures and passes no judgement. Then the demonstration's
+# processor time full screen on a 1366 x 768 screen (the next display
+# number, with openbox managing windows: full screen needs a window manager),
+# where the picture is stretched.
 #
 # usage: tools/measure_window.sh PATH-TO-MISHEN [DISPLAY-NUMBER (default 45)]
 set -euo pipefail
@@ -12,16 +15,20 @@ set -euo pipefail
 program=$(realpath "${1:?usage: measure_window.sh PATH-TO-MISHEN [DISPLAY-NUMBER]}")
 number=${2:-45}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-for tool in Xvfb xdotool cc strace; do
+for tool in Xvfb xdotool cc strace openbox; do
     command -v "$tool" >/dev/null || { echo "measure_window: $tool is not installed" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 server=
+wide=
+manager=
 pid=
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
     if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    if [ -n "$manager" ]; then kill "$manager" 2>/dev/null || true; fi
+    if [ -n "$wide" ]; then kill "$wide" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,7 +63,7 @@ start() {
             sleep 0.05
         done
     else
-        env -u XDG_CACHE_HOME HOME="$home" "$@" "$program" >"$work/log" 2>&1 &
+        env -u XDG_CACHE_HOME HOME="$home" "$@" "$program" $options >"$work/log" 2>&1 &
         pid=$!
         tracer=$pid
     fi
@@ -71,6 +78,18 @@ stop() {
 }
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+options=
+
+# The demonstration's share of a core over 10 s, from the menu on.
+demonstration() {
+    xdotool key --clearmodifiers Down Down Down Return
+    sleep 2
+    local before after
+    before=$(ticks)
+    sleep 10
+    after=$(ticks)
+    awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", t / hz / 10 * 100 }'
+}
 
 measure() {
     local label=$1
@@ -92,13 +111,7 @@ measure() {
     echo "  GL libraries mapped: ${gl:-none}"
 
     # The demonstration: the fourth menu entry.
-    xdotool key --clearmodifiers Down Down Down Return
-    sleep 2
-    local before after
-    before=$(ticks)
-    sleep 10
-    after=$(ticks)
-    echo "  demonstration: $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", t / hz / 10 * 100 }') % of a core over 10 s"
+    echo "  demonstration: $(demonstration) % of a core over 10 s"
     stop
 
     start trace "$@"
@@ -116,3 +129,20 @@ measure() {
 
 measure "renderer chosen by default" env
 measure "SDL_RENDER_DRIVER=software" env SDL_RENDER_DRIVER=software
+
+Xvfb ":$((number + 1))" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+wide=$!
+export DISPLAY=":$((number + 1))"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+options=--fullscreen
+for driver in "" software; do
+    start env ${driver:+SDL_RENDER_DRIVER=$driver}
+    xdotool key --clearmodifiers Return
+    sleep 1.5
+    echo "== full screen on 1366x768${driver:+, SDL_RENDER_DRIVER=$driver}: window $(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { print $2 }')"
+    echo "  demonstration: $(demonstration) % of a core over 10 s"
+    stop
+done
