@@ -147,8 +147,10 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector
                  pressed ? brightCyan : blue);
 
         const std::string text = label(key);
-        const int textWidth = int(text.size()) * glyphWidth * scale;
-        const int textHeight = glyphHeight * scale;
+        // The triangles fill a quarter of their glyph: drawn twice as large.
+        const int glyphScale = repeats(key) ? 2 * scale : scale;
+        const int textWidth = int(text.size()) * glyphWidth * glyphScale;
+        const int textHeight = glyphHeight * glyphScale;
         const int left = box.x + (box.w - textWidth) / 2;
         const int top = box.y + (box.h - textHeight) / 2;
         const std::uint8_t ink = pressed ? black : white;
@@ -159,9 +161,9 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector
             for (int gx = 0; gx < textWidth; ++gx) {
                 const int x = left + gx;
                 if (x < x1 || x >= x2) continue;
-                const auto glyph = static_cast<unsigned char>(text[std::size_t(gx / (glyphWidth * scale))]);
-                const std::uint8_t bits = fontGlyphs[glyph][gy / scale];
-                if (bits & (0x80 >> ((gx / scale) % glyphWidth))) row[x] = ink;
+                const auto glyph = static_cast<unsigned char>(text[std::size_t(gx / (glyphWidth * glyphScale))]);
+                const std::uint8_t bits = fontGlyphs[glyph][gy / glyphScale];
+                if (bits & (0x80 >> ((gx / glyphScale) % glyphWidth))) row[x] = ink;
             }
         }
     }
