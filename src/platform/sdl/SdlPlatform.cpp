@@ -34,15 +34,13 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlScreenKeys.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
 
 namespace mishen {
 namespace {
 
 constexpr char windowTitle[] = "Мишень";
-// Room left around the window on the desktop for its frame and title bar.
-constexpr int desktopMarginX = 32;
-constexpr int desktopMarginY = 48;
 // How long one sleep of a wait lasts when it cannot sleep on the X socket:
 // short enough that a key press is taken at once.
 constexpr double waitSlice = 0.010;
@@ -82,7 +80,6 @@ struct SdlPlatform::Impl {
     ~Impl();
 
     double now() const { return monotonicSeconds() - start; }
-    void setIcon(const WindowIcon& icon);
     void readRefreshRate();
     void processEvents();
     void push(const std::string& key) { pendingKeys.push_back(key); }
@@ -97,49 +94,8 @@ struct SdlPlatform::Impl {
     void sleep(double seconds);
 };
 
-// Which displays were tried, for the message when none could be reached.
-std::string unreachableDisplays() {
-    const char* x = SDL_getenv("DISPLAY");
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    std::string tried;
-    if (x && *x) tried = std::string("the X display '") + x + "' (DISPLAY)";
-    if (wayland && *wayland)
-        tried += (tried.empty() ? "" : " nor ") + std::string("the Wayland display '") + wayland + "' (WAYLAND_DISPLAY)";
-    if (tried.empty()) return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return "cannot reach " + tried;
-}
-
-SdlPlatform::Impl::Impl(const SdlOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
-    // With no display at all SDL falls back to a driver without a screen; the
-    // program would then wait for keys nobody can type. Only when asked for.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-        !(requested && SDL_strcasecmp(requested, driver) == 0)) {
-        SDL_Quit();
-        throw SdlError(unreachableDisplays());
-    }
+SdlPlatform::Impl::Impl(const SdlOptions& options) : window(openWindow(windowTitle, options.fullscreen)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-
-    // Open at the largest whole scale that leaves some room on the desktop.
-    SDL_Rect usable{0, 0, screenWidth, screenHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    const int scale = std::max(1, std::min((usable.w - desktopMarginX) / screenWidth,
-                                           (usable.h - desktopMarginY) / screenHeight));
-    // Hidden until it knows how it presents: a renderer may make it anew.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth * scale,
-                              screenHeight * scale, flags);
-    if (!window) {
-        const std::string error = SDL_GetError();
-        SDL_Quit();
-        throw SdlError("cannot open the window: " + error);
-    }
-    SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
-
     try {
         presenter = makePresenter(window, choosePresentWay(window));
     } catch (...) {
@@ -147,24 +103,15 @@ SdlPlatform::Impl::Impl(const SdlOptions& options) {
         SDL_Quit();
         throw;
     }
-    screenKeys = std::make_unique<SdlScreenKeys>(window, options.wholeFactorsOnly ? ScaleMode::integer : ScaleMode::fill);
-    if (options.icon.size > 0) setIcon(options.icon);
+    const ScaleMode scaleMode = options.wholeFactorsOnly ? ScaleMode::integer : ScaleMode::fill;
+    screenKeys = std::make_unique<SdlScreenKeys>(window, scaleMode);
+    setWindowIcon(window, options.icon);
     watchWindowLoss(window);
     SDL_ShowWindow(window);
     readRefreshRate();
     SDL_StartTextInput();
     xSocket = xConnectionFd(window);
     presenter->blank();
-}
-
-void SdlPlatform::Impl::setIcon(const WindowIcon& icon) {
-    if (icon.pixels.size() != std::size_t(icon.size) * std::size_t(icon.size)) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()),
-                                                              icon.size, icon.size, 32, icon.size * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return;
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
 }
 
 SdlPlatform::Impl::~Impl() {

@@ -42,10 +42,15 @@ bool emulatedInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
-// The window's surface written by the processor must be the window system's
-// own, not one SDL backs with a renderer of its own: the hint is read when
-// the first surface is made.
-void useNativeSurface() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+// Whether SDL has a renderer of that name; SDL would take the first that
+// works in place of one it lacks.
+bool knownRenderer(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, name) == 0) return true;
+    }
+    return false;
+}
 
 std::unique_ptr<SdlPresenter> surfaceOrRenderer(SDL_Window* window) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
@@ -55,17 +60,17 @@ std::unique_ptr<SdlPresenter> surfaceOrRenderer(SDL_Window* window) {
 
 }  // namespace
 
+void useNativeSurface() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE); }
+
 PresentWay choosePresentWay(SDL_Window* window) {
     // SDL_RENDER_DRIVER (the hint, or the variable of that name) chooses the
     // renderer; "software" means the processor, best done in the surface.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && *driver) {
-        if (SDL_strcasecmp(driver, "software") == 0) {
-            useNativeSurface();
-            return PresentWay::surface;
-        }
-        return PresentWay::renderer;
+    if (driver && SDL_strcasecmp(driver, "software") == 0) {
+        useNativeSurface();
+        return PresentWay::surface;
     }
+    if (driver && knownRenderer(driver)) return PresentWay::renderer;
     // An X server that offers no direct rendering leaves OpenGL to the
     // processor (Xvfb, most remote desktops): no need to load it to know.
     if (const std::optional<bool> direct = xDirectRendering(window); direct && !*direct) {

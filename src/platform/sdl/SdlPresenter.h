@@ -54,6 +54,11 @@ enum class PresentWay {
     rendererChecked,  // a hardware renderer, if it turns out not to be emulated in software
 };
 
+// Makes the window's surface, when it is first made, the window system's own,
+// not one SDL backs with a renderer of its own; SDL_FRAMEBUFFER_ACCELERATION
+// set by the user cannot undo it.
+void useNativeSurface();
+
 // Decides the way for a window not yet given a renderer or surface, and sets
 // the hints that way needs before either exists.
 PresentWay choosePresentWay(SDL_Window* window);

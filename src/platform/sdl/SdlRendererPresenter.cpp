@@ -20,7 +20,7 @@ SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, SDL_Renderer* ren
     if (!renderer_) {
         // SDL's software renderer draws into the window's surface: a native
         // one, not one backed by yet another renderer.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        useNativeSurface();
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
