@@ -13,7 +13,10 @@
 #   make bench   Release build of the benchmarks in build/bench, then run them
 #   make deps    install what is missing, nothing else
 #   make web     the browser version into build-web/site/ (see web/web.mk)
-#   make clean   remove build/ and build-web/
+#   make install, deb, windows, package-check
+#                install; the Debian package and the Windows zip in dist/;
+#                their checks (see packaging/packaging.mk)
+#   make clean   remove build/, build-web/ and dist/
 
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -99,7 +102,9 @@ format-check: deps
 	clang-format --dry-run --Werror $(CXX_SOURCES)
 
 clean:
-	rm -rf $(BUILD) build-web
+	rm -rf $(BUILD) build-web dist
 
 # make web, web-test, web-bench, web-serve
 include web/web.mk
+# make install, deb, windows, package-check
+include packaging/packaging.mk

@@ -3,10 +3,14 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Lesson.h"
 
 namespace {
+
+// The window's icon: large enough for a window manager's task switcher.
+constexpr int windowIconSize = 64;
 
 constexpr const char* usageLine = "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version]";
 
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
     }
 
     try {
+        options.icon = {windowIconSize, mishen::iconPixels(windowIconSize)};
         mishen::SdlPlatform platform(options);
         mishen::Lesson lesson(platform);
         return lesson.run();

@@ -1,50 +1,31 @@
-# Turns an 8x16 PSF font (PSF1 or PSF2, optionally gzipped) into a C++ glyph table.
+# Turns an 8x16 PSF font (PSF1 or PSF2, optionally gzipped) into a C++ source
+# that holds the file's bytes and reads them at compile time with
+# src/display/PsfFont.h; the checks and the messages for a bad font are there
+# and in font_data.cpp.in, none here.
 # Run as: cmake -DINPUT=font.psf[.gz] -DOUTPUT=font_data.cpp -P EmbedFont.cmake
+# The leading space keeps CMake from wrapping the message, so that it stays one line.
 if(NOT EXISTS "${INPUT}")
-  message(FATAL_ERROR "Font file ${INPUT} not found (Debian: apt-get install console-data)")
+  message(FATAL_ERROR " mishen: font ${INPUT}: not found (Debian: apt-get install console-data)")
 endif()
+get_filename_component(outdir "${OUTPUT}" DIRECTORY)
 set(raw "${INPUT}")
 if(INPUT MATCHES "\\.gz$")
-  get_filename_component(outdir "${OUTPUT}" DIRECTORY)
   set(raw "${outdir}/font.psf")
   execute_process(COMMAND gzip -dc "${INPUT}" OUTPUT_FILE "${raw}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "Could not decompress ${INPUT}")
+    message(FATAL_ERROR " mishen: font ${INPUT}: cannot be decompressed")
   endif()
 endif()
+
 file(READ "${raw}" hex HEX)
-string(SUBSTRING "${hex}" 0 4 magic1)
-string(SUBSTRING "${hex}" 0 8 magic2)
-if(magic1 STREQUAL "3604")
-  string(SUBSTRING "${hex}" 6 2 sizehex)
-  math(EXPR height "0x${sizehex}")
-  set(offset 4)
-  set(width 8)
-elseif(magic2 STREQUAL "72b54a86")
-  # PSF2: header size at byte 8, glyph height at 24, width at 28 (little-endian).
-  string(SUBSTRING "${hex}" 16 2 hs)
-  math(EXPR offset "0x${hs}")
-  string(SUBSTRING "${hex}" 48 2 hh)
-  math(EXPR height "0x${hh}")
-  string(SUBSTRING "${hex}" 56 2 ww)
-  math(EXPR width "0x${ww}")
-else()
-  message(FATAL_ERROR "${INPUT} is not a PSF font")
-endif()
-if(NOT height EQUAL 16 OR NOT width EQUAL 8)
-  message(FATAL_ERROR "${INPUT} is not an 8x16 font (${width}x${height})")
-endif()
-math(EXPR start "${offset} * 2")
-math(EXPR length "256 * 16 * 2")
-string(SUBSTRING "${hex}" ${start} ${length} glyphs)
-# One glyph a line: 16 bytes, 32 hex digits.
-set(table "")
-foreach(glyph RANGE 255)
-  math(EXPR at "${glyph} * 32")
-  string(SUBSTRING "${glyphs}" ${at} 32 rowhex)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," rowhex "${rowhex}")
-  string(APPEND table "    {${rowhex}},\n")
-endforeach()
-file(WRITE "${OUTPUT}" "// Generated from ${INPUT}; do not edit.\n"
-  "#include \"display/Font.h\"\n\nnamespace mishen {\n\n"
-  "const std::uint8_t fontGlyphs[256][16] = {\n${table}};\n\n}  // namespace mishen\n")
+string(LENGTH "${hex}" digits)
+math(EXPR byteCount "${digits} / 2")
+# Sixteen bytes a line.
+string(REGEX REPLACE "(................................)" "\\1\n" hex "${hex}")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+string(REPLACE "\n" "\n    " bytes "    ${bytes}")
+string(REGEX REPLACE "\n    $" "\n" bytes "${bytes}")
+# The file name as it stands in a C++ string literal.
+string(REPLACE "\\" "\\\\" name "${INPUT}")
+string(REPLACE "\"" "\\\"" name "${name}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/font_data.cpp.in" "${OUTPUT}" @ONLY)

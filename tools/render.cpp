@@ -1,9 +1,6 @@
 // mishen_render: runs one screen on the headless platform with scripted keys
 // and writes the picture it shows while it waits as a PNG, in the exact
 // palette colours (each 6-bit component as v * 255 / 63).
-#include <png.h>
-
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,10 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/png/PngWriter.h"
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/present/Rgb.h"
 #include "shell/Lesson.h"
 
 namespace {
@@ -60,35 +57,6 @@ void printUsage(std::FILE* to) {
 
 // Thrown once the picture is written, to leave the screen.
 struct Captured {};
-
-// Writes the raster as a 4-bit indexed PNG whose palette holds the 16 colours
-// as shown. libpng reports errors by longjmp, so nothing here has a destructor.
-bool writePng(const char* path, const Display& display) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color colours[16];
-    for (int i = 0; i < 16; ++i) {
-        const Rgb6& entry = display.palette()[std::size_t(i)];
-        colours[i] = png_color{to8Bit(entry.r), to8Bit(entry.g), to8Bit(entry.b)};
-    }
-    png_set_PLTE(png, info, colours, 16);
-    png_write_info(png, info);
-    png_set_packing(png);  // one attribute per byte in, two per byte in the file
-    for (int y = 0; y < screenHeight; ++y) png_write_row(png, display.row(y));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
-}
 
 // The headless platform, with a hook for the first wait of a second or more:
 // the title screen's quiet wait after its stars.

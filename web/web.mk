@@ -14,7 +14,7 @@ WEB_BUILD_TYPE ?= Release
 WEB_NODE_PATH ?= /usr/share/nodejs
 WEB_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WEB_PORT ?= 8000
-WEB_PACKAGES := emscripten cmake make console-data
+WEB_PACKAGES := emscripten cmake make console-data g++ libpng-dev
 WEB_TEST_PACKAGES := chromium
 
 .PHONY: web web-deps web-test web-test-deps web-npm web-bench web-serve web-clean

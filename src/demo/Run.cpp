@@ -13,9 +13,6 @@
 namespace mishen {
 namespace {
 
-// Palette values: 65536 * blue + 256 * green + red, each component 0-63.
-constexpr long fullBlueValue = 65536L * 63;
-constexpr long blackValue = 0;
 constexpr float redrawDelay = 100;
 constexpr float keyAimStep = 0.5f;
 
@@ -42,10 +39,7 @@ void setUpDemonstration(Display& display, DemoState& state, DemoImages& images) 
     display.clearScreen();
     display.setGraphicsMode();
     state.stepsPerSecond = 20;
-    // Black (the cleared screen, text backgrounds, the info box) shows full
-    // blue; blue (craters, redrawn trails) black.
-    display.setPaletteEntry(black, fullBlueValue);
-    display.setPaletteEntry(blue, blackValue);
+    setScenePalette(display);
     display.setWindow(0, 0, 639, 479);
     state.gunScale = 3;
     state.gunX = 50;

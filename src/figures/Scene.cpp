@@ -228,6 +228,14 @@ void drawGroundBurst(Display& display, float x, float size) {
 
 // --- backdrop ----------------------------------------------------------------------
 
+void setScenePalette(Display& display) {
+    // Palette values: 65536 * blue + 256 * green + red, each component 0-63.
+    constexpr long fullBlueValue = 65536L * 63;
+    constexpr long blackValue = 0;
+    display.setPaletteEntry(black, fullBlueValue);
+    display.setPaletteEntry(blue, blackValue);
+}
+
 void drawHouse(Display& display, float x, float y, float colour) {
     // Houses lower on the screen are nearer and so larger.
     const float k = (y - 270.0f) / 30.0f;

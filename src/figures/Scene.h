@@ -31,6 +31,10 @@ void drawGroundBurst(Display& display, float x, float size);
 void drawCrater(Display& display, float x, float size);
 
 // --- backdrop -------------------------------------------------------------------
+// The palette the scene is seen in: attribute 0 (the cleared screen, text
+// backgrounds, the info box) shows full blue, attribute 1 (craters, redrawn
+// trails) black.
+void setScenePalette(Display& display);
 void drawBackdrop(Display& display);
 void drawHouse(Display& display, float x, float y, float colour);
 void drawMountain(Display& display, float peakX, float peakY, float scale);

@@ -1,0 +1,103 @@
+// PNG writing through libpng. libpng reports errors by longjmp, so the
+// functions that set its jump point hold nothing with a destructor.
+#include "PngWriter.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include "display/Display.h"
+#include "platform/present/Rgb.h"
+
+namespace mishen {
+namespace {
+
+// Appends what libpng writes to a byte vector.
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+// The pixels as R, G, B, A bytes, the order libpng writes them in.
+std::vector<png_byte> rgbaBytes(const std::uint32_t* pixels, int width, int height) {
+    std::vector<png_byte> bytes(std::size_t(width) * std::size_t(height) * 4);
+    for (std::size_t i = 0; i < std::size_t(width) * std::size_t(height); ++i) {
+        const std::uint32_t p = pixels[i];
+        bytes[4 * i] = png_byte(p >> 16);
+        bytes[4 * i + 1] = png_byte(p >> 8);
+        bytes[4 * i + 2] = png_byte(p);
+        bytes[4 * i + 3] = png_byte(p >> 24);
+    }
+    return bytes;
+}
+
+// Writes RGBA rows to the file, or to the vector when file is null.
+bool writeRgba(std::FILE* file, std::vector<std::uint8_t>* memory, const png_byte* rgba, int width,
+               int height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    if (file)
+        png_init_io(png, file);
+    else
+        png_set_write_fn(png, memory, appendBytes, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, rgba + std::size_t(y) * std::size_t(width) * 4);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool writePng(const char* path, const Display& display) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[16];
+    for (int i = 0; i < 16; ++i) {
+        const Rgb6& entry = display.palette()[std::size_t(i)];
+        colours[i] = png_color{to8Bit(entry.r), to8Bit(entry.g), to8Bit(entry.b)};
+    }
+    png_set_PLTE(png, info, colours, 16);
+    png_write_info(png, info);
+    png_set_packing(png);  // one attribute per byte in, two per byte in the file
+    for (int y = 0; y < screenHeight; ++y) png_write_row(png, display.row(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+bool writeArgbPng(const char* path, const std::uint32_t* pixels, int width, int height) {
+    const std::vector<png_byte> rgba = rgbaBytes(pixels, width, height);
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = writeRgba(file, nullptr, rgba.data(), width, height);
+    return std::fclose(file) == 0 && written;
+}
+
+std::vector<std::uint8_t> encodeArgbPng(const std::uint32_t* pixels, int width, int height) {
+    const std::vector<png_byte> rgba = rgbaBytes(pixels, width, height);
+    std::vector<std::uint8_t> bytes;
+    if (!writeRgba(nullptr, &bytes, rgba.data(), width, height)) bytes.clear();
+    return bytes;
+}
+
+}  // namespace mishen
