@@ -3,6 +3,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "display/Display.h"
@@ -25,6 +27,14 @@ HeadlessPlatform& HeadlessPlatform::pressShift() {
 
 HeadlessPlatform& HeadlessPlatform::after(double seconds) {
     script_.push_back(Entry{Entry::delay, {}, seconds, {}});
+    scriptGrew();
+    return *this;
+}
+
+HeadlessPlatform& HeadlessPlatform::control(ClassroomControl control) {
+    Entry entry{Entry::control, {}, 0, {}};
+    entry.classroomControl = control;
+    script_.push_back(std::move(entry));
     scriptGrew();
     return *this;
 }
@@ -55,11 +65,16 @@ void HeadlessPlatform::present(const Display& display) {
 void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
     while (!script_.empty()) {
         Entry& entry = script_.front();
+        // While paused, keys and presses are dropped as the window drops them.
         if (entry.kind == Entry::key) {
-            queue.push(entry.text);
-            queue.notePress();
+            if (!clock_.paused()) {
+                queue.push(entry.text);
+                queue.notePress();
+            }
         } else if (entry.kind == Entry::shift) {
-            queue.notePress();
+            if (!clock_.paused()) queue.notePress();
+        } else if (entry.kind == Entry::control) {
+            if (!clock_.apply(entry.classroomControl, now_)) windowControls_.push_back(entry.classroomControl);
         } else if (entry.kind == Entry::delay) {
             if (!holding_) {
                 // The delay counts from the moment the script reaches it.
@@ -73,10 +88,12 @@ void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
             if (!queue.empty()) break;
             std::function<void()> action = std::move(entry.run);
             script_.pop_front();
+            pausedReturns_ = 0;
             action();  // may throw to stop the program, or add entries
             continue;
         }
         script_.pop_front();
+        pausedReturns_ = 0;
     }
     if (script_.empty()) {
         ++idlePolls_;
@@ -86,9 +103,22 @@ void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
 
 void HeadlessPlatform::wait(double seconds) {
     if (seconds < 0) seconds = 0;
-    double until = now_ + seconds;
+    // The wait is in lesson seconds; +infinity of real time while paused. At
+    // normal speed both are the same, bit for bit.
+    const double lessonEnd = now() + seconds;
+    double until = now_ + clock_.realSecondsFor(seconds);
+    // Rounding must not leave the lesson a hair short of the wait's end.
+    for (int step = 0; step < 64 && std::isfinite(until) && clock_.now(until) < lessonEnd; ++step)
+        until = std::nextafter(until, std::numeric_limits<double>::infinity());
     // Input that a held delay releases ends the wait, as a real key would.
     if (holding_) until = std::min(until, std::max(now_, readyAt_));
+    if (std::isinf(until)) {
+        // Paused with no delay running: the script's next entry comes at once
+        // (it is input, or an action to run); with none left, nothing ever will.
+        if (script_.empty() || ++pausedReturns_ > idlePollLimit_)
+            throw ScriptExhausted("the program waits paused and its script has nothing left to resume it");
+        return;
+    }
     waited_ += until - now_;
     now_ = until;
     if (script_.empty()) checkIdle();

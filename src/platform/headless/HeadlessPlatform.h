@@ -1,6 +1,8 @@
 // A platform with no window for tests and tools: key presses come from a
 // script, the clock is fake and advances only when the program waits, and
-// nothing ever really sleeps.
+// nothing ever really sleeps. The script's delays run on that fake real
+// time; the program's own time and waits run on the lesson's clock over it,
+// which the script's classroom controls pause and slow down.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +10,11 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "display/Platform.h"
+#include "platform/controls/ClassroomControl.h"
+#include "platform/controls/LessonClock.h"
 
 namespace mishen {
 
@@ -28,8 +33,11 @@ public:
     HeadlessPlatform& type(const std::string& key);
     // A press that gives no character (a shift key alone).
     HeadlessPlatform& pressShift();
-    // The following entries arrive only after this much fake time.
+    // The following entries arrive only after this much fake real time.
     HeadlessPlatform& after(double seconds);
+    // A classroom control, handled here as a window would: the core never
+    // sees it. While paused, the script's keys and presses are dropped.
+    HeadlessPlatform& control(ClassroomControl control);
     // Runs when the program next looks at the keyboard with every earlier key
     // taken: the picture is then what the program shows while it waits.
     HeadlessPlatform& then(std::function<void()> action);
@@ -42,26 +50,36 @@ public:
     // --- Platform ----------------------------------------------------------
     void present(const Display& display) override;
     void pumpKeys(KeyQueue& queue) override;
-    double now() override { return now_; }
+    // Lesson time: the fake real time as the lesson's clock turns it.
+    double now() override { return clock_.now(now_); }
     void wait(double seconds) override;
     double timeOfDay() override { return startOfDay_ + now_; }
 
     void setTimeOfDay(double seconds) { startOfDay_ = seconds; }
     std::uint64_t presentCount() const { return presents_; }
     double totalWaited() const { return waited_; }
+    double realNow() const { return now_; }
+    const LessonClock& lessonClock() const { return clock_; }
+    // The controls the script gave that are a window's (full screen,
+    // snapshot), in order: there is no window here to act on them.
+    const std::vector<ClassroomControl>& windowControls() const { return windowControls_; }
 
 private:
     struct Entry {
-        enum Kind { key, shift, delay, action } kind;
+        enum Kind { key, shift, delay, action, control } kind;
         std::string text;  // the characters of a key entry
         double seconds = 0;
         std::function<void()> run;
+        ClassroomControl classroomControl = ClassroomControl::pause;
     };
     void checkIdle();
     void scriptGrew();
 
     std::deque<Entry> script_;
-    double now_ = 0;
+    double now_ = 0;           // fake real time
+    LessonClock clock_;
+    std::vector<ClassroomControl> windowControls_;
+    std::uint64_t pausedReturns_ = 0;  // waits in a row that a pause left at once
     double readyAt_ = 0;       // a delay holds the script until this time
     bool holding_ = false;     // the delay at the front has been reached
     double startOfDay_ = 12 * 3600.0;

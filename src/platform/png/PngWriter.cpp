@@ -1,5 +1,6 @@
 // PNG writing through libpng. libpng reports errors by longjmp, so the
-// functions that set its jump point hold nothing with a destructor.
+// functions that set its jump point hold nothing with a destructor, and the
+// output callback never lets an exception run through libpng's C frames.
 #include "PngWriter.h"
 
 #include <png.h>
@@ -16,7 +17,13 @@ namespace {
 // Appends what libpng writes to a byte vector.
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    bytes->insert(bytes->end(), data, data + length);
+    bool failed = false;
+    try {
+        bytes->insert(bytes->end(), data, data + length);
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) png_error(png, "out of memory");
 }
 
 void flushNothing(png_structp) {}
@@ -56,19 +63,18 @@ bool writeRgba(std::FILE* file, std::vector<std::uint8_t>* memory, const png_byt
     return true;
 }
 
-}  // namespace
-
-bool writePng(const char* path, const Display& display) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
+// Writes the raster as an indexed PNG to the file, or to the vector when file is null.
+bool writeIndexed(std::FILE* file, std::vector<std::uint8_t>* memory, const Display& display) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
         return false;
     }
-    png_init_io(png, file);
+    if (file)
+        png_init_io(png, file);
+    else
+        png_set_write_fn(png, memory, appendBytes, flushNothing);
     png_set_IHDR(png, info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[16];
@@ -82,7 +88,22 @@ bool writePng(const char* path, const Display& display) {
     for (int y = 0; y < screenHeight; ++y) png_write_row(png, display.row(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return true;
+}
+
+}  // namespace
+
+bool writePng(const char* path, const Display& display) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = writeIndexed(file, nullptr, display);
+    return std::fclose(file) == 0 && written;
+}
+
+std::vector<std::uint8_t> encodePng(const Display& display) {
+    std::vector<std::uint8_t> bytes;
+    if (!writeIndexed(nullptr, &bytes, display)) bytes.clear();
+    return bytes;
 }
 
 bool writeArgbPng(const char* path, const std::uint32_t* pixels, int width, int height) {

@@ -65,6 +65,32 @@ std::string keyPressCharacters(const SDL_Keysym& key) {
     return {};
 }
 
+std::optional<ClassroomControl> keyPressControl(const SDL_Keysym& key) {
+    switch (key.scancode) {
+        case SDL_SCANCODE_PAUSE: return ClassroomControl::pause;
+        case SDL_SCANCODE_KP_MINUS: return ClassroomControl::slower;
+        case SDL_SCANCODE_KP_PLUS: return ClassroomControl::faster;
+        case SDL_SCANCODE_F11: return ClassroomControl::fullscreen;
+        case SDL_SCANCODE_F12:
+        case SDL_SCANCODE_PRINTSCREEN: return ClassroomControl::snapshot;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_RETURN2:
+        case SDL_SCANCODE_KP_ENTER:
+            if ((key.mod & KMOD_ALT) != 0) return ClassroomControl::fullscreen;
+            return std::nullopt;
+        default: break;
+    }
+    // By the key's meaning in the layout: "+" has a key of its own on some
+    // layouts and is Shift and "=" on others.
+    switch (key.sym) {
+        case SDLK_SPACE: return ClassroomControl::pause;
+        case SDLK_MINUS: return ClassroomControl::slower;
+        case SDLK_PLUS:
+        case SDLK_EQUALS: return ClassroomControl::faster;
+        default: return std::nullopt;
+    }
+}
+
 std::string textInputCharacters(const char* utf8) {
     try {
         return cp866(utf8);

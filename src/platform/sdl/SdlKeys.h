@@ -6,7 +6,10 @@
 
 #include <SDL_keyboard.h>
 
+#include <optional>
 #include <string>
+
+#include "platform/controls/ClassroomControl.h"
 
 namespace mishen {
 
@@ -17,6 +20,12 @@ namespace mishen {
 // gives no character itself (a shift key alone, a Cyrillic letter, which
 // comes as text input).
 std::string keyPressCharacters(const SDL_Keysym& key);
+
+// The classroom control a key press asks for, which the window carries out
+// before the core could see the key: Space and Pause pause; "-" and keypad
+// minus slow down; "+", "=" and keypad plus speed up; F11 and Alt+Enter switch
+// full screen; F12 and Print Screen take a snapshot. None for any other key.
+std::optional<ClassroomControl> keyPressControl(const SDL_Keysym& key);
 
 // Typed text (SDL_TEXTINPUT's UTF-8) in code page 866, each byte queued as a
 // key of its own; empty when the text holds a character the code page lacks.

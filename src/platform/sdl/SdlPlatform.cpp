@@ -2,6 +2,10 @@
 // clock. How the picture reaches the window is SdlPresenter's, what a key
 // press types is SdlKeys', what the on-screen keys type is SdlScreenKeys'.
 //
+// The classroom controls are carried out here, before a key could reach the
+// core: the lesson's clock (pause, slow motion) that every wait and now() run
+// on, full screen, and snapshots. The window title shows the clock's status.
+//
 // Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
 // thread is a client message sent to the window over a second connection, and
 // when the program quits right after a key that message can reach the server
@@ -22,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -31,11 +36,15 @@
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
+#include "platform/controls/LessonClock.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlScreenKeys.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
+#ifdef MISHEN_SNAPSHOTS
+#include "platform/snapshot/Snapshot.h"
+#endif
 
 namespace mishen {
 namespace {
@@ -48,6 +57,16 @@ constexpr double waitSlice = 0.010;
 // sleep begins is then noticed this late at most.
 constexpr double socketSleepLimit = 0.1;
 constexpr int fallbackRefreshRate = 60;
+// How long the title names a snapshot just saved.
+constexpr double noteSeconds = 4;
+
+#ifdef MISHEN_SNAPSHOTS
+// The last part of a path: the file's own name.
+std::string fileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+#endif
 
 double monotonicSeconds() {
     using namespace std::chrono;
@@ -61,7 +80,7 @@ struct SdlPlatform::Impl {
     std::unique_ptr<SdlPresenter> presenter;
     std::unique_ptr<SdlScreenKeys> screenKeys;
     std::uint64_t keysRevision = 0;      // the on-screen keys as last shown
-    std::vector<std::string> typed;      // the on-screen keys' codes of one round of events
+    std::vector<std::string> screenTyped;  // the on-screen keys' codes of one round of events
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
@@ -76,15 +95,22 @@ struct SdlPlatform::Impl {
     bool pressTyped = false;             // the last key press gave its characters itself
     int xSocket = -1;                    // the X connection, when there is one
 
+    LessonClock clock;                   // the lesson's time over realNow()
+    std::string note;                    // a passing word in the title (a snapshot saved)
+    double noteUntil = 0;                // real time the note goes at
+
     explicit Impl(const SdlOptions& options);
     ~Impl();
 
-    double now() const { return monotonicSeconds() - start; }
+    double realNow() const { return monotonicSeconds() - start; }
+    double lessonNow() const { return clock.now(realNow()); }
     void readRefreshRate();
     void processEvents();
     void push(const std::string& key) { pendingKeys.push_back(key); }
-    // A key pressed on the screen: queued and counted like a key press.
+    // A key pressed on the screen: queued and counted like a key press, and
+    // like one dropped while the lesson is paused.
     void pressOnScreen(const std::string& key) {
+        if (clock.paused()) return;
         ++pendingPresses;
         push(key);
     }
@@ -92,9 +118,14 @@ struct SdlPlatform::Impl {
     void show();
     bool showIfDue();
     void sleep(double seconds);
+    void carryOut(ClassroomControl control);
+    void toggleFullscreen();
+    void takeSnapshot();
+    void updateTitle();
 };
 
-SdlPlatform::Impl::Impl(const SdlOptions& options) : window(openWindow(windowTitle, options.fullscreen)) {
+SdlPlatform::Impl::Impl(const SdlOptions& options)
+    : window((useUtf8ForWindowTitles(), openWindow(windowTitle, options.fullscreen))) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     try {
         presenter = makePresenter(window, choosePresentWay(window));
@@ -139,9 +170,13 @@ void SdlPlatform::Impl::readRefreshRate() {
 }
 
 void SdlPlatform::Impl::processEvents() {
+    if (!note.empty() && realNow() >= noteUntil) {
+        note.clear();
+        updateTitle();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        screenKeys->handle(event, now(), typed);
+        screenKeys->handle(event, realNow(), screenTyped);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
             // Destroyed by another client: closed, as far as the lesson goes.
@@ -149,17 +184,27 @@ void SdlPlatform::Impl::processEvents() {
                 if (event.syswm.msg && destroysWatchedWindow(*event.syswm.msg)) quit = true;
                 break;
             case SDL_KEYDOWN: {
-                // Every press counts, repeats and lone shift keys included.
-                ++pendingPresses;
+                if (const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym)) {
+                    // Never a key for the core: not queued, not counted, its text
+                    // (" ", "-", "+") dropped; held down, it does not repeat.
+                    pressTyped = true;
+                    if (!event.key.repeat) carryOut(*control);
+                    break;
+                }
                 const std::string characters = keyPressCharacters(event.key.keysym);
                 pressTyped = !characters.empty();
+                // While paused every other key is dropped, so that nothing
+                // pressed meanwhile happens on resume.
+                if (clock.paused()) break;
+                // Every press counts, repeats and lone shift keys included.
+                ++pendingPresses;
                 if (pressTyped) push(characters);
                 break;
             }
             case SDL_TEXTINPUT: {
                 // The text of a press that has given its character already is dropped.
                 const bool typed = std::exchange(pressTyped, false);
-                if (typed) break;
+                if (typed || clock.paused()) break;
                 for (char c : textInputCharacters(event.text.text)) push(std::string(1, c));
                 break;
             }
@@ -193,9 +238,9 @@ void SdlPlatform::Impl::processEvents() {
         }
     }
     if (watchedWindowLost()) quit = true;
-    screenKeys->repeat(now(), typed);
-    for (const std::string& key : typed) pressOnScreen(key);
-    typed.clear();
+    screenKeys->repeat(realNow(), screenTyped);
+    for (const std::string& key : screenTyped) pressOnScreen(key);
+    screenTyped.clear();
     if (screenKeys->revision() != keysRevision) held = true;
 }
 
@@ -205,13 +250,13 @@ void SdlPlatform::Impl::show() {
     presenter->drawableSize(width, height);
     presenter->show(*display, screenKeys->scene(width, height), redraw);
     keysRevision = screenKeys->revision();
-    lastShown = now();
+    lastShown = realNow();
     held = false;
     redraw = false;
 }
 
 bool SdlPlatform::Impl::showIfDue() {
-    if (!(held || redraw) || now() - lastShown < frameInterval) return false;
+    if (!(held || redraw) || realNow() - lastShown < frameInterval) return false;
     show();
     return true;
 }
@@ -229,6 +274,48 @@ void SdlPlatform::Impl::sleep(double seconds) {
     }
 #endif
     SDL_Delay(std::max<Uint32>(1, Uint32(std::lround(std::min(seconds, waitSlice) * 1000.0))));
+}
+
+void SdlPlatform::Impl::carryOut(ClassroomControl control) {
+    if (clock.apply(control, realNow())) {
+        updateTitle();
+        return;
+    }
+    if (control == ClassroomControl::fullscreen) toggleFullscreen();
+    if (control == ClassroomControl::snapshot) takeSnapshot();
+}
+
+void SdlPlatform::Impl::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        std::fprintf(stderr, "mishen: cannot switch full screen: %s\n", SDL_GetError());
+        return;
+    }
+    presenter->windowChanged();
+    redraw = true;
+}
+
+// The picture as the program has drawn it, shown or still held back.
+void SdlPlatform::Impl::takeSnapshot() {
+    if (!display) return;
+#ifdef MISHEN_SNAPSHOTS
+    const SnapshotResult result = saveSnapshot(*display);
+    std::fprintf(stderr, "%s\n", result.message.c_str());
+    note = result.saved ? "Снимок " + fileName(result.path) : std::string("Снимок не сохранён");
+#else
+    std::fprintf(stderr, "mishen: this build cannot save snapshots (it was built without libpng)\n");
+    note = "Снимок не сохранён";
+#endif
+    noteUntil = realNow() + noteSeconds;
+    updateTitle();
+}
+
+// "Мишень", then the clock's status and a passing note, each after a dash.
+void SdlPlatform::Impl::updateTitle() {
+    std::string title = windowTitle;
+    for (const std::string& part : {clock.status(), note})
+        if (!part.empty()) title += " — " + part;
+    SDL_SetWindowTitle(window, title.c_str());
 }
 
 SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>(options)) {}
@@ -252,11 +339,11 @@ void SdlPlatform::pumpKeys(KeyQueue& queue) {
     if (p.quit) throw ProgramEnd{0};
 }
 
-double SdlPlatform::now() { return impl_->now(); }
+double SdlPlatform::now() { return impl_->lessonNow(); }
 
 void SdlPlatform::wait(double seconds) {
     Impl& p = *impl_;
-    const double end = p.now() + seconds;
+    const double end = p.lessonNow() + seconds;
     // Only input that arrives during this wait ends it: a caller that waits
     // again before taking its keys still sleeps.
     const std::size_t inputBefore = p.inputCount();
@@ -266,10 +353,14 @@ void SdlPlatform::wait(double seconds) {
         if (p.inputCount() != inputBefore) return;
         // Presenting talks to the server and may queue events: take them first.
         if (p.showIfDue()) continue;
-        const double t = p.now();
-        double sleep = end - t;
-        if (sleep <= 0) return;
+        const double t = p.realNow();
+        const double remaining = end - p.clock.now(t);
+        if (remaining <= 0) return;
+        // Infinite while paused: the wait sleeps on, in slices, until the
+        // lesson resumes (or the window closes).
+        double sleep = p.clock.realSecondsFor(remaining);
         if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
+        if (!p.note.empty()) sleep = std::min(sleep, std::max(0.0, p.noteUntil - t));
         if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
             sleep = std::min(sleep, std::max(0.0, *repeat - t));
         p.sleep(sleep);

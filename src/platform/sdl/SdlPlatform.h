@@ -42,9 +42,13 @@ public:
     // picture held back then is shown by the next wait.
     void present(const Display& display) override;
     // Throws ProgramEnd{0} once the window has been closed (or SIGINT/SIGTERM came).
+    // The classroom keys are carried out on the way and never queued; while
+    // the lesson is paused no other key is either.
     void pumpKeys(KeyQueue& queue) override;
+    // The lesson's time: frozen while paused, slowed in slow motion.
     double now() override;
-    // Sleeps in short slices, watching for input and showing a held-back picture.
+    // Sleeps in short slices, watching for input and showing a held-back
+    // picture, for lesson seconds: while paused it does not run out.
     void wait(double seconds) override;
     double timeOfDay() override;
 

@@ -1,0 +1,230 @@
+// Snapshot files: the pictures folder, the names, and exclusive creation.
+#include "platform/snapshot/Snapshot.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#include <shlobj.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "platform/png/PngWriter.h"
+
+namespace mishen {
+namespace {
+
+// Enough copies for any number of snapshots in one second.
+constexpr int maxCopies = 1000;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+#ifdef _WIN32
+
+std::wstring wide(const std::string& utf8) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring out(std::size_t(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, out.data(), n);
+    out.resize(std::size_t(n - 1));
+    return out;
+}
+
+std::string utf8(const wchar_t* text) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string out(std::size_t(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), n, nullptr, nullptr);
+    out.resize(std::size_t(n - 1));
+    return out;
+}
+
+int createExclusive(const std::string& path) {
+    return _wopen(wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const int n = _write(fd, bytes.data() + done, unsigned(bytes.size() - done));
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+int closeFile(int fd) { return _close(fd); }
+void removeFile(const std::string& path) { _wremove(wide(path).c_str()); }
+constexpr char separator = '\\';
+
+#else
+
+bool isFolder(const std::string& path) {
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The value of one "XDG_PICTURES_DIR=..." line of user-dirs.dirs: quoted,
+// "$HOME" at its start standing for the home folder, backslash escaping a
+// character. Empty when the line does not give an absolute folder.
+std::string userDirsValue(const std::string& text, const std::string& home) {
+    std::size_t i = 0;
+    if (i >= text.size() || text[i] != '"') return {};
+    std::string value;
+    for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        value += text[i];
+    }
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
+        value = home + value.substr(5);
+    return !value.empty() && value[0] == '/' ? value : std::string();
+}
+
+std::string fromUserDirs(const std::string& home) {
+    std::string config = environment("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') config = home + "/.config";
+    std::ifstream file(config + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=";
+    std::string line, found;
+    while (std::getline(file, line)) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        found = userDirsValue(line.substr(start + key.size()), home);  // the last line counts
+    }
+    return found;
+}
+
+int createExclusive(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+int closeFile(int fd) { return close(fd); }
+void removeFile(const std::string& path) { std::remove(path.c_str()); }
+constexpr char separator = '/';
+
+#endif
+
+std::string failure(const std::string& folder, const char* why) {
+    return "mishen: cannot save the snapshot in " + folder + ": " + why;
+}
+
+}  // namespace
+
+std::string picturesFolder() {
+#ifdef _WIN32
+    PWSTR path = nullptr;
+    std::string folder;
+    if (SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &path) == S_OK) folder = utf8(path);
+    CoTaskMemFree(path);
+    if (folder.empty()) folder = environment("USERPROFILE");
+    return folder.empty() ? std::string(".") : folder;
+#else
+    const std::string fromEnvironment = environment("XDG_PICTURES_DIR");
+    if (!fromEnvironment.empty() && fromEnvironment[0] == '/') return fromEnvironment;
+    std::string home = environment("HOME");
+    if (home.empty()) return ".";  // nowhere else to go: the working folder
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    const std::string configured = fromUserDirs(home);
+    if (!configured.empty()) return configured;
+    const std::string pictures = home + "/Pictures";
+    return isFolder(pictures) ? pictures : home;
+#endif
+}
+
+std::string snapshotName(const std::tm& localTime, int copy) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", localTime.tm_year + 1900,
+                  localTime.tm_mon + 1, localTime.tm_mday, localTime.tm_hour, localTime.tm_min,
+                  localTime.tm_sec);
+    std::string name = std::string("mishen-") + stamp;
+    if (copy > 1) name += "-" + std::to_string(copy);
+    return name + ".png";
+}
+
+SnapshotResult saveSnapshot(const Display& display, const std::string& folder, const std::tm& localTime) {
+    SnapshotResult result;
+    try {
+        const std::vector<std::uint8_t> bytes = encodePng(display);
+        if (bytes.empty()) {
+            result.message = failure(folder, "the picture could not be encoded");
+            return result;
+        }
+        std::string base = folder;
+        if (!base.empty() && base.back() != separator && base.back() != '/') base += separator;
+        int fd = -1;
+        int error = 0;
+        std::string path;
+        for (int copy = 1; copy <= maxCopies && fd < 0; ++copy) {
+            path = base + snapshotName(localTime, copy);
+            fd = createExclusive(path);
+            error = fd < 0 ? errno : 0;
+            if (fd < 0 && error != EEXIST) break;
+        }
+        if (fd < 0) {
+            result.message =
+                failure(folder, error == EEXIST ? "too many snapshots in one second" : std::strerror(error));
+            return result;
+        }
+        const bool written = writeAll(fd, bytes);
+        error = written ? 0 : errno;
+        if (closeFile(fd) != 0 && written) error = errno;
+        if (error != 0 || !written) {
+            removeFile(path);
+            result.message = failure(folder, std::strerror(error != 0 ? error : EIO));
+            return result;
+        }
+        result.saved = true;
+        result.path = path;
+        result.message = "mishen: snapshot saved to " + path;
+    } catch (const std::exception& e) {
+        result = SnapshotResult{};
+        result.message = failure(folder, e.what());
+    }
+    return result;
+}
+
+SnapshotResult saveSnapshot(const Display& display) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    std::string folder;
+    try {
+        folder = picturesFolder();
+    } catch (const std::exception& e) {
+        SnapshotResult result;
+        result.message = std::string("mishen: cannot find the pictures folder: ") + e.what();
+        return result;
+    }
+    return saveSnapshot(display, folder, local);
+}
+
+}  // namespace mishen

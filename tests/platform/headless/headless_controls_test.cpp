@@ -1,0 +1,172 @@
+// The classroom controls on the headless platform's fake clock: pause holds
+// the demonstration and the title screen where they are and resumes them
+// exactly there, keys pressed while paused are dropped, slow motion gives the
+// passes a real second each step asks for, and the core never sees a control.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "demo/DemoRig.h"
+#include "platform/controls/ClassroomControl.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/Shell.h"
+
+namespace mishen::test {
+namespace {
+
+using Control = ClassroomControl;
+
+// What the demonstration shows at one moment of the script.
+struct Moment {
+    double real, lesson;
+    long passes;
+    float airshipX;
+    std::uint64_t revision;
+};
+
+struct ControlledRun : DemoRunRig {
+    std::vector<Moment> seen;
+    std::function<void()> note() {
+        return [this] {
+            seen.push_back({platform.realNow(), platform.now(), run->passes(), state().airshipX,
+                            display.revision()});
+        };
+    }
+    // Runs passes until the script has noted this many moments.
+    bool runUntilNoted(std::size_t count) {
+        while (seen.size() < count)
+            if (!step()) return false;
+        return true;
+    }
+};
+
+TEST(HeadlessControls, PauseHoldsTheDemonstrationAndResumesExactlyWhereItStopped) {
+    ControlledRun rig;
+    rig.platform.after(1).then(rig.note()).control(Control::pause).after(5).then(rig.note());
+    rig.platform.control(Control::pause).after(1).then(rig.note());
+    ASSERT_TRUE(rig.runUntilNoted(3));
+    const Moment &before = rig.seen[0], &held = rig.seen[1], &resumed = rig.seen[2];
+    // Five real seconds paused: not a pass, not a pixel, not a moment of the lesson.
+    EXPECT_NEAR(held.real - before.real, 5, 1e-9);
+    EXPECT_EQ(held.passes, before.passes);
+    EXPECT_EQ(held.revision, before.revision);
+    EXPECT_EQ(held.airshipX, before.airshipX);
+    EXPECT_EQ(held.lesson, before.lesson);
+    // One real second after resuming: one lesson second on, at 60 passes a second.
+    EXPECT_NEAR(resumed.lesson - held.lesson, 1, 1e-9);
+    EXPECT_NEAR(double(resumed.passes - held.passes), 60, 1);
+    EXPECT_GT(resumed.airshipX, held.airshipX);
+}
+
+TEST(HeadlessControls, EachSlowMotionStepGivesItsPassesPerRealSecond) {
+    struct Case {
+        int slower, faster;
+        double passesPerRealSecond;
+    };
+    const Case cases[] = {
+        {0, 0, 60}, {1, 0, 30}, {2, 0, 15}, {3, 0, 7.5},
+        {5, 0, 7.5},  // never below an eighth
+        {3, 1, 15}, {1, 3, 60},  // never above normal
+    };
+    for (const Case& c : cases) {
+        ControlledRun rig;
+        for (int i = 0; i < c.slower; ++i) rig.platform.control(Control::slower);
+        for (int i = 0; i < c.faster; ++i) rig.platform.control(Control::faster);
+        rig.platform.after(2).then(rig.note()).after(8).then(rig.note());
+        ASSERT_TRUE(rig.runUntilNoted(2));
+        const double passes = double(rig.seen[1].passes - rig.seen[0].passes);
+        EXPECT_NEAR(passes, 8 * c.passesPerRealSecond, 1) << c.slower << " slower, " << c.faster << " faster";
+        EXPECT_NEAR(rig.seen[1].lesson - rig.seen[0].lesson, 8 * c.passesPerRealSecond / 60, 1e-9);
+    }
+}
+
+TEST(HeadlessControls, SlowMotionLeavesTheFlightsAsTheyAre) {
+    // The same number of passes shows the same picture at any speed.
+    ControlledRun normal, slowed;
+    slowed.platform.control(Control::slower).control(Control::slower).control(Control::slower);
+    for (int n = 0; n < 300; ++n) {
+        ASSERT_TRUE(normal.step());
+        ASSERT_TRUE(slowed.step());
+    }
+    EXPECT_TRUE(sameRaster(normal.display, slowed.display));
+    EXPECT_NEAR(slowed.platform.realNow(), 8 * normal.platform.realNow(), 1e-6);
+}
+
+// The headless platform that notes when the menu first shows its frame, and
+// leaves the program then.
+struct MenuShown {};
+struct MenuWatch : HeadlessPlatform {
+    double menuAt = -1;  // real seconds
+    void present(const Display& display) override {
+        HeadlessPlatform::present(display);
+        for (const auto& [x, y] : {std::pair{250, 130}, {170, 300}, {370, 165}, {210, 232}})
+            if (display.pixel(x, y) != 6) return;
+        menuAt = realNow();
+        throw MenuShown{};
+    }
+};
+
+struct TitleRig {
+    MenuWatch platform;
+    Display display;
+    Keyboard keyboard{display, platform};
+    DemoState demo;
+    TitleRig() { initDemoState(demo); }
+    void run() { EXPECT_THROW(showTitleScreen(display, keyboard, demo), MenuShown); }
+};
+
+// The title's stars take 401 x 0.008 s, then the quiet wait 5 s: the menu
+// opens 8.208 lesson seconds after the start.
+constexpr double menuOpens = 401 * 0.008 + 5;
+
+TEST(HeadlessControls, PauseHoldsTheTitlesStarsAndItsQuietWait) {
+    TitleRig rig;
+    std::vector<std::uint64_t> revisions;
+    const auto note = [&] { revisions.push_back(rig.display.revision()); };
+    // Paused among the stars from 1 s to 11 s, and in the quiet wait from 15 s to 19 s.
+    rig.platform.after(1).then(note).control(Control::pause).after(10).then(note).control(Control::pause);
+    rig.platform.after(4).control(Control::pause).after(4).control(Control::pause);
+    rig.run();
+    ASSERT_EQ(revisions.size(), 2u);
+    EXPECT_EQ(revisions[1], revisions[0]) << "stars were drawn while paused";
+    EXPECT_NEAR(rig.platform.menuAt, menuOpens + 10 + 4, 1e-6);
+}
+
+TEST(HeadlessControls, KeysPressedWhilePausedAreDropped) {
+    // In the quiet wait a press would open the menu at once (Enter, a shift
+    // key) or start the wait again ("a"); pressed while paused they do nothing.
+    TitleRig rig;
+    rig.platform.after(5).control(Control::pause).type(keys::enter).pressShift().type("a");
+    rig.platform.after(2).control(Control::pause);
+    rig.run();
+    EXPECT_NEAR(rig.platform.menuAt, menuOpens + 2, 1e-6);
+}
+
+TEST(HeadlessControls, TheCoreNeverSeesTheControls) {
+    HeadlessPlatform platform;
+    platform.type("a").control(Control::pause).control(Control::slower).control(Control::fullscreen);
+    platform.control(Control::faster).control(Control::snapshot).control(Control::pause).type("b");
+    KeyQueue queue;
+    platform.pumpKeys(queue);
+    EXPECT_EQ(queue.pop(), "a");
+    EXPECT_EQ(queue.pop(), "b");
+    EXPECT_TRUE(queue.empty());
+    EXPECT_EQ(queue.presses(), 2u);
+    EXPECT_EQ(platform.windowControls(), (std::vector<Control>{Control::fullscreen, Control::snapshot}));
+    EXPECT_FALSE(platform.lessonClock().paused());
+    EXPECT_EQ(platform.lessonClock().speed(), 1);
+}
+
+TEST(HeadlessControls, AWaitWhilePausedWithNothingLeftToResumeItFails) {
+    HeadlessPlatform platform;
+    Display display;
+    Keyboard keyboard{display, platform};
+    platform.control(Control::pause);
+    EXPECT_THROW(keyboard.pause(1), ScriptExhausted);
+}
+
+}  // namespace
+}  // namespace mishen::test
