@@ -4,18 +4,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Font.h"
 #include "display/Keyboard.h"
 
 namespace mishen {
 namespace {
-
-constexpr int black = 0;
-constexpr int blue = 1;
-constexpr int lightGrey = 7;
-constexpr int brightCyan = 11;
-constexpr int white = 15;
 
 constexpr int glyphWidth = 8;
 constexpr int glyphHeight = 16;
