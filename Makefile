@@ -28,7 +28,8 @@ CTEST ?= ctest
 ARGS ?=
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev googletest \
-            libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps openbox python3 clang-format
+            libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps \
+            x11-utils openbox libx11-dev python3 clang-format
 
 .PHONY: all deps configure configure-strict build run check test format format-check bench \
         fuzz-deps fuzz-build fuzz fuzz-ci clean

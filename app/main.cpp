@@ -3,24 +3,30 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Lesson.h"
 
 namespace {
 
-constexpr const char* usageLine = "usage: mishen [--fullscreen] [--help] [--version]";
+// The window's icon: large enough for a window manager's task switcher.
+constexpr int windowIconSize = 64;
+
+constexpr const char* usageLine = "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version]";
 
 void printHelp() {
     std::printf(
         "%s\n"
         "\n"
         "A school physics lesson: shooting from a stationary gun at a target\n"
-        "falling with acceleration. 640 x 480 pixels, 16 colours, keyboard only.\n"
+        "falling with acceleration. 640 x 480 pixels, 16 colours.\n"
         "\n"
         "Keys:\n"
         "  Up, Down (keypad 8, 2)  move the arrow in the menus; aim the gun\n"
         "  Enter                   choose; leave a problem screen; fire\n"
         "  Esc                     leave the demonstration\n"
+        "After a click or a touch in the window the same four keys are shown\n"
+        "beside the picture, for a mouse, a touch screen or a whiteboard.\n"
         "\n"
         "Classroom keys (anywhere; they never reach the lesson):\n"
         "  Space, Pause            pause and resume; while paused other keys are dropped\n"
@@ -31,38 +37,59 @@ void printHelp() {
         "                          (XDG_PICTURES_DIR, else ~/Pictures, else the home folder)\n"
         "\n"
         "Options:\n"
-        "  --fullscreen  start in desktop full screen\n"
-        "  --help        show this help and exit\n"
-        "  --version     show the version and exit\n"
+        "  --fullscreen       start in desktop full screen\n"
+        "  --scale=integer    scale the picture by whole numbers only, with black\n"
+        "                     borders (by default it fills the window, sharply)\n"
+        "  --help             show this help and exit\n"
+        "  --version          show the version and exit\n"
         "\n"
         "Closing the window ends the program.\n",
         usageLine);
 }
 
+// Writes what --help or --version prints; false when it could not be written
+// (a closed or full standard output).
+bool printed(void (*print)()) {
+    print();
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return std::fclose(stdout) == 0 && written;
+}
+
+void printVersion() { std::printf("mishen %s\n", MISHEN_VERSION); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool fullscreen = false;
+    // Every argument is read before any is acted on: one that is not known
+    // fails the run wherever it stands.
+    bool help = false, version = false;
+    mishen::SdlOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            printHelp();
-            return 0;
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (argument == "--scale=integer") {
+            options.wholeFactorsOnly = true;
+        } else if (argument == "--scale=fill") {
+            options.wholeFactorsOnly = false;
+        } else {
+            std::fprintf(stderr, "mishen: unknown argument '%s'; %s\n", argv[i], usageLine);
+            return 2;
         }
-        if (argument == "--version") {
-            std::printf("mishen %s\n", MISHEN_VERSION);
-            return 0;
-        }
-        if (argument == "--fullscreen") {
-            fullscreen = true;
-            continue;
-        }
-        std::fprintf(stderr, "mishen: unknown argument '%s'; %s\n", argv[i], usageLine);
-        return 2;
+    }
+    if (help || version) {
+        if (printed(help ? printHelp : printVersion)) return 0;
+        std::fprintf(stderr, "mishen: cannot write to standard output\n");
+        return 1;
     }
 
     try {
-        mishen::SdlPlatform platform(mishen::SdlOptions{fullscreen});
+        options.icon = {windowIconSize, mishen::iconPixels(windowIconSize)};
+        mishen::SdlPlatform platform(options);
         mishen::Lesson lesson(platform);
         return lesson.run();
     } catch (const mishen::SdlError& error) {

@@ -90,22 +90,31 @@ shot="$work/shot.png"
 scale=0
 offsetX=0
 offsetY=0
+pictureW=640
+pictureH=480
+# The picture fills the largest 4:3 area of the window, centred; scale is its
+# whole factor (the windows here open at one, exactly).
 screenshot() {
     timeout 10 import -window "$wid" "$shot" 2>/dev/null || fail "could not take a screenshot of window $wid"
     local size width height
     size=$(identify -format '%w %h' "$shot") || fail "could not read the screenshot"
     read -r width height <<<"$size"
-    scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
+    if [ $((width * 3)) -ge $((height * 4)) ]; then
+        pictureH=$height pictureW=$((height * 4 / 3))
+    else
+        pictureW=$width pictureH=$((width * 3 / 4))
+    fi
+    scale=$((pictureW / 640 < pictureH / 480 ? pictureW / 640 : pictureH / 480))
     [ "$scale" -ge 1 ] || fail "window is ${width}x${height}, smaller than 640x480"
-    offsetX=$(((width - 640 * scale) / 2))
-    offsetY=$(((height - 480 * scale) / 2))
+    offsetX=$(((width - pictureW) / 2))
+    offsetY=$(((height - pictureH) / 2))
 }
 
 # How many window pixels of the logical rectangle x1..x2, y1..y2 have the colour (#RRGGBB).
 count() {
     local x1=$1 y1=$2 x2=$3 y2=$4 colour=$5
-    local w=$(((x2 - x1 + 1) * scale)) h=$(((y2 - y1 + 1) * scale))
-    local x=$((offsetX + x1 * scale)) y=$((offsetY + y1 * scale))
+    local x=$((offsetX + x1 * pictureW / 640)) y=$((offsetY + y1 * pictureH / 480))
+    local w=$((offsetX + (x2 + 1) * pictureW / 640 - x)) h=$((offsetY + (y2 + 1) * pictureH / 480 - y))
     convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage txt:- | grep -ci "$colour" || true
 }
 

@@ -1,6 +1,6 @@
 // The desktop window on SDL2: its events, the waits between them and the
 // clock. How the picture reaches the window is SdlPresenter's, what a key
-// press types is SdlKeys'.
+// press types is SdlKeys', what the on-screen keys type is SdlScreenKeys'.
 //
 // The classroom controls are carried out here, before a key could reach the
 // core: the lesson's clock (pause, slow motion) that every wait and now() run
@@ -32,12 +32,15 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/controls/LessonClock.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
+#include "platform/sdl/SdlScreenKeys.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
 #ifdef MISHEN_SNAPSHOTS
 #include "platform/snapshot/Snapshot.h"
@@ -47,9 +50,6 @@ namespace mishen {
 namespace {
 
 constexpr char windowTitle[] = "Мишень";
-// Room left around the window on the desktop for its frame and title bar.
-constexpr int desktopMarginX = 32;
-constexpr int desktopMarginY = 48;
 // How long one sleep of a wait lasts when it cannot sleep on the X socket:
 // short enough that a key press is taken at once.
 constexpr double waitSlice = 0.010;
@@ -78,6 +78,9 @@ double monotonicSeconds() {
 struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlPresenter> presenter;
+    std::unique_ptr<SdlScreenKeys> screenKeys;
+    std::uint64_t keysRevision = 0;      // the on-screen keys as last shown
+    std::vector<std::string> screenTyped;  // the on-screen keys' codes of one round of events
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
@@ -104,6 +107,13 @@ struct SdlPlatform::Impl {
     void readRefreshRate();
     void processEvents();
     void push(const std::string& key) { pendingKeys.push_back(key); }
+    // A key pressed on the screen: queued and counted like a key press, and
+    // like one dropped while the lesson is paused.
+    void pressOnScreen(const std::string& key) {
+        if (clock.paused()) return;
+        ++pendingPresses;
+        push(key);
+    }
     std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
     void show();
     bool showIfDue();
@@ -114,43 +124,21 @@ struct SdlPlatform::Impl {
     void updateTitle();
 };
 
-SdlPlatform::Impl::Impl(const SdlOptions& options) {
-    useUtf8ForWindowTitles();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(std::string("cannot start SDL: ") + SDL_GetError());
-    // With no display at all SDL falls back to a driver without a screen; the
-    // program would then wait for keys nobody can type. Only when asked for.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-        !(requested && SDL_strcasecmp(requested, driver) == 0)) {
-        SDL_Quit();
-        throw SdlError("no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?)");
-    }
+SdlPlatform::Impl::Impl(const SdlOptions& options)
+    : window((useUtf8ForWindowTitles(), openWindow(windowTitle, options.fullscreen))) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-
-    // Open at the largest whole scale that leaves some room on the desktop.
-    SDL_Rect usable{0, 0, screenWidth, screenHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    const int scale = std::max(1, std::min((usable.w - desktopMarginX) / screenWidth,
-                                           (usable.h - desktopMarginY) / screenHeight));
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth * scale,
-                              screenHeight * scale, flags);
-    if (!window) {
-        const std::string error = SDL_GetError();
-        SDL_Quit();
-        throw SdlError("cannot open the window: " + error);
-    }
-    SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
-
     try {
-        presenter = makePresenter(window);
+        presenter = makePresenter(window, choosePresentWay(window));
     } catch (...) {
         SDL_DestroyWindow(window);
         SDL_Quit();
         throw;
     }
+    const ScaleMode scaleMode = options.wholeFactorsOnly ? ScaleMode::integer : ScaleMode::fill;
+    screenKeys = std::make_unique<SdlScreenKeys>(window, scaleMode);
+    setWindowIcon(window, options.icon);
+    watchWindowLoss(window);
+    SDL_ShowWindow(window);
     readRefreshRate();
     SDL_StartTextInput();
     xSocket = xConnectionFd(window);
@@ -163,8 +151,12 @@ SdlPlatform::Impl::~Impl() {
     SDL_StopTextInput();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    screenKeys.reset();
     presenter.reset();
     SDL_DestroyWindow(window);
+    // The errors about a window another client destroyed come now, not when
+    // SDL closes the connection with its own handler back in place.
+    settleWindowLoss();
     SDL_Quit();
 }
 
@@ -184,8 +176,13 @@ void SdlPlatform::Impl::processEvents() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        screenKeys->handle(event, realNow(), screenTyped);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
+            // Destroyed by another client: closed, as far as the lesson goes.
+            case SDL_SYSWMEVENT:
+                if (event.syswm.msg && destroysWatchedWindow(*event.syswm.msg)) quit = true;
+                break;
             case SDL_KEYDOWN: {
                 if (const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym)) {
                     // Never a key for the core: not queued, not counted, its text
@@ -240,11 +237,19 @@ void SdlPlatform::Impl::processEvents() {
             default: break;
         }
     }
+    if (watchedWindowLost()) quit = true;
+    screenKeys->repeat(realNow(), screenTyped);
+    for (const std::string& key : screenTyped) pressOnScreen(key);
+    screenTyped.clear();
+    if (screenKeys->revision() != keysRevision) held = true;
 }
 
 void SdlPlatform::Impl::show() {
     if (!display) return;
-    presenter->show(*display, redraw);
+    int width = 0, height = 0;
+    presenter->drawableSize(width, height);
+    presenter->show(*display, screenKeys->scene(width, height), redraw);
+    keysRevision = screenKeys->revision();
     lastShown = realNow();
     held = false;
     redraw = false;
@@ -356,6 +361,8 @@ void SdlPlatform::wait(double seconds) {
         double sleep = p.clock.realSecondsFor(remaining);
         if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
         if (!p.note.empty()) sleep = std::min(sleep, std::max(0.0, p.noteUntil - t));
+        if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
+            sleep = std::min(sleep, std::max(0.0, *repeat - t));
         p.sleep(sleep);
     }
 }

@@ -1,11 +1,13 @@
-// The desktop window: shows the raster scaled by whole numbers, turns key
-// presses into the program's key codes, tells the time and waits without
-// using the processor. The only part of the program that knows SDL; this
+// The desktop window: shows the raster filling the window sharply (or by
+// whole numbers only), turns key presses and the on-screen keys into the
+// program's key codes, tells the time and waits without using the processor. The only part of the program that knows SDL; this
 // header keeps SDL out of everyone else's includes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "display/Platform.h"
 
@@ -17,8 +19,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The window's icon: size x size pixels, 0xAARRGGBB, rows top to bottom.
+struct WindowIcon {
+    int size = 0;  // 0: none
+    std::vector<std::uint32_t> pixels;
+};
+
 struct SdlOptions {
-    bool fullscreen = false;  // desktop full screen instead of a window
+    bool fullscreen = false;        // desktop full screen instead of a window
+    bool wholeFactorsOnly = false;  // the picture only ever scaled by whole numbers, with black borders
+    WindowIcon icon;
 };
 
 class SdlPlatform : public Platform {

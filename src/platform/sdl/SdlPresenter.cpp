@@ -1,17 +1,20 @@
-// Choosing the way the window presents, and where the picture goes in it.
+// Choosing the way the window presents without opening a renderer only to
+// throw it away: a renderer costs the graphics driver's libraries, threads
+// and start-up time even when it turns out to draw in software.
 #include "platform/sdl/SdlPresenter.h"
 
 #include <SDL.h>
 #define NO_SDL_GLEXT
 #include <SDL_opengl.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/SdlRendererPresenter.h"
 #include "platform/sdl/SdlSurfacePresenter.h"
+#include "platform/sdl/SdlX11.h"
 
 namespace mishen {
 namespace {
@@ -39,37 +42,57 @@ bool emulatedInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
-}  // namespace
-
-Placement place(int width, int height) {
-    Placement placement;
-    SDL_Rect& target = placement.target;
-    placement.scale = std::max(0, std::min(width / screenWidth, height / screenHeight));
-    if (placement.scale >= 1) {
-        target.w = screenWidth * placement.scale;
-        target.h = screenHeight * placement.scale;
-    } else if (width > 0 && height > 0) {
-        const double shrink = std::min(double(width) / screenWidth, double(height) / screenHeight);
-        target.w = std::max(1, int(screenWidth * shrink));
-        target.h = std::max(1, int(screenHeight * shrink));
+// Whether SDL has a renderer of that name; SDL would take the first that
+// works in place of one it lacks.
+bool knownRenderer(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, name) == 0) return true;
     }
-    target.x = (width - target.w) / 2;
-    target.y = (height - target.h) / 2;
-    return placement;
+    return false;
 }
 
-// A hardware renderer found on the way is kept for the renderer's way.
-std::unique_ptr<SdlPresenter> makePresenter(SDL_Window* window) {
-    SDL_Renderer* probe = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (probe) {
-        if (!emulatedInSoftware(probe)) return std::make_unique<SdlRendererPresenter>(window, probe);
-        SDL_DestroyRenderer(probe);
-    }
-    // Without the hint SDL would back the surface with a renderer of its own.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+std::unique_ptr<SdlPresenter> surfaceOrRenderer(SDL_Window* window) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s || s->format->BytesPerPixel != 4) return std::make_unique<SdlRendererPresenter>(window, nullptr);
     return std::make_unique<SdlSurfacePresenter>(window);
+}
+
+}  // namespace
+
+void useNativeSurface() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE); }
+
+PresentWay choosePresentWay(SDL_Window* window) {
+    // SDL_RENDER_DRIVER (the hint, or the variable of that name) chooses the
+    // renderer; "software" means the processor, best done in the surface.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) {
+        useNativeSurface();
+        return PresentWay::surface;
+    }
+    if (driver && knownRenderer(driver)) return PresentWay::renderer;
+    // An X server that offers no direct rendering leaves OpenGL to the
+    // processor (Xvfb, most remote desktops): no need to load it to know.
+    if (const std::optional<bool> direct = xDirectRendering(window); direct && !*direct) {
+        useNativeSurface();
+        return PresentWay::surface;
+    }
+    return PresentWay::rendererChecked;
+}
+
+std::unique_ptr<SdlPresenter> makePresenter(SDL_Window* window, PresentWay way) {
+    switch (way) {
+        case PresentWay::surface: return surfaceOrRenderer(window);
+        case PresentWay::renderer: return std::make_unique<SdlRendererPresenter>(window, nullptr);
+        case PresentWay::rendererChecked: break;
+    }
+    // A display that may have graphics hardware: the hardware renderer is
+    // kept unless its driver turns out to draw in software after all.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && !emulatedInSoftware(renderer)) return std::make_unique<SdlRendererPresenter>(window, renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    useNativeSurface();
+    return surfaceOrRenderer(window);
 }
 
 }  // namespace mishen

@@ -4,50 +4,67 @@
 // what it needs to know of the window; when to show is the platform's.
 #pragma once
 
-#include <SDL_rect.h>
-
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "display/Display.h"
+#include "platform/sdl/WindowLayout.h"
 
 struct SDL_Window;
 
 namespace mishen {
 
-// Where the picture goes in a drawable area of the given size: the largest
-// whole scale that fits, centred with black borders; scale 0 when the area is
-// smaller than the picture and it is shrunk, keeping its shape.
-struct Placement {
-    SDL_Rect target{0, 0, screenWidth, screenHeight};
-    int scale = 1;
+// What the window shows around the picture: where everything goes, and the
+// on-screen keys' strip as colour attributes of the standard palette.
+struct WindowScene {
+    WindowLayout layout;
+    const std::vector<std::uint8_t>* keys = nullptr;  // the strip, when the keys are shown
+    std::uint64_t keysRevision = 0;                   // changes whenever the strip does
 };
-
-Placement place(int width, int height);
 
 class SdlPresenter {
 public:
     virtual ~SdlPresenter() = default;
 
+    // The window's drawable area in pixels (not points, on a high-density screen).
+    virtual void drawableSize(int& width, int& height) = 0;
     // Paints the whole window black, before the first picture.
     virtual void blank() = 0;
     // Whether the window holds the display's picture as it is now.
     virtual bool shows(const Display& display) const = 0;
-    // Puts the display's picture in the window; exposed when the window must
-    // be refreshed whole even where its picture is unchanged.
-    virtual void show(const Display& display, bool exposed) = 0;
+    // Puts the display's picture and the scene in the window; exposed when the
+    // window must be refreshed whole even where nothing changed.
+    virtual void show(const Display& display, const WindowScene& scene, bool exposed) = 0;
     // The next picture is another display's: it is converted whole.
     virtual void forget() = 0;
     // The window's size or its screen changed.
     virtual void windowChanged() {}
     // The renderer lost its render targets, or its device and with it the
-    // picture's texture.
+    // picture's textures.
     virtual void targetsLost() {}
     virtual void deviceLost() {}
 };
 
-// The way that suits the window: its surface when the renderer would draw
-// with the processor (or there is none) and the surface holds 32-bit pixels,
-// the renderer otherwise. Throws SdlError when neither can draw.
-std::unique_ptr<SdlPresenter> makePresenter(SDL_Window* window);
+// How the window is to present, decided before it has a renderer or a
+// surface, from what the user asked for and what the display can do.
+enum class PresentWay {
+    surface,          // the window's own surface, written by the processor
+    renderer,         // SDL's renderer, the driver SDL_RENDER_DRIVER names or the first that works
+    rendererChecked,  // a hardware renderer, if it turns out not to be emulated in software
+};
+
+// Makes the window's surface, when it is first made, the window system's own,
+// not one SDL backs with a renderer of its own; SDL_FRAMEBUFFER_ACCELERATION
+// set by the user cannot undo it.
+void useNativeSurface();
+
+// Decides the way for a window not yet given a renderer or surface, and sets
+// the hints that way needs before either exists.
+PresentWay choosePresentWay(SDL_Window* window);
+
+// The presenter of that way (the surface's falls back to the renderer's when
+// the surface is not 32 bits a pixel). Throws SdlError when none can draw.
+std::unique_ptr<SdlPresenter> makePresenter(SDL_Window* window, PresentWay way);
 
 }  // namespace mishen

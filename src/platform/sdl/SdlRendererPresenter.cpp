@@ -1,5 +1,5 @@
 // The renderer's way: changed rows into the texture, the texture scaled into
-// the window.
+// the window, sharply, and the keys' strip beside it.
 #include "platform/sdl/SdlRendererPresenter.h"
 
 #include <SDL.h>
@@ -9,10 +9,20 @@
 #include "platform/sdl/SdlPlatform.h"
 
 namespace mishen {
+namespace {
+
+SDL_Rect rect(const Box& box) { return SDL_Rect{box.x, box.y, box.w, box.h}; }
+
+}  // namespace
 
 SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, SDL_Renderer* renderer) : renderer_(renderer) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // SDL's software renderer draws into the window's surface: a native
+        // one, not one backed by yet another renderer.
+        useNativeSurface();
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
     try {
         frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
@@ -24,6 +34,7 @@ SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, SDL_Renderer* ren
 }
 
 SdlRendererPresenter::~SdlRendererPresenter() {
+    dropTextures();
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
 }
@@ -37,14 +48,94 @@ void SdlRendererPresenter::createTexture() {
     shown_.forget();
 }
 
+void SdlRendererPresenter::dropTextures() {
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
+    enlarged_ = nullptr;
+    enlargedFactor_ = 0;
+    if (keys_) SDL_DestroyTexture(keys_);
+    keys_ = nullptr;
+    keysValid_ = false;
+}
+
+void SdlRendererPresenter::targetsLost() {
+    shown_.forget();
+    enlargedStale_ = true;
+}
+
+void SdlRendererPresenter::deviceLost() {
+    // The textures went with the device; they are only forgotten, not destroyed.
+    enlarged_ = nullptr;
+    enlargedFactor_ = 0;
+    keys_ = nullptr;
+    keysValid_ = false;
+    texture_ = nullptr;
+    createTexture();
+}
+
+void SdlRendererPresenter::drawableSize(int& width, int& height) {
+    width = height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
 void SdlRendererPresenter::blank() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
 }
 
+SDL_Texture* SdlRendererPresenter::enlarged(int factor) {
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    if (enlargedFactor_ != factor) {
+        if (enlarged_) SDL_DestroyTexture(enlarged_);
+        enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      screenWidth * factor, screenHeight * factor);
+        enlargedFactor_ = enlarged_ ? factor : 0;
+        if (!enlarged_) return nullptr;
+        SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+        enlargedStale_ = true;
+    }
+    if (enlargedStale_) {
+        SDL_SetRenderTarget(renderer_, enlarged_);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        enlargedStale_ = false;
+    }
+    return enlarged_;
+}
+
+void SdlRendererPresenter::showKeys(const WindowScene& scene) {
+    const Box& strip = scene.layout.keys.strip;
+    if (!scene.keys || strip.w <= 0 || strip.h <= 0 ||
+        scene.keys->size() != std::size_t(strip.w) * std::size_t(strip.h))
+        return;
+    if (!keys_ || keysWidth_ != strip.w || keysHeight_ != strip.h) {
+        if (keys_) SDL_DestroyTexture(keys_);
+        keys_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, strip.w, strip.h);
+        if (!keys_) return;
+        keysWidth_ = strip.w;
+        keysHeight_ = strip.h;
+        keysValid_ = false;
+    }
+    if (!keysValid_ || keysRevision_ != scene.keysRevision) {
+        // The keys keep the standard colours whatever the picture does to its palette.
+        std::array<std::uint32_t, 16> colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = toArgb(defaultPalette()[i]);
+        const RowConverter converter(colours);
+        keysFrame_.resize(scene.keys->size());
+        for (int y = 0; y < strip.h; ++y)
+            converter.convert(scene.keys->data() + std::size_t(y) * std::size_t(strip.w), strip.w, 1,
+                              keysFrame_.data() + std::size_t(y) * std::size_t(strip.w));
+        SDL_UpdateTexture(keys_, nullptr, keysFrame_.data(), strip.w * int(sizeof(Argb)));
+        keysRevision_ = scene.keysRevision;
+        keysValid_ = true;
+    }
+    const SDL_Rect target = rect(strip);
+    SDL_RenderCopy(renderer_, keys_, nullptr, &target);
+}
+
 // The whole window is drawn again each time, so exposed changes nothing.
-void SdlRendererPresenter::show(const Display& display, bool /*exposed*/) {
+void SdlRendererPresenter::show(const Display& display, const WindowScene& scene, bool /*exposed*/) {
     if (!shown_.holds(display)) {
         // A new texture holds nothing yet: all rows.
         if (!shown_.valid()) changed_.forget();
@@ -55,14 +146,21 @@ void SdlRendererPresenter::show(const Display& display, bool /*exposed*/) {
                               screenWidth * int(sizeof(Argb)));
         }
         shown_.note(display);
+        enlargedStale_ = true;
     }
-    // The drawable area in pixels, not points, on a high-density screen.
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const SDL_Rect target = place(width, height).target;
+    const PictureFit& fit = scene.layout.picture;
+    const SDL_Rect target = rect(fit.target);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_Texture* stretched = fit.exact() || fit.wholeFactor < 1 ? nullptr : enlarged(fit.wholeFactor);
+    if (stretched) {
+        SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+    } else {
+        // Exact blocks, or (below 1x, or without render targets) linear from the raster.
+        SDL_SetTextureScaleMode(texture_, fit.exact() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+    if (scene.layout.keysShown) showKeys(scene);
     SDL_RenderPresent(renderer_);
 }
 

@@ -1,7 +1,13 @@
 // Presenting through SDL's renderer: the picture in a streaming texture, of
-// which only the changed rows are updated, scaled up by the graphics hardware.
+// which only the changed rows are updated, scaled by the graphics hardware.
+// A whole factor that fills the picture's place is drawn straight, pixel
+// blocks with no blending; otherwise the picture is first drawn at its whole
+// factor into a texture of that size, and that texture stretched linearly
+// into the place, so only block edges blend. Below 1x the picture is scaled
+// linearly straight from its texture.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/present/ChangedRows.h"
@@ -23,21 +29,37 @@ public:
     SdlRendererPresenter(const SdlRendererPresenter&) = delete;
     SdlRendererPresenter& operator=(const SdlRendererPresenter&) = delete;
 
+    void drawableSize(int& width, int& height) override;
     void blank() override;
     bool shows(const Display& display) const override { return shown_.holds(display); }
-    void show(const Display& display, bool exposed) override;
+    void show(const Display& display, const WindowScene& scene, bool exposed) override;
     void forget() override { shown_.forget(); }
-    void targetsLost() override { shown_.forget(); }
-    void deviceLost() override { createTexture(); }
+    void targetsLost() override;
+    void deviceLost() override;
 
 private:
     void createTexture();
+    void dropTextures();
+    // The picture at its whole factor (nullptr without render targets), made
+    // again when the factor changes, drawn again when the picture does.
+    SDL_Texture* enlarged(int factor);
+    void showKeys(const WindowScene& scene);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<Argb> frame_;  // the texture's picture as colours
     ChangedRows changed_;      // rows that differ from what the texture holds
     ShownPicture shown_;       // the picture the texture holds
+
+    SDL_Texture* enlarged_ = nullptr;
+    int enlargedFactor_ = 0;
+    bool enlargedStale_ = true;  // it does not hold the texture's picture
+
+    SDL_Texture* keys_ = nullptr;
+    int keysWidth_ = 0, keysHeight_ = 0;
+    std::uint64_t keysRevision_ = 0;
+    bool keysValid_ = false;
+    std::vector<Argb> keysFrame_;
 };
 
 }  // namespace mishen

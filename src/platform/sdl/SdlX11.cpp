@@ -1,5 +1,5 @@
-// The X connection's file descriptor, through SDL's window-manager info, and
-// the character set for the window's titles.
+// The X server under the window, through SDL's window-manager info and Xlib,
+// and the character set for the window's titles.
 #include "platform/sdl/SdlX11.h"
 
 #include <SDL.h>
@@ -14,6 +14,85 @@
 
 namespace mishen {
 
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(MISHEN_HAVE_XLIB)
+namespace {
+
+Display* displayOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        return info.info.x11.display;
+    return nullptr;
+}
+
+Window windowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        return info.info.x11.window;
+    return 0;
+}
+
+// The watched window, and the handler that was in place before ours (SDL's,
+// which ends the program through Xlib's default).
+Display* watchedDisplay = nullptr;
+Window watchedWindow = 0;
+bool windowLost = false;
+int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
+
+int onXError(Display* display, XErrorEvent* error) {
+    // Once the window is destroyed, the requests that still name it fail:
+    // with BadWindow, BadDrawable, or an extension's own code, always about it.
+    if (watchedWindow != 0 && error->resourceid == watchedWindow) {
+        windowLost = true;
+        return 0;
+    }
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+
+}  // namespace
+
+int xConnectionFd(SDL_Window* window) {
+    Display* display = displayOf(window);
+    return display ? ConnectionNumber(display) : -1;
+}
+
+std::optional<bool> xDirectRendering(SDL_Window* window) {
+    Display* display = displayOf(window);
+    if (!display) return std::nullopt;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(display, extension, &opcode, &event, &error)) return true;
+    }
+    return false;
+}
+
+void watchWindowLoss(SDL_Window* window) {
+    Display* display = displayOf(window);
+    if (!display) return;
+    watchedDisplay = display;
+    watchedWindow = windowOf(window);
+    windowLost = false;
+    if (!previousHandler) previousHandler = XSetErrorHandler(onXError);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool destroysWatchedWindow(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11 || watchedWindow == 0) return false;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != DestroyNotify || event.xdestroywindow.window != watchedWindow) return false;
+    windowLost = true;
+    return true;
+}
+
+bool watchedWindowLost() { return windowLost; }
+
+void settleWindowLoss() {
+    if (watchedDisplay) XSync(watchedDisplay, False);
+}
+
+#else
+
 int xConnectionFd(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
@@ -25,6 +104,14 @@ int xConnectionFd(SDL_Window* window) {
 #endif
     return -1;
 }
+
+std::optional<bool> xDirectRendering(SDL_Window*) { return std::nullopt; }
+void watchWindowLoss(SDL_Window*) {}
+bool destroysWatchedWindow(const SDL_SysWMmsg&) { return false; }
+bool watchedWindowLost() { return false; }
+void settleWindowLoss() {}
+
+#endif
 
 void useUtf8ForWindowTitles() {
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(__unix__)

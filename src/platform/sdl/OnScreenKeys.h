@@ -1,0 +1,69 @@
+// The four keys the window draws beside the picture for a mouse, a touch
+// screen or an interactive whiteboard: «Вверх», «Вниз», «Ввод» and «Esc».
+// A key acts when pressed; «Вверх» and «Вниз» repeat while held, like a
+// keyboard's auto-repeat; a pointer that slides onto another key switches to
+// it. Free of SDL: the window hands in pointer positions and times and queues
+// the key codes that come out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/WindowLayout.h"
+
+namespace mishen {
+
+// The characters the key stands for in the program's key queue.
+const std::string& keyCode(ScreenKey key);
+
+class OnScreenKeys {
+public:
+    // Held «Вверх» or «Вниз»: the first repeat after this long, then this many a second.
+    static constexpr double firstRepeatDelay = 0.4;
+    static constexpr double repeatsPerSecond = 15;
+
+    // Hidden until the first pointer press in the window.
+    bool shown() const { return shown_; }
+    void show();
+
+    // A pointer (the mouse, or one finger) pressed, moved or lifted at window
+    // pixel (x, y); the codes of the keys that act are added to typed.
+    void pointerDown(std::int64_t pointer, int x, int y, double now, const KeysPlace& place,
+                     std::vector<std::string>& typed);
+    void pointerMoved(std::int64_t pointer, int x, int y, double now, const KeysPlace& place,
+                      std::vector<std::string>& typed);
+    void pointerUp(std::int64_t pointer);
+    // The pointer is gone (it left the window, the window lost focus): nothing is held.
+    void cancel();
+
+    // The repeats of a held key that are due by now.
+    void repeat(double now, std::vector<std::string>& typed);
+    // When the next repeat is due, if a key is held that repeats.
+    std::optional<double> nextRepeat() const;
+
+    std::optional<ScreenKey> held() const { return held_; }
+    // Changes whenever the keys look different (shown, another key held).
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    void press(ScreenKey key, double now, std::vector<std::string>& typed);
+    void release();
+
+    bool shown_ = false;
+    std::optional<std::int64_t> pointer_;  // the pointer that is down, if any
+    std::optional<ScreenKey> held_;
+    double nextRepeat_ = 0;
+    std::uint64_t revision_ = 0;
+};
+
+// The key under window pixel (x, y), if any.
+std::optional<ScreenKey> keyAt(const KeysPlace& place, int x, int y);
+
+// Draws the keys' strip as colour attributes (one byte a pixel, the strip's
+// width a row), each label in the program's own 8 x 16 font; the held key
+// shown pressed.
+void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector<std::uint8_t>& strip);
+
+}  // namespace mishen

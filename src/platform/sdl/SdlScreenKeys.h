@@ -1,0 +1,57 @@
+// The on-screen keys in the SDL window: the mouse's and the fingers' events
+// turned into key codes, and the scene the presenter draws around the picture.
+// Touch screens and interactive whiteboards that report touches as mouse
+// clicks both work; the mouse events SDL makes up from touches are ignored,
+// so that a touch acts once.
+#pragma once
+
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/OnScreenKeys.h"
+#include "platform/sdl/SdlPresenter.h"
+
+struct SDL_Window;
+
+namespace mishen {
+
+class SdlScreenKeys {
+public:
+    SdlScreenKeys(SDL_Window* window, ScaleMode mode) : window_(window), mode_(mode) {}
+
+    // Takes the event if it concerns the keys (any other is left alone); the
+    // codes of the keys that act are added to typed. The first press in the
+    // window shows the keys.
+    void handle(const SDL_Event& event, double now, std::vector<std::string>& typed);
+    // The repeats of a held key due by now, and when the next one is due.
+    void repeat(double now, std::vector<std::string>& typed) { keys_.repeat(now, typed); }
+    std::optional<double> nextRepeat() const { return keys_.nextRepeat(); }
+
+    // Changes whenever the scene must be drawn again: the keys shown, one pressed.
+    std::uint64_t revision() const { return keys_.revision(); }
+    // The scene for a drawable area of this size.
+    const WindowScene& scene(int width, int height);
+
+private:
+    void layOut(int width, int height);
+    // The window point (x, y) as a pixel of the drawable area.
+    void toPixels(int& x, int& y) const;
+    // Makes the window wider or taller by the keys' strip, when it is an
+    // ordinary window, the desktop has the room, and the picture would
+    // otherwise shrink: it then keeps its whole factor.
+    void makeRoom();
+
+    SDL_Window* window_;
+    ScaleMode mode_;
+    OnScreenKeys keys_;
+    WindowScene scene_;
+    std::vector<std::uint8_t> strip_;
+    std::uint64_t drawnRevision_ = 0;  // the keys' revision strip_ shows
+    bool drawn_ = false;
+};
+
+}  // namespace mishen

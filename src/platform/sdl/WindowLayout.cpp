@@ -1,0 +1,119 @@
+// The picture's place in the window and the keys' place beside or under it.
+#include "platform/sdl/WindowLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "display/Display.h"
+
+namespace mishen {
+namespace {
+
+constexpr int minimumKeySide = 48;
+// A key's side per font pixel of its label: 48-pixel keys carry 8 x 16 letters.
+constexpr int keySidePerLabelScale = 48;
+
+struct Strip {
+    Box box;
+    bool column = true;  // keys top to bottom (beside the picture), else left to right
+};
+
+// The keys spread along the strip's middle, each side x side with a quarter
+// side between them, the side reduced when the strip is too short for four.
+KeysPlace placeKeys(const Strip& strip, int side) {
+    KeysPlace place;
+    place.strip = strip.box;
+    const int length = strip.column ? strip.box.h : strip.box.w;
+    const int across = strip.column ? strip.box.w : strip.box.h;
+    // Four sides and three gaps of a quarter side: 19 quarters.
+    side = std::max(1, std::min({side, length * 4 / 19, across}));
+    const int gap = side / 4;
+    const int run = 4 * side + 3 * gap;
+    const int along0 = (length - run) / 2;
+    const int acrossAt = (across - side) / 2;
+    for (std::size_t i = 0; i < place.keys.size(); ++i) {
+        const int along = along0 + int(i) * (side + gap);
+        place.keys[i] = strip.column ? Box{strip.box.x + acrossAt, strip.box.y + along, side, side}
+                                     : Box{strip.box.x + along, strip.box.y + acrossAt, side, side};
+    }
+    place.labelScale = std::max(1, side / keySidePerLabelScale);
+    return place;
+}
+
+}  // namespace
+
+bool PictureFit::exact() const {
+    return wholeFactor >= 1 && target.w == screenWidth * wholeFactor && target.h == screenHeight * wholeFactor;
+}
+
+PictureFit fitPicture(int width, int height, ScaleMode mode) {
+    PictureFit fit;
+    if (width <= 0 || height <= 0) {
+        fit.wholeFactor = 0;
+        fit.target = Box{0, 0, 0, 0};
+        return fit;
+    }
+    const int whole = std::min(width / screenWidth, height / screenHeight);
+    int w = 0, h = 0;
+    if (mode == ScaleMode::integer && whole >= 1) {
+        w = screenWidth * whole;
+        h = screenHeight * whole;
+    } else if (std::int64_t(width) * screenHeight >= std::int64_t(height) * screenWidth) {
+        // Wider than 4:3: the full height.
+        h = height;
+        w = int(std::int64_t(height) * screenWidth / screenHeight);
+    } else {
+        w = width;
+        h = int(std::int64_t(width) * screenHeight / screenWidth);
+    }
+    fit.target = Box{(width - w) / 2, (height - h) / 2, w, h};
+    fit.wholeFactor = std::min(w / screenWidth, h / screenHeight);
+    return fit;
+}
+
+int keySide(int width, int height) { return std::max(minimumKeySide, std::min(width, height) / 10); }
+
+int keyStripThickness(int width, int height) {
+    const int side = keySide(width, height);
+    return side + side / 4;
+}
+
+WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode) {
+    WindowLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.picture = fitPicture(width, height, mode);
+    layout.keysShown = keysShown;
+    if (!keysShown) return layout;
+
+    const int side = keySide(width, height);
+    const int thickness = keyStripThickness(width, height);
+    const Box& alone = layout.picture.target;
+    const int right = alone.x + alone.w;
+    const int bottom = alone.y + alone.h;
+    Strip strip;
+    if (width - right >= thickness) {
+        strip = {Box{right, 0, width - right, height}, true};
+    } else if (height - bottom >= thickness) {
+        strip = {Box{0, bottom, width, height - bottom}, false};
+    } else {
+        // No room to spare: the picture gives up a strip on the right or at
+        // the bottom, whichever leaves it the larger.
+        const PictureFit beside = fitPicture(std::max(0, width - thickness), height, mode);
+        const PictureFit under = fitPicture(width, std::max(0, height - thickness), mode);
+        const auto area = [](const PictureFit& fit) { return std::int64_t(fit.target.w) * fit.target.h; };
+        if (area(beside) >= area(under)) {
+            layout.picture = beside;
+            const int stripX = std::max(0, width - thickness);
+            strip = {Box{stripX, 0, width - stripX, height}, true};
+        } else {
+            layout.picture = under;
+            const int stripY = std::max(0, height - thickness);
+            strip = {Box{0, stripY, width, height - stripY}, false};
+        }
+    }
+    layout.keys = placeKeys(strip, side);
+    return layout;
+}
+
+}  // namespace mishen

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# End-to-end test of the on-screen keys in the real window (its own Xvfb,
+# 1024 x 768): none before a click; a click on the picture shows them beside
+# it, the window widened by their strip so the picture stays exact at 1x;
+# clicking them moves the menu's arrow, opens «Краткое условие» (equal to the
+# renderer's picture of it, when the renderer is given), returns to the menu
+# and ends the program through «Выход», «Да!» with status 0.
+#
+# usage: screen_keys.sh PATH-TO-MISHEN [PATH-TO-MISHEN_RENDER]
+set -euo pipefail
+screen=1024x768
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/window_lib.sh"
+render=${2:-}
+
+# The keys as a 700 x 480 window lays them out: a column at x 646-693, each
+# 48 pixels, 60 apart from y 126.
+keyX=670
+upY=150 downY=210 enterY=270
+
+# The arrow's text row (10, 12 ... 18) in the menu, or 0.
+arrow_row() {
+    local row
+    for row in 10 12 14 16 18; do
+        [ "$(count 184 $(((row - 1) * 16)) 8 16 "$white")" -gt 0 ] && { echo "$row"; return; }
+    done
+    echo 0
+}
+
+wait_arrow() {
+    local want=$1 deadline=$((SECONDS + 10))
+    while :; do
+        screenshot
+        [ "$(arrow_row)" -eq "$want" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || fail "the arrow is on row $(arrow_row), expected row $want"
+        sleep 0.2
+    done
+}
+
+start "$program"
+press Return
+wait_for "the menu's brown frame" 20 250 130 1 1 "$brown"
+[ "$(window_size)" = "640 480" ] || fail "the window is $(window_size) before any click, expected 640 480"
+
+click 300 200
+deadline=$((SECONDS + 10))
+while screenshot; [ "$(window_size)" != "700 480" ] || [ "$(count 646 126 48 48 "$key_face")" -eq 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no keys after a click: window $(window_size)"
+    sleep 0.2
+done
+[ "$(count 250 130 1 1 "$brown")" -eq 1 ] || fail "the menu's frame moved or blurred when the keys came"
+[ "$(arrow_row)" -eq 10 ] || fail "the click on the picture moved the arrow (row $(arrow_row))"
+
+click $keyX $downY
+wait_arrow 12
+
+click $keyX $enterY
+wait_for "«Краткое условие» (its red target)" 10 400 120 40 40 '#AA0000'
+if [ -n "$render" ]; then
+    "$render" short "$work/short.png" || fail "$render could not draw the short statement"
+    deadline=$((SECONDS + 10))
+    while :; do
+        screenshot
+        convert "$shot" -crop 640x480+0+0 +repage "$work/picture.png"
+        differing=$(compare -metric AE "$work/picture.png" "$work/short.png" null: 2>&1) || true
+        [ "$differing" = 0 ] && break
+        [ "$SECONDS" -lt "$deadline" ] || fail "«Краткое условие» differs from the renderer's in $differing pixels"
+        sleep 0.2
+    done
+fi
+
+click $keyX $enterY
+wait_for "the menu again" 10 250 130 1 1 "$brown"
+sleep 0.3
+screenshot
+row=$(arrow_row)
+[ "$row" -ne 0 ] || fail "no arrow in the menu after «Краткое условие»"
+# Up from the arrow's row to «Выход» on row 18, wrapping round at the top.
+ups=$(( ((row - 18) / 2 + 5) % 5 ))
+for _ in $(seq "$ups"); do
+    click $keyX $upY
+    sleep 0.15
+done
+wait_arrow 18
+
+click $keyX $enterY
+wait_for "the exit confirmation" 10 300 120 1 1 "$brown"
+# «Да!» ends the program; the click may race the window's end.
+xdotool mousemove --window "$wid" $keyX $enterY click 1 2>/dev/null || true
+wait_end 5
+[ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
+echo "PASS: keys shown on the first click, the arrow moved, «Краткое условие» opened and left, the exit confirmed, all by clicks"
