@@ -138,12 +138,13 @@ fi
 entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
     /v 'My Pictures' </dev/null | tr -d '\r' | sed -n 's/^ *My Pictures *REG_[A-Z_]*SZ *//p')
 [ -n "$entry" ] || fail "the wine prefix names no Pictures folder"
-pictures=$(winepath -u "$(wine cmd /c echo "$entry" </dev/null | tr -d '\r')")
+picturesFolder=$(wine cmd /c echo "$entry" </dev/null | tr -d '\r')
+pictures=$(winepath -u "$picturesFolder")
 if [ -L "$pictures" ]; then
     rm "$pictures"
 fi
 mkdir -p "$pictures"
-echo "the Pictures folder: $entry ($pictures)"
+echo "the Pictures folder: $picturesFolder ($pictures)"
 out=$(wine "$exe" --version </dev/null | tr -d '\r')
 [ "$out" = "mishen $version" ] || fail "wine mishen.exe --version printed '$out'"
 echo "wine mishen.exe --version: $out"

@@ -114,17 +114,21 @@ until grep -q 'snapshot saved to' "$log" 2>/dev/null; do
     sleep 0.2
 done
 until=$(date +%Y%m%d-%H%M%S)
-title=$(xdotool getwindowname "$wid" 2>/dev/null || true)
 new=$(comm -13 <(echo "$before") <(snapshots))
 [ -n "$new" ] || fail "F12 saved nothing in $pictures ($(grep 'snapshot' "$log"))"
 [ "$(wc -l <<<"$new")" -eq 1 ] || fail "F12 saved more than one file: $new"
+mv "$pictures/$new" "$shots/$new"  # kept with the screenshots, also when a check below fails
 [[ "$new" =~ ^mishen-([0-9]{8}-[0-9]{6})\.png$ ]] || fail "the snapshot is named $new, not mishen-YYYYMMDD-HHMMSS.png"
 stamp=${BASH_REMATCH[1]}
 [[ ! "$stamp" < "$since" && ! "$stamp" > "$until" ]] ||
     fail "the snapshot is named $new, outside the time of the key ($since to $until)"
 grep 'snapshot saved to' "$log" | grep -qF "\\$new" || fail "standard error does not name $new: $(grep 'snapshot' "$log")"
-[[ "$title" == *"$new"* ]] || fail "the window title does not name the snapshot: '$title'"
-mv "$pictures/$new" "$shots/$new"
+# The title names the file for a few seconds, set just after that line.
+deadline=$((SECONDS + 3))
+until title=$(xdotool getwindowname "$wid" 2>/dev/null || true); [[ "$title" == *"$new"* ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window title does not name the snapshot: '$title'"
+    sleep 0.1
+done
 differing=$(compare -metric AE "$shots/menu-headless.png" "$shots/$new" null: 2>&1 || true)
 [ "$differing" = "0" ] || fail "the snapshot $new differs from the headless picture in $differing pixels"
 echo "F12: $new in the Pictures folder, 0 pixels differ from the headless picture; title '$title'"
