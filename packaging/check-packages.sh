@@ -8,11 +8,12 @@
 #   The zip: exactly the expected files; mishen.exe a 64-bit GUI program that
 #   imports only SDL2.dll and Windows' own DLLs, with its version resource and
 #   the same icon as the package; run under wine (--version, a wrong argument)
-#   and in a real window on Xvfb (packaging/windows/wine-menu.sh).
+#   and in a real window on Xvfb (packaging/windows/wine-menu.sh), where F12
+#   saves the menu's picture into the Windows Pictures folder.
 #
 # usage: check-packages.sh DEB ZIP MISHEN_RENDER KEEP-FOLDER
 # KEEP-FOLDER keeps the wine prefix (wine/, made on the first run) and the
-# window's screenshots (shots/).
+# window's screenshots and snapshot (shots/).
 set -euo pipefail
 
 usage="usage: check-packages.sh DEB ZIP MISHEN_RENDER KEEP-FOLDER"
@@ -105,6 +106,7 @@ for dll in $imports; do
     case "$dll" in
         SDL2.dll) ;;
         lib*.dll | *mingw*) fail "mishen.exe needs $dll (the runtime is to be linked in)" ;;
+        zlib*.dll | *png*.dll) fail "mishen.exe needs $dll (zlib and libpng are to be linked in)" ;;
     esac
 done
 
@@ -129,6 +131,20 @@ if [ ! -f "$prefix/system.reg" ]; then
     wineboot --init >/dev/null 2>&1 || true
     wineserver -w
 fi
+# The user's Pictures folder, where F12 saves: the known folder's entry in the
+# registry, expanded. A new prefix links it to the home folder of the machine
+# running the check; it becomes a folder of the prefix's own, as on Windows,
+# so that the snapshots stay in the prefix.
+entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+    /v 'My Pictures' </dev/null | tr -d '\r' | sed -n 's/^ *My Pictures *REG_[A-Z_]*SZ *//p')
+[ -n "$entry" ] || fail "the wine prefix names no Pictures folder"
+picturesFolder=$(wine cmd /c echo "$entry" </dev/null | tr -d '\r')
+pictures=$(winepath -u "$picturesFolder")
+if [ -L "$pictures" ]; then
+    rm "$pictures"
+fi
+mkdir -p "$pictures"
+echo "the Pictures folder: $picturesFolder ($pictures)"
 out=$(wine "$exe" --version </dev/null | tr -d '\r')
 [ "$out" = "mishen $version" ] || fail "wine mishen.exe --version printed '$out'"
 echo "wine mishen.exe --version: $out"
@@ -136,7 +152,7 @@ status=0
 wine "$exe" --no-such-option </dev/null >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "wine mishen.exe with an unknown argument ended with $status, expected 2"
 echo "wine mishen.exe --no-such-option: status 2"
-"$here/windows/wine-menu.sh" "$exe" "$render" "$keep/shots"
+"$here/windows/wine-menu.sh" "$exe" "$render" "$keep/shots" "$pictures"
 wineserver -k 2>/dev/null || true
 
 echo

@@ -6,8 +6,9 @@
 #   make install        build and install (PREFIX=/usr/local, DESTDIR= for staging)
 #   make deb            dist/mishen_VERSION_amd64.deb (Release build in build/deb)
 #   make windows        dist/mishen-VERSION-win64.zip: cross-built with mingw-w64
-#                       against SDL2 built from Debian's libsdl2 source (kept in
-#                       build/windows/sdl2), with the browser version (make web)
+#                       against SDL2, zlib and libpng built from Debian's libsdl2,
+#                       zlib and libpng1.6 sources (kept in build/windows/sdl2 and
+#                       build/windows/png), with the browser version (make web)
 #   make package-check  both packages, then lintian, desktop-file-validate,
 #                       appstreamcli, the package installed and removed with apt,
 #                       and the Windows program run under wine on Xvfb
@@ -19,6 +20,7 @@ DEB_BUILD := $(BUILD)/deb
 WINDOWS_WORK := $(BUILD)/windows
 WINDOWS_BUILD := $(WINDOWS_WORK)/mishen
 WINDOWS_TOOLCHAIN := cmake/mingw-w64-x86_64.cmake
+WINDOWS_PNG := $(abspath $(WINDOWS_WORK))/png
 VERSION := $(shell sed -n 's/^project.mishen VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DEB_FILE := $(DIST)/mishen_$(VERSION)_amd64.deb
 ZIP_FILE := $(DIST)/mishen-$(VERSION)-win64.zip
@@ -61,8 +63,12 @@ windows-deps:
 
 windows: windows-deps web
 	JOBS=$(JOBS) packaging/windows/sdl2.sh $(WINDOWS_WORK) $(WINDOWS_TOOLCHAIN)
+	JOBS=$(JOBS) packaging/windows/png.sh $(WINDOWS_WORK) $(WINDOWS_TOOLCHAIN)
 	$(CMAKE) -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath $(WINDOWS_TOOLCHAIN)) \
 	    -DCMAKE_BUILD_TYPE=Release -DSDL2_DIR=$(abspath $(WINDOWS_WORK))/sdl2/lib/cmake/SDL2 \
+	    -DCMAKE_REQUIRE_FIND_PACKAGE_PNG=ON \
+	    -DPNG_LIBRARY=$(WINDOWS_PNG)/lib/libpng16.a -DPNG_PNG_INCLUDE_DIR=$(WINDOWS_PNG)/include \
+	    -DZLIB_LIBRARY=$(WINDOWS_PNG)/lib/libz.a -DZLIB_INCLUDE_DIR=$(WINDOWS_PNG)/include \
 	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF \
 	    -DMISHEN_BUILD_TOOLS=OFF -DMISHEN_WINDOWS_WEB_DIR=$(abspath $(WEB_BUILD))/site
 	$(CMAKE) --build $(WINDOWS_BUILD) -j$(JOBS)

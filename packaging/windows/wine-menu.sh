@@ -2,18 +2,26 @@
 # The Windows program in a real window under wine, on its own Xvfb: the title
 # screen opens the menu on Enter, and the window then shows exactly the
 # headless picture of the menu (0 differing pixels at logical coordinates);
-# Up moves the arrow to «Выход» (from the first entry it wraps to the last),
-# Enter shows the confirmation, again equal to its headless picture, and
-# Enter on «Да!» ends the program with status 0.
+# F12 saves it into the Windows Pictures folder as mishen-YYYYMMDD-HHMMSS.png
+# (the time of the key), a file equal to the headless picture in every pixel,
+# named in the window title and on standard error; Up moves the arrow to
+# «Выход» (from the first entry it wraps to the last), Enter shows the
+# confirmation, again equal to its headless picture, and Enter on «Да!» ends
+# the program with status 0.
 #
-# usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER
-# Needs WINEPREFIX set up (check-packages.sh does it). The screen is 800x600,
-# where the window opens at scale 1. The screenshots are left in SHOTS-FOLDER.
+# usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER PICTURES-FOLDER
+# Needs WINEPREFIX set up (check-packages.sh does it); PICTURES-FOLDER is the
+# prefix's Pictures folder as a path of this machine. The screen is 800x600,
+# where the window opens at scale 1. The screenshots are left in SHOTS-FOLDER,
+# and the snapshot is moved there from the Pictures folder.
+# MISHEN_WINE_DISPLAY=N runs the X server on display :N instead of a free one.
 set -euo pipefail
 
-exe=$(realpath "${1:?usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER}")
-render=$(realpath "${2:?usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER}")
-shots=$(realpath -m "${3:?usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER}")
+usage="usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER PICTURES-FOLDER"
+exe=$(realpath "${1:?$usage}")
+render=$(realpath "${2:?$usage}")
+shots=$(realpath -m "${3:?$usage}")
+pictures=$(realpath "${4:?$usage}")
 
 # Outer half: an X server of its own and a time limit for the whole group.
 if [ -z "${MISHEN_WINE_DISPLAY_READY:-}" ]; then
@@ -21,7 +29,10 @@ if [ -z "${MISHEN_WINE_DISPLAY_READY:-}" ]; then
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
     done
     export MISHEN_WINE_DISPLAY_READY=1
-    exec timeout -k 5 120 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$0" "$exe" "$render" "$shots"
+    server=(-a)
+    [ -n "${MISHEN_WINE_DISPLAY:-}" ] && server=(-n "$MISHEN_WINE_DISPLAY")
+    exec timeout -k 5 120 xvfb-run "${server[@]}" -s "-screen 0 800x600x24 -nolisten tcp" \
+        "$0" "$exe" "$render" "$shots" "$pictures"
 fi
 
 # Inner half: on the Xvfb display.
@@ -90,6 +101,37 @@ waitForPicture() {
 press Return
 waitForPicture menu "$shots/menu-headless.png" 20
 echo "menu: 0 pixels differ from the headless picture (window at $X,$Y, 640x480)"
+
+# F12: one new file in the Pictures folder, named after the time of the key.
+snapshots() { (cd "$pictures" && ls -1 -- mishen-*.png 2>/dev/null) || true; }
+before=$(snapshots)
+since=$(date +%Y%m%d-%H%M%S)
+press F12
+deadline=$((SECONDS + 10))
+until grep -q 'snapshot saved to' "$log" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended after F12"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no line on standard error says where the snapshot went within 10 s"
+    sleep 0.2
+done
+until=$(date +%Y%m%d-%H%M%S)
+new=$(comm -13 <(echo "$before") <(snapshots))
+[ -n "$new" ] || fail "F12 saved nothing in $pictures ($(grep 'snapshot' "$log"))"
+[ "$(wc -l <<<"$new")" -eq 1 ] || fail "F12 saved more than one file: $new"
+mv "$pictures/$new" "$shots/$new"  # kept with the screenshots, also when a check below fails
+[[ "$new" =~ ^mishen-([0-9]{8}-[0-9]{6})\.png$ ]] || fail "the snapshot is named $new, not mishen-YYYYMMDD-HHMMSS.png"
+stamp=${BASH_REMATCH[1]}
+[[ ! "$stamp" < "$since" && ! "$stamp" > "$until" ]] ||
+    fail "the snapshot is named $new, outside the time of the key ($since to $until)"
+grep 'snapshot saved to' "$log" | grep -qF "\\$new" || fail "standard error does not name $new: $(grep 'snapshot' "$log")"
+# The title names the file for a few seconds, set just after that line.
+deadline=$((SECONDS + 3))
+until title=$(xdotool getwindowname "$wid" 2>/dev/null || true); [[ "$title" == *"$new"* ]]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window title does not name the snapshot: '$title'"
+    sleep 0.1
+done
+differing=$(compare -metric AE "$shots/menu-headless.png" "$shots/$new" null: 2>&1 || true)
+[ "$differing" = "0" ] || fail "the snapshot $new differs from the headless picture in $differing pixels"
+echo "F12: $new in the Pictures folder, 0 pixels differ from the headless picture; title '$title'"
 
 press Up
 sleep 0.3
