@@ -18,7 +18,8 @@ void BM_FrameToRgb(benchmark::State& state) {
     // Every attribute present, in runs of different lengths.
     for (int y = 0; y < mishen::screenHeight; y += 3)
         display.fillBox(0, float(y), 639, float(y + 2), (y / 3) % 16);
-    for (int x = 0; x < mishen::screenWidth; x += 7) display.drawLine(float(x), 0, float(x), 479, (x / 7) % 16);
+    for (int x = 0; x < mishen::screenWidth; x += 7)
+        display.drawLine(float(x), 0, float(x), 479, (x / 7) % 16);
     std::vector<mishen::Argb> frame(std::size_t(mishen::screenWidth) * mishen::screenHeight);
     for (auto _ : state) {
         mishen::toRgb(display, frame.data());
@@ -51,7 +52,8 @@ BENCHMARK(BM_ChangedRowsOfASmallChange)->Unit(benchmark::kMicrosecond);
 void BM_BandIntoWindowAtScaleTwo(benchmark::State& state) {
     mishen::Display display;
     display.setGraphicsMode();
-    for (int x = 0; x < mishen::screenWidth; x += 5) display.drawLine(float(x), 0, float(x), 479, (x / 5) % 16);
+    for (int x = 0; x < mishen::screenWidth; x += 5)
+        display.drawLine(float(x), 0, float(x), 479, (x / 5) % 16);
     const mishen::RowConverter converter(mishen::shownColours(display));
     constexpr int scale = 2, rows = 51, width = mishen::screenWidth * scale;
     std::vector<std::uint32_t> window(std::size_t(width) * rows * scale);

@@ -105,16 +105,20 @@ MISHEN_FUZZ_PLAIN inline std::uint8_t orOfBytes(const std::uint8_t* p, std::size
 }
 
 // The OR of all bytes of a ^ b.
-MISHEN_FUZZ_PLAIN inline std::uint8_t orOfDifferences(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+MISHEN_FUZZ_PLAIN inline std::uint8_t orOfDifferences(const std::uint8_t* a, const std::uint8_t* b,
+                                                      std::size_t n) {
     std::uint64_t acc = 0;
     std::size_t i = 0;
-    for (std::uint64_t x, y; i + 8 <= n; i += 8) acc |= (std::memcpy(&x, a + i, 8), std::memcpy(&y, b + i, 8), x ^ y);
+    for (std::uint64_t x, y; i + 8 <= n; i += 8)
+        acc |= (std::memcpy(&x, a + i, 8), std::memcpy(&y, b + i, 8), x ^ y);
     for (; i < n; ++i) acc |= std::uint8_t(a[i] ^ b[i]);
     return fold(acc);
 }
 
 inline bool allZero(const std::uint8_t* p, std::size_t n) { return orOfBytes(p, n) == 0; }
 inline bool allColours(const std::uint8_t* p, std::size_t n) { return (orOfBytes(p, n) & 0xF0) == 0; }
-inline bool same(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) { return orOfDifferences(a, b, n) == 0; }
+inline bool same(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+    return orOfDifferences(a, b, n) == 0;
+}
 
 }  // namespace mishen::fuzz

@@ -43,12 +43,54 @@ constexpr std::size_t rasterSize = std::size_t(screenWidth) * screenHeight;
 constexpr float inf = std::numeric_limits<float>::infinity();
 
 const float edgeValues[] = {
-    0.0f, -0.0f, 0.5f, -0.5f, 1.5f, 2.5f, -1.0f, 1.0f, 319.5f, 320.5f, 639.0f, 639.5f, 640.0f, 479.0f,
-    479.5f, 480.0f, -640.0f, -480.0f, 32767.0f, -32768.0f, 65536.0f, 4194303.5f, 4194304.0f, 8388608.0f,
-    16777215.0f, 16777216.0f, 16777217.0f, 2147483648.0f, -2147483904.0f, 1e10f, -1e10f, 1e30f,
-    std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), inf, -inf,
-    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min(), 1e-30f, 0.999999f,
-    1.000001f, 6.2831855f, -6.2831855f, 3.1415927f, 1.5707964f, 12.566371f, 1000.0f, 1e-7f,
+    0.0f,
+    -0.0f,
+    0.5f,
+    -0.5f,
+    1.5f,
+    2.5f,
+    -1.0f,
+    1.0f,
+    319.5f,
+    320.5f,
+    639.0f,
+    639.5f,
+    640.0f,
+    479.0f,
+    479.5f,
+    480.0f,
+    -640.0f,
+    -480.0f,
+    32767.0f,
+    -32768.0f,
+    65536.0f,
+    4194303.5f,
+    4194304.0f,
+    8388608.0f,
+    16777215.0f,
+    16777216.0f,
+    16777217.0f,
+    2147483648.0f,
+    -2147483904.0f,
+    1e10f,
+    -1e10f,
+    1e30f,
+    std::numeric_limits<float>::max(),
+    -std::numeric_limits<float>::max(),
+    inf,
+    -inf,
+    std::numeric_limits<float>::quiet_NaN(),
+    std::numeric_limits<float>::denorm_min(),
+    1e-30f,
+    0.999999f,
+    1.000001f,
+    6.2831855f,
+    -6.2831855f,
+    3.1415927f,
+    1.5707964f,
+    12.566371f,
+    1000.0f,
+    1e-7f,
 };
 
 class Arguments {
@@ -99,14 +141,17 @@ public:
     }
 
     MISHEN_FUZZ_UNSTEERED void finish() const {
-        if (!fuzz::allColours(d_.pixels(), rasterSize)) fuzz::failure(target, "raster", "a pixel above colour 15");
+        if (!fuzz::allColours(d_.pixels(), rasterSize))
+            fuzz::failure(target, "raster", "a pixel above colour 15");
     }
 
 private:
     static constexpr unsigned operationCount = 27;
 
     template <class Operation>
-    void checked(Operation operation) { fuzz::stopsOrReturns(target, operation); }
+    void checked(Operation operation) {
+        fuzz::stopsOrReturns(target, operation);
+    }
 
     Reach run(unsigned op, Arguments& a) {
         switch (op) {
@@ -215,8 +260,8 @@ private:
                 image.height = a.integer();
                 const std::uint8_t shape = a.input().byte();
                 const long long area = (long long)image.width * image.height;
-                const std::size_t count = (shape & 1) && area > 0 && area <= 65536 ? std::size_t(area)
-                                                                                    : a.input().word();
+                const std::size_t count =
+                    (shape & 1) && area > 0 && area <= 65536 ? std::size_t(area) : a.input().word();
                 const std::string_view bytes = a.input().bytes(shape >> 1);
                 image.pixels.assign(count, 0);
                 for (std::size_t i = 0; i < count && !bytes.empty(); ++i)
@@ -242,12 +287,16 @@ private:
                 const int fill = a.colour(), border = a.colour();
                 const std::uint8_t given = a.input().byte();
                 checked([&] {
-                    d_.setViewport(x1, y1, x2, y2, given & 1 ? fill : noColour, given & 2 ? border : noColour);
+                    d_.setViewport(x1, y1, x2, y2, given & 1 ? fill : noColour,
+                                   given & 2 ? border : noColour);
                 });
                 shadowValid_ = false;
                 return Reach::anywhere;
             }
-            case 23: d_.resetViewport(); shadowValid_ = false; return Reach::nowhere;
+            case 23:
+                d_.resetViewport();
+                shadowValid_ = false;
+                return Reach::nowhere;
             case 24: {
                 const int x1 = a.integer(), y1 = a.integer(), x2 = a.integer(), y2 = a.integer();
                 const int colour = a.colour();
@@ -285,14 +334,15 @@ private:
         for (int y = 0; y < screenHeight; ++y) {
             const std::uint8_t* now = d_.row(y);
             const std::uint8_t* was = shadow_.data() + std::size_t(y) * screenWidth;
-            const bool kept = y < v.y1 || y > v.y2
-                                  ? fuzz::same(now, was, screenWidth)
-                                  : fuzz::same(now, was, std::size_t(v.x1)) &&
-                                        fuzz::same(now + v.x2 + 1, was + v.x2 + 1,
-                                                   std::size_t(screenWidth - 1 - v.x2));
+            const bool kept = y < v.y1 || y > v.y2 ? fuzz::same(now, was, screenWidth)
+                                                   : fuzz::same(now, was, std::size_t(v.x1)) &&
+                                                         fuzz::same(now + v.x2 + 1, was + v.x2 + 1,
+                                                                    std::size_t(screenWidth - 1 - v.x2));
             if (!kept) {
-                std::fprintf(stderr, "display-ops fuzz: operation %u drew in row %d outside the viewport (%d,%d)-(%d,%d)\n",
-                             op, y, v.x1, v.y1, v.x2, v.y2);
+                std::fprintf(
+                    stderr,
+                    "display-ops fuzz: operation %u drew in row %d outside the viewport (%d,%d)-(%d,%d)\n",
+                    op, y, v.x1, v.y1, v.x2, v.y2);
                 std::abort();
             }
         }

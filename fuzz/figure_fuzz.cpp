@@ -42,10 +42,10 @@ using namespace mishen;
 constexpr float inf = std::numeric_limits<float>::infinity();
 
 const float singleValues[] = {
-    0.0f,     1.0f,      -1.0f,   2.5f,    -0.5f,   3.5f,    64.4f,   90.0f,   120.0f,
-    360.0f,   -360.0f,   361.0f,  8.0f,    255.0f,  256.0f,  32767.0f, -32768.0f, 32767.5f,
-    -32768.5f, 1e9f,     -1e9f,   inf,     -inf,    std::numeric_limits<float>::quiet_NaN(), 1e-40f,
-    50.0f,    420.0f,    3.0f,    64.0f,   432.0f,
+    0.0f,      1.0f,     -1.0f,     2.5f,   -0.5f, 3.5f,   64.4f,  90.0f,
+    120.0f,    360.0f,   -360.0f,   361.0f, 8.0f,  255.0f, 256.0f, 32767.0f,
+    -32768.0f, 32767.5f, -32768.5f, 1e9f,   -1e9f, inf,    -inf,   std::numeric_limits<float>::quiet_NaN(),
+    1e-40f,    50.0f,    420.0f,    3.0f,   64.0f, 432.0f,
 };
 const std::int16_t intValues[] = {-32768, 32767, 0, 3, 8, 360, -1, 255};
 
@@ -69,7 +69,8 @@ MISHEN_FUZZ_UNSTEERED void checkPen(const Display& display) {
     const FigurePen& pen = display.pen();
     if (pen.colour < 0 || pen.colour > 15) fuzz::failure(target, "pen state", "colour outside 0..15");
     if (pen.turn < 0 || pen.turn > 360) fuzz::failure(target, "pen state", "turn outside 0..360");
-    if (!std::isfinite(pen.cosT) || !std::isfinite(pen.sinT)) fuzz::failure(target, "pen state", "turn not finite");
+    if (!std::isfinite(pen.cosT) || !std::isfinite(pen.sinT))
+        fuzz::failure(target, "pen state", "turn not finite");
 }
 
 // The smallest rectangle holding every viewport drawn in and its border.

@@ -29,8 +29,8 @@ using namespace mishen;
 constexpr const char* target = "sdl-keys";
 
 bool scanCodeOfAnExtendedKey(unsigned char code) {
-    return (code >= 59 && code <= 68) || (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78) ||
-           code == 133 || code == 134;
+    return (code >= 59 && code <= 68) ||
+           (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78) || code == 133 || code == 134;
 }
 
 void press(fuzz::Reader& in, fuzz::QueueModel& queue) {

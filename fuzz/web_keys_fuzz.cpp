@@ -2,8 +2,8 @@
 // hands over for its key presses into the key queue. For every number the
 // page can send (0 or more): 0 gives no key, a classroom control (the page's
 // own keys and buttons) no key either, an extended key one key of 0 and the
-// scan code, a code point at most one key of one character, ASCII as itself. Numbers below 0 never reach the translation (they end the page's
-// list); they are tried too, for memory and undefined behaviour only. The
+// scan code, a code point at most one key of one character, ASCII as itself. Numbers below 0 never reach the
+// translation (they end the page's list); they are tried too, for memory and undefined behaviour only. The
 // queue keeps the keys in order (see QueueModel.h).
 //
 // Input: events until the end, each a kind byte and its arguments:
@@ -32,7 +32,8 @@ void keyPress(int code, fuzz::QueueModel& queue) {
     const std::vector<std::string> keys = pageKeys(code);
     for (const std::string& key : keys) {
         if (key.empty() || key.size() > 2) fuzz::failure(target, "key", "not one or two characters");
-        if (key.size() == 2 && key[0] != '\0') fuzz::failure(target, "key", "two characters not starting with 0");
+        if (key.size() == 2 && key[0] != '\0')
+            fuzz::failure(target, "key", "two characters not starting with 0");
     }
     if (code >= 0) {
         if (code == 0 && !keys.empty()) fuzz::failure(target, "press without a character", "gave a key");
@@ -41,11 +42,13 @@ void keyPress(int code, fuzz::QueueModel& queue) {
         if (code & classroomKey) {
             if (!keys.empty()) fuzz::failure(target, "classroom control", "gave a key");
         } else if (code & extendedKey) {
-            if (keys.size() != 1 || keys[0].size() != 2 || static_cast<unsigned char>(keys[0][1]) != (code & 0xFF))
+            if (keys.size() != 1 || keys[0].size() != 2 ||
+                static_cast<unsigned char>(keys[0][1]) != (code & 0xFF))
                 fuzz::failure(target, "extended key", "not one key of 0 and the scan code");
         } else if (code != 0) {
             if (keys.size() > 1) fuzz::failure(target, "ordinary key", "more than one key");
-            if (!keys.empty() && keys[0].size() != 1) fuzz::failure(target, "ordinary key", "not one character");
+            if (!keys.empty() && keys[0].size() != 1)
+                fuzz::failure(target, "ordinary key", "not one character");
             if (code < 0x80 && (keys.size() != 1 || keys[0][0] != char(code)))
                 fuzz::failure(target, "ordinary key", "ASCII not given as itself");
         }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/png/PngWriter.h"
 #include "figures/Icon.h"
+#include "platform/png/PngWriter.h"
 #include "platform/present/IconImage.h"
 
 namespace {
@@ -43,12 +43,12 @@ std::vector<std::uint8_t> icoImage(int size) {
     if (size == 256) return encodeArgbPng(pixels.data(), size, size);
     std::vector<std::uint8_t> out;
     const int maskStride = (size + 31) / 32 * 4;
-    putLittle(out, 40, 4);                 // header size
+    putLittle(out, 40, 4);  // header size
     putLittle(out, std::uint32_t(size), 4);
     putLittle(out, std::uint32_t(2 * size), 4);  // colour rows and mask rows
-    putLittle(out, 1, 2);                  // planes
-    putLittle(out, 32, 2);                 // bits per pixel
-    putLittle(out, 0, 4);                  // no compression
+    putLittle(out, 1, 2);                        // planes
+    putLittle(out, 32, 2);                       // bits per pixel
+    putLittle(out, 0, 4);                        // no compression
     putLittle(out, std::uint32_t(size * size * 4 + maskStride * size), 4);
     for (int i = 0; i < 4; ++i) putLittle(out, 0, 4);  // resolution, palette
     for (int y = size - 1; y >= 0; --y)
@@ -56,7 +56,8 @@ std::vector<std::uint8_t> icoImage(int size) {
     for (int y = size - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(std::size_t(maskStride), 0);
         for (int x = 0; x < size; ++x)
-            if ((pixels[std::size_t(y * size + x)] >> 24) == 0) row[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+            if ((pixels[std::size_t(y * size + x)] >> 24) == 0)
+                row[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
         out.insert(out.end(), row.begin(), row.end());
     }
     return out;

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/png/PngWriter.h"
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/png/PngWriter.h"
 #include "shell/Lesson.h"
 
 namespace {

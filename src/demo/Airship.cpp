@@ -9,8 +9,8 @@
 namespace mishen {
 namespace {
 
-constexpr float holdPasses = 10;       // a stop lasts until the counter exceeds this
-constexpr float shotSpacing = 120;     // between the automatic shot stops
+constexpr float holdPasses = 10;    // a stop lasts until the counter exceeds this
+constexpr float shotSpacing = 120;  // between the automatic shot stops
 
 }  // namespace
 

@@ -70,8 +70,8 @@ void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoI
 void shellFlightStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
 // Where a bomb or shell lands: the ground burst, and its crater recorded.
 void landingBurst(Display& display, DemoState& state, float x, float size);
-void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed,
-                 float lastStep, float stepsPerSecond);
+void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, float lastStep,
+                 float stepsPerSecond);
 void redrawCraters(Display& display, const DemoState& state, float lastRow);
 
 // --- the run --------------------------------------------------------------------------
@@ -115,7 +115,7 @@ public:
     long passes() const { return passes_; }
 
 private:
-    bool pass();     // steps 1-16 of a pass; false when the run ends in it
+    bool pass();  // steps 1-16 of a pass; false when the run ends in it
     void fullRedraw();
     void showLoss();  // step 15 up to the Esc that ends the run
 

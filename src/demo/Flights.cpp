@@ -11,10 +11,10 @@
 namespace mishen {
 namespace {
 
-constexpr float bombGround = 445;     // the bomb has landed below this y
-constexpr float shellGround = 444;    // the shell has landed below this y
-constexpr float shellRightEdge = 632; // the shell has left the screen beyond this x
-constexpr float shellTop = 2;         // the shell is drawn only from this y down
+constexpr float bombGround = 445;      // the bomb has landed below this y
+constexpr float shellGround = 444;     // the shell has landed below this y
+constexpr float shellRightEdge = 632;  // the shell has left the screen beyond this x
+constexpr float shellTop = 2;          // the shell is drawn only from this y down
 constexpr float bombCrater = 16;
 constexpr float shellCrater = 8;
 constexpr int trailColour = white;
@@ -98,8 +98,8 @@ void landingBurst(Display& display, DemoState& state, float x, float size) {
     recordCrater(state, x, size);
 }
 
-void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed,
-                 float lastStep, float stepsPerSecond) {
+void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, float lastStep,
+                 float stepsPerSecond) {
     float first = 0;
     if (speed > 1) first = nearestInt16(barrel * stepsPerSecond / speed + 0.4f);
     for (float n = first; n <= lastStep; n += 1) {

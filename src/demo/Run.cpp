@@ -56,11 +56,7 @@ void handBackDemonstration(Display& display) {
 }
 
 DemoRun::DemoRun(Display& display, Keyboard& keyboard, DemoState& state, const DemoImages& images)
-    : display_(display),
-      keyboard_(keyboard),
-      state_(state),
-      images_(images),
-      pacer_(keyboard) {
+    : display_(display), keyboard_(keyboard), state_(state), images_(images), pacer_(keyboard) {
     run_ = RunState{};
     run_.shellStartX = state_.gunX - 3;
     run_.shellStartY = state_.gunY - 3;
@@ -165,8 +161,7 @@ void DemoRun::showLoss() {
     display_.setTextPosition(10, 35);
     display_.printText(lossText, true);
     display_.setTextColor(white);
-    while (keyboard_.waitKey() != keys::escape) {
-    }
+    while (keyboard_.waitKey() != keys::escape) {}
 }
 
 void runDemonstration(Display& display, Keyboard& keyboard, DemoState& state) {
@@ -174,8 +169,7 @@ void runDemonstration(Display& display, Keyboard& keyboard, DemoState& state) {
     setUpDemonstration(display, state, images);
     {
         DemoRun run(display, keyboard, state, images);
-        while (run.step()) {
-        }
+        while (run.step()) {}
     }
     handBackDemonstration(display);
 }

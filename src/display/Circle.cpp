@@ -48,8 +48,12 @@ void quadrantChain(double along, double across, int from, int to, Plot plot) {
 }
 
 // The offsets from `centre` that can reach [lo, hi]: nearest and farthest.
-int nearestOffset(int centre, int lo, int hi) { return centre < lo ? lo - centre : centre > hi ? centre - hi : 0; }
-int farthestOffset(int centre, int lo, int hi) { return std::max(std::abs(centre - lo), std::abs(centre - hi)); }
+int nearestOffset(int centre, int lo, int hi) {
+    return centre < lo ? lo - centre : centre > hi ? centre - hi : 0;
+}
+int farthestOffset(int centre, int lo, int hi) {
+    return std::max(std::abs(centre - lo), std::abs(centre - hi));
+}
 
 }  // namespace
 

@@ -66,11 +66,19 @@ std::string cp866(std::string_view utf8) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t c = 0;
         int extra = 0;
-        if (b < 0x80) { c = b; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-        else throw std::invalid_argument("cp866: not UTF-8");
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            extra = 3;
+        } else
+            throw std::invalid_argument("cp866: not UTF-8");
         if (i + extra >= utf8.size() && extra > 0) throw std::invalid_argument("cp866: truncated UTF-8");
         for (int k = 1; k <= extra; ++k) {
             const auto n = static_cast<unsigned char>(utf8[i + k]);

@@ -101,8 +101,7 @@ public:
     void setPaletteEntry(int attribute, long value);
     void resetPalette();
     void setWindow(float x1, float y1, float x2, float y2);
-    void setViewport(int x1, int y1, int x2, int y2, int fillColour = noColour,
-                     int borderColour = noColour);
+    void setViewport(int x1, int y1, int x2, int y2, int fillColour = noColour, int borderColour = noColour);
     void resetViewport();
 
     // --- pixel-level operations for the figure interpreter ------------------
@@ -147,14 +146,16 @@ private:
             return int((v + 6755399441055744.0) - 6755399441055744.0);
         return farPixel(v);
     }
-    static int farPixel(double v);  // NaN -> 0, beyond +-2^24 -> +-2^24
+    static int farPixel(double v);                    // NaN -> 0, beyond +-2^24 -> +-2^24
     static constexpr double pixelLimit = 16777216.0;  // 2^24: no later arithmetic can overflow
     int mapX(float x) const { return windowOn_ ? windowX(x) : toPixel(x); }
     int mapY(float y) const { return windowOn_ ? windowY(y) : toPixel(y); }
     int windowX(float x) const;
     int windowY(float y) const;
     // useForeground -> foreground, >15 -> 15, other negatives stop
-    int resolveColour(int colour) const { return colour == useForeground ? foreground_ : limitColour(colour); }
+    int resolveColour(int colour) const {
+        return colour == useForeground ? foreground_ : limitColour(colour);
+    }
     static std::uint8_t limitColour(int colour) {  // >15 -> 15, negatives stop
         if (colour < 0) badColour();
         return std::uint8_t(colour > 15 ? 15 : colour);
@@ -167,10 +168,10 @@ private:
     void finishPrint(bool lineBreak);
     void lineBreak();
     void clearText(int firstRow, int lastRow, int firstColumn, int lastColumn);  // 1-based, inclusive
-    void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to viewport
+    void fillRect(int x1, int y1, int x2, int y2, std::uint8_t colour);          // clipped to viewport
     void fillRectOnScreen(int x1, int y1, int x2, int y2, std::uint8_t colour);  // clipped to the screen
-    void hline(int x1, int x2, int y, std::uint8_t colour);  // clipped to viewport
-    void vline(int x, int y1, int y2, std::uint8_t colour);  // clipped to viewport
+    void hline(int x1, int x2, int y, std::uint8_t colour);                      // clipped to viewport
+    void vline(int x, int y1, int y2, std::uint8_t colour);                      // clipped to viewport
     void rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour, std::uint16_t mask);
     void rasterEllipse(int cx, int cy, double a, double b, const ArcAngles* arc, std::uint8_t colour);
     void spanFill(int x, int y, std::uint8_t fill, std::uint8_t border);

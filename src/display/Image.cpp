@@ -46,7 +46,8 @@ Image Display::captureImage(float x1, float y1, float x2, float y2) {
     const int ax = mapX(x1), ay = mapY(y1), bx = mapX(x2), by = mapY(y2);
     const int left = std::min(ax, bx), right = std::max(ax, bx);
     const int top = std::min(ay, by), bottom = std::max(ay, by);
-    if (!viewport_.contains(left, top) || !viewport_.contains(right, bottom)) stopProgram(illegalFunctionCall);
+    if (!viewport_.contains(left, top) || !viewport_.contains(right, bottom))
+        stopProgram(illegalFunctionCall);
     Image image;
     image.width = right - left + 1;
     image.height = bottom - top + 1;
@@ -61,7 +62,8 @@ Image Display::captureImage(float x1, float y1, float x2, float y2) {
 void Display::putImage(float x, float y, const Image& image, PutMode mode) {
     const int left = mapX(x), top = mapY(y);
     if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) || !onlyColours(image.pixels))
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) ||
+        !onlyColours(image.pixels))
         stopProgram(illegalFunctionCall);
     const long long right = (long long)left + image.width - 1, bottom = (long long)top + image.height - 1;
     if (!viewport_.contains(left, top) || right > viewport_.x2 || bottom > viewport_.y2)

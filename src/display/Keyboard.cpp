@@ -38,8 +38,7 @@ std::string Keyboard::waitKey() {
 }
 
 void Keyboard::waitEnter() {
-    while (waitKey() != keys::enter) {
-    }
+    while (waitKey() != keys::enter) {}
 }
 
 void Keyboard::sleepOrKey(int seconds) {

@@ -72,7 +72,8 @@ constexpr PsfFont parsePsf(std::span<const std::uint8_t> file) {
         glyphsAt = psf::field32(file, 8);
         glyphCount = psf::field32(file, 16);
         if (glyphsAt < psf::psf2HeaderFields) return refused(PsfProblem::headerTooSmall);
-        if (psf::field32(file, 24) != 16 || psf::field32(file, 28) != 8) return refused(PsfProblem::glyphNot8x16);
+        if (psf::field32(file, 24) != 16 || psf::field32(file, 28) != 8)
+            return refused(PsfProblem::glyphNot8x16);
         if (psf::field32(file, 20) != psf::glyphBytes) return refused(PsfProblem::glyphNot16Bytes);
         if (glyphCount < 256) return refused(PsfProblem::fewerThan256Glyphs);
     } else {
@@ -82,7 +83,8 @@ constexpr PsfFont parsePsf(std::span<const std::uint8_t> file) {
 
     const std::span<const std::uint8_t> glyphs = file.subspan(std::size_t(glyphsAt));
     for (std::size_t ch = 0; ch < 256; ++ch)
-        for (std::size_t y = 0; y < psf::glyphBytes; ++y) font.glyphs.rows[ch][y] = glyphs[ch * psf::glyphBytes + y];
+        for (std::size_t y = 0; y < psf::glyphBytes; ++y)
+            font.glyphs.rows[ch][y] = glyphs[ch * psf::glyphBytes + y];
     return font;
 }
 

@@ -100,7 +100,8 @@ void Display::lineBreak() {
         for (int y = cellHeight; y < windowBottom; y += cellHeight)
             std::memcpy(rowAt(y - cellHeight), rowAt(y), std::size_t(cellHeight) * screenWidth);
         std::fill_n(rowAt(windowBottom - cellHeight), std::size_t(cellHeight) * screenWidth, std::uint8_t(0));
-        std::memmove(textGrid_.data(), textGrid_.data() + textColumns, std::size_t(textRows - 2) * textColumns);
+        std::memmove(textGrid_.data(), textGrid_.data() + textColumns,
+                     std::size_t(textRows - 2) * textColumns);
         clearText(textRows - 1, textRows - 1, 1, textColumns);
         row_ = textRows - 1;
     }

@@ -118,14 +118,46 @@ private:
 
     void command(char c) {
         switch (c) {
-            case 'U': { std::int16_t n = moveLength(); relativeMove(0, word(-n)); break; }
-            case 'D': { std::int16_t n = moveLength(); relativeMove(0, n); break; }
-            case 'L': { std::int16_t n = moveLength(); relativeMove(word(-n), 0); break; }
-            case 'R': { std::int16_t n = moveLength(); relativeMove(n, 0); break; }
-            case 'E': { std::int16_t n = moveLength(); relativeMove(n, word(-n)); break; }
-            case 'F': { std::int16_t n = moveLength(); relativeMove(n, n); break; }
-            case 'G': { std::int16_t n = moveLength(); relativeMove(word(-n), n); break; }
-            case 'H': { std::int16_t n = moveLength(); relativeMove(word(-n), word(-n)); break; }
+            case 'U': {
+                std::int16_t n = moveLength();
+                relativeMove(0, word(-n));
+                break;
+            }
+            case 'D': {
+                std::int16_t n = moveLength();
+                relativeMove(0, n);
+                break;
+            }
+            case 'L': {
+                std::int16_t n = moveLength();
+                relativeMove(word(-n), 0);
+                break;
+            }
+            case 'R': {
+                std::int16_t n = moveLength();
+                relativeMove(n, 0);
+                break;
+            }
+            case 'E': {
+                std::int16_t n = moveLength();
+                relativeMove(n, word(-n));
+                break;
+            }
+            case 'F': {
+                std::int16_t n = moveLength();
+                relativeMove(n, n);
+                break;
+            }
+            case 'G': {
+                std::int16_t n = moveLength();
+                relativeMove(word(-n), n);
+                break;
+            }
+            case 'H': {
+                std::int16_t n = moveLength();
+                relativeMove(word(-n), word(-n));
+                break;
+            }
             case 'M': move(); break;
             case 'B': pen_.noDraw = true; break;
             case 'N': pen_.noMove = true; break;
@@ -234,7 +266,7 @@ private:
         if (!found) fail();
         if (type == typeSingle) {
             const auto* variable = static_cast<const FigureVariable*>(found);
-            float rounded = std::nearbyint(variable->value());  // ties to even
+            float rounded = std::nearbyint(variable->value());           // ties to even
             if (!(rounded >= -32768.0f && rounded <= 32767.0f)) fail();  // also NaN
             return static_cast<std::int16_t>(rounded);
         }
@@ -338,8 +370,12 @@ FigureIntVariable::FigureIntVariable(std::int16_t value)
     : value_(value), handle_(registry().add(this, typeInt16)) {}
 FigureIntVariable::~FigureIntVariable() { registry().remove(handle_); }
 
-std::string makeValueRef(const FigureVariable& variable) { return encodeReference(typeSingle, variable.handle()); }
-std::string makeValueRef(const FigureIntVariable& variable) { return encodeReference(typeInt16, variable.handle()); }
+std::string makeValueRef(const FigureVariable& variable) {
+    return encodeReference(typeSingle, variable.handle());
+}
+std::string makeValueRef(const FigureIntVariable& variable) {
+    return encodeReference(typeInt16, variable.handle());
+}
 
 void drawFigure(Display& display, std::string_view figure) { Interpreter(display, figure).run(); }
 

@@ -20,7 +20,10 @@ public:
     FigureVariable(const FigureVariable&) = delete;
     FigureVariable& operator=(const FigureVariable&) = delete;
 
-    FigureVariable& operator=(float value) { value_ = value; return *this; }
+    FigureVariable& operator=(float value) {
+        value_ = value;
+        return *this;
+    }
     operator float() const { return value_; }
     float value() const { return value_; }
     std::uint16_t handle() const { return handle_; }
@@ -38,7 +41,10 @@ public:
     FigureIntVariable(const FigureIntVariable&) = delete;
     FigureIntVariable& operator=(const FigureIntVariable&) = delete;
 
-    FigureIntVariable& operator=(std::int16_t value) { value_ = value; return *this; }
+    FigureIntVariable& operator=(std::int16_t value) {
+        value_ = value;
+        return *this;
+    }
     operator std::int16_t() const { return value_; }
     std::uint16_t handle() const { return handle_; }
 

@@ -249,7 +249,9 @@ void drawHouse(Display& display, float x, float y, float colour) {
     display.floodFill(x + 2.0f * k, y - 6.5f * k, c, darkGrey);
 
     // Three storeys of two windows, bottom up.
-    struct Storey { float bottom, top; };
+    struct Storey {
+        float bottom, top;
+    };
     for (Storey storey : {Storey{0.8f, 1.8f}, Storey{2.5f, 3.5f}, Storey{4.2f, 5.2f}}) {
         display.fillBox(x + 0.6f * k, y - storey.bottom * k, x + 1.6f * k, y - storey.top * k, darkGrey);
         display.fillBox(x + 2.4f * k, y - storey.bottom * k, x + 3.4f * k, y - storey.top * k, darkGrey);

@@ -17,6 +17,8 @@ constexpr int firstRow = 10;
 constexpr int textColumn = 18;
 constexpr int frameColour = brown;
 
+// One line of the statement a line, as the screen shows them.
+// clang-format off
 constexpr std::string_view statementLines[] = {
     "С неподвижно зависшего над землей дирижабля",
     "сброшена вниз бомба без начальной скорости.",
@@ -29,6 +31,7 @@ constexpr std::string_view statementLines[] = {
     "снаряда, при котором бомба будет поражена в",
     "воздухе.",
 };
+// clang-format on
 
 struct Segment {
     int x1, y1, x2, y2;

@@ -29,7 +29,10 @@ constexpr Label givenValues[] = {
 };
 
 constexpr Label axisLabels[] = {
-    {5, 17, "Y"}, {20, 64, "X"}, {23, 35, "L"}, {15, 59, "h"},
+    {5, 17, "Y"},
+    {20, 64, "X"},
+    {23, 35, "L"},
+    {15, 59, "h"},
 };
 
 void printLabel(Display& display, const Label& label) {
@@ -82,7 +85,7 @@ void showShortStatement(Display& display, Keyboard& keyboard) {
     constexpr float airshipX = 1500.0f;  // metres
     constexpr float airshipY = 1000.0f;
     constexpr float counterEnd = 1000.0f;
-    const float k = 9.0f / 50.0f;  // pixels per metre
+    const float k = 9.0f / 50.0f;             // pixels per metre
     const float bX = originX + airshipX * k;  // the airship's pixel, (420, 140)
     const float bY = originY - airshipY * k;
 

@@ -13,7 +13,15 @@ namespace mishen {
 class Platform;
 
 // The screens a lesson can be entered at on their own (the renderer's pictures).
-enum class LessonScreen { title, menu, fullStatement, shortStatement, solution, exitConfirmation, demonstration };
+enum class LessonScreen {
+    title,
+    menu,
+    fullStatement,
+    shortStatement,
+    solution,
+    exitConfirmation,
+    demonstration
+};
 
 class Lesson {
 public:

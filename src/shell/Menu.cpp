@@ -52,14 +52,14 @@ struct FrameLine {
 };
 
 constexpr FrameLine menuFrame[] = {
-    {170, 130, 370, 130}, {170, 130, 170, 300}, {170, 300, 370, 300}, {370, 300, 370, 130},
-    {210, 130, 210, 300}, {170, 165, 370, 165}, {170, 200, 370, 200}, {170, 232, 370, 232},
-    {170, 265, 370, 265},
+    {170, 130, 370, 130}, {170, 130, 170, 300}, {170, 300, 370, 300},
+    {370, 300, 370, 130}, {210, 130, 210, 300}, {170, 165, 370, 165},
+    {170, 200, 370, 200}, {170, 232, 370, 232}, {170, 265, 370, 265},
 };
 
 constexpr FrameLine exitFrame[] = {
-    {170, 120, 450, 120}, {170, 120, 170, 220}, {170, 220, 450, 220}, {450, 220, 450, 120},
-    {170, 150, 450, 150},
+    {170, 120, 450, 120}, {170, 120, 170, 220}, {170, 220, 450, 220},
+    {450, 220, 450, 120}, {170, 150, 450, 150},
 };
 
 template <std::size_t N>
@@ -126,7 +126,8 @@ void confirmExit(Display& display, Keyboard& keyboard) {
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
     printAt(display, 9, exitTextColumn, cp866("Вы действительно хотите выйти?"));
-    for (const ExitAnswer& answer : exitAnswers) printAt(display, answer.row, exitTextColumn, cp866(answer.text));
+    for (const ExitAnswer& answer : exitAnswers)
+        printAt(display, answer.row, exitTextColumn, cp866(answer.text));
     std::size_t cursor = yes;
     for (;;) {
         const std::string key = readKeyAtCursor(display, keyboard, exitAnswers[cursor].row);

@@ -15,11 +15,11 @@ namespace {
 // What became of a shot fired with the bomb's release.
 struct Shot {
     enum Outcome { hit, shellLeft, shellLanded, bombLanded, none } outcome = none;
-    float step = -1;         // bomb and shell step of the hit, or the step that ended the flight
-    float shellX = 0;        // shell position when the flight ended
-    float craterX = 0;       // x of the first crater
+    float step = -1;    // bomb and shell step of the hit, or the step that ended the flight
+    float shellX = 0;   // shell position when the flight ended
+    float craterX = 0;  // x of the first crater
     float craterSize = 0;
-    float passingGap = 0;    // shell y - bomb y when the shell's centre passed the bomb's x
+    float passingGap = 0;  // shell y - bomb y when the shell's centre passed the bomb's x
     bool passedBomb = false;
 };
 
@@ -194,7 +194,7 @@ TEST(ShellFlight, LeavesTheBarrelOnStep9AndIsFirstErasedOnStep10) {
     shellFlightStep(rig.display, rig.demo, run, rig.images);  // step 9
     const int sx = roundHalfEven(rig.demo.shellX), sy = roundHalfEven(rig.demo.shellY);
     EXPECT_GT(countColour(rig.display, sx, sy, sx + 6, sy + 6, 5), 0);
-    EXPECT_TRUE(pixelIs(rig.display, sx + 3, sy + 3, 15));  // the newest trail dot is white
+    EXPECT_TRUE(pixelIs(rig.display, sx + 3, sy + 3, 15));    // the newest trail dot is white
     shellFlightStep(rig.display, rig.demo, run, rig.images);  // step 10 erases the image of step 9
     // Of the old image only its trail dot stays: white xor the image's grey 7.
     EXPECT_TRUE(pixelIs(rig.display, sx + 3, sy + 3, 15 ^ 7));

@@ -42,8 +42,9 @@ TEST(HitTest, BoxBoundsAreInclusiveAroundTheBomb) {
         float x, y;
         bool hit;
     } cases[] = {
-        {509, 289, true},   {525, 314, true},    {509, 314, true},  {525, 289, true}, {517, 300, true},
-        {508.9f, 300, false}, {525.1f, 300, false}, {517, 288.9f, false}, {517, 314.1f, false},
+        {509, 289, true},     {525, 314, true},     {509, 314, true},
+        {525, 289, true},     {517, 300, true},     {508.9f, 300, false},
+        {525.1f, 300, false}, {517, 288.9f, false}, {517, 314.1f, false},
     };
     for (const Case& c : cases) {
         s.shellX = c.x;

@@ -53,7 +53,8 @@ TEST(DemonstrationPhase, ThreeAutomaticShotsHitThenTheShootingPhaseStartsAtTen) 
         }
         if (hitPending) {
             const int bx = roundHalfEven(rig.demo.bombX), by = roundHalfEven(rig.demo.bombY + 4);
-            shots.back().burstDrawn = pixelIs(rig.display, bx, by, 12) && pixelIs(rig.display, bx + 45, by, 12) &&
+            shots.back().burstDrawn = pixelIs(rig.display, bx, by, 12) &&
+                                      pixelIs(rig.display, bx + 45, by, 12) &&
                                       pixelIs(rig.display, bx, by - 45, 12);
             EXPECT_EQ(rig.state().bombFalling, 0);
             EXPECT_EQ(rig.demo.shellInFlight, 0);
@@ -162,8 +163,12 @@ Snapshot runWithKeys(long passes, const std::vector<std::pair<long, std::string>
 TEST(DemonstrationPhase, EnterUpAndDownDoNothing) {
     const long passes = 1100;  // past the first automatic shot (its flight from pass 943)
     const Snapshot quiet = runWithKeys(passes, {});
-    const Snapshot pressed = runWithKeys(passes, {{100, keys::enter}, {101, keys::up}, {102, keys::down},
-                                                  {950, keys::enter}, {951, keys::up}, {952, keys::down},
+    const Snapshot pressed = runWithKeys(passes, {{100, keys::enter},
+                                                  {101, keys::up},
+                                                  {102, keys::down},
+                                                  {950, keys::enter},
+                                                  {951, keys::up},
+                                                  {952, keys::down},
                                                   {1060, keys::enter}});
     EXPECT_TRUE(sameRaster(quiet.display, pressed.display));
     EXPECT_EQ(quiet.demo.aimAngle, pressed.demo.aimAngle);
@@ -334,18 +339,21 @@ TEST(Loss, TheTwentySecondCraterShowsTheMessageRemovesWhatFliesAndOnlyEscLeaves)
 TEST(MenuEntry, RunsWithBlueAndBlackAndGivesTheDefaultPaletteBackOnEsc) {
     Rig rig;
     bool checked = false;
-    rig.platform.after(5).then([&] {
-        const Display& d = rig.display;
-        EXPECT_EQ(d.palette()[0], (Rgb6{0, 0, 63}));
-        EXPECT_EQ(d.palette()[1], (Rgb6{0, 0, 0}));
-        for (int i = 2; i < 16; ++i) EXPECT_EQ(d.palette()[std::size_t(i)], defaultPalette()[std::size_t(i)]);
-        // About 300 passes in: the airship on its way right, the gun aimed at it.
-        EXPECT_TRUE(textAt(d, 1, 7, cp866("ДЕМОНСТРАЦИЯ"), 14));
-        EXPECT_TRUE(textAt(d, 2, 2, "H = 2880 m,", 15));
-        EXPECT_TRUE(textAt(d, 3, 8, cp866("Vo=180 м/с"), 15));
-        EXPECT_GT(rig.demo.aimAngle, 60);
-        checked = true;
-    }).type(keys::escape);
+    rig.platform.after(5)
+        .then([&] {
+            const Display& d = rig.display;
+            EXPECT_EQ(d.palette()[0], (Rgb6{0, 0, 63}));
+            EXPECT_EQ(d.palette()[1], (Rgb6{0, 0, 0}));
+            for (int i = 2; i < 16; ++i)
+                EXPECT_EQ(d.palette()[std::size_t(i)], defaultPalette()[std::size_t(i)]);
+            // About 300 passes in: the airship on its way right, the gun aimed at it.
+            EXPECT_TRUE(textAt(d, 1, 7, cp866("ДЕМОНСТРАЦИЯ"), 14));
+            EXPECT_TRUE(textAt(d, 2, 2, "H = 2880 m,", 15));
+            EXPECT_TRUE(textAt(d, 3, 8, cp866("Vo=180 м/с"), 15));
+            EXPECT_GT(rig.demo.aimAngle, 60);
+            checked = true;
+        })
+        .type(keys::escape);
     runDemonstration(rig.display, rig.keyboard, rig.demo);
     EXPECT_TRUE(checked);
     EXPECT_EQ(rig.display.palette(), defaultPalette());

@@ -42,20 +42,20 @@ template <std::size_t N>
 }
 
 constexpr Code capitals[] = {
-    {"А", 0x80}, {"Б", 0x81}, {"В", 0x82}, {"Г", 0x83}, {"Д", 0x84}, {"Е", 0x85}, {"Ж", 0x86}, {"З", 0x87},
-    {"И", 0x88}, {"Й", 0x89}, {"К", 0x8A}, {"Л", 0x8B}, {"М", 0x8C}, {"Н", 0x8D}, {"О", 0x8E}, {"П", 0x8F},
-    {"Р", 0x90}, {"С", 0x91}, {"Т", 0x92}, {"У", 0x93}, {"Ф", 0x94}, {"Х", 0x95}, {"Ц", 0x96}, {"Ч", 0x97},
-    {"Ш", 0x98}, {"Щ", 0x99}, {"Ъ", 0x9A}, {"Ы", 0x9B}, {"Ь", 0x9C}, {"Э", 0x9D}, {"Ю", 0x9E}, {"Я", 0x9F},
-    {"Ё", 0xF0},
+    {"А", 0x80}, {"Б", 0x81}, {"В", 0x82}, {"Г", 0x83}, {"Д", 0x84}, {"Е", 0x85}, {"Ж", 0x86},
+    {"З", 0x87}, {"И", 0x88}, {"Й", 0x89}, {"К", 0x8A}, {"Л", 0x8B}, {"М", 0x8C}, {"Н", 0x8D},
+    {"О", 0x8E}, {"П", 0x8F}, {"Р", 0x90}, {"С", 0x91}, {"Т", 0x92}, {"У", 0x93}, {"Ф", 0x94},
+    {"Х", 0x95}, {"Ц", 0x96}, {"Ч", 0x97}, {"Ш", 0x98}, {"Щ", 0x99}, {"Ъ", 0x9A}, {"Ы", 0x9B},
+    {"Ь", 0x9C}, {"Э", 0x9D}, {"Ю", 0x9E}, {"Я", 0x9F}, {"Ё", 0xF0},
 };
 
 // The small letters lie in two runs, split by the box-drawing characters.
 constexpr Code smallLetters[] = {
-    {"а", 0xA0}, {"б", 0xA1}, {"в", 0xA2}, {"г", 0xA3}, {"д", 0xA4}, {"е", 0xA5}, {"ж", 0xA6}, {"з", 0xA7},
-    {"и", 0xA8}, {"й", 0xA9}, {"к", 0xAA}, {"л", 0xAB}, {"м", 0xAC}, {"н", 0xAD}, {"о", 0xAE}, {"п", 0xAF},
-    {"р", 0xE0}, {"с", 0xE1}, {"т", 0xE2}, {"у", 0xE3}, {"ф", 0xE4}, {"х", 0xE5}, {"ц", 0xE6}, {"ч", 0xE7},
-    {"ш", 0xE8}, {"щ", 0xE9}, {"ъ", 0xEA}, {"ы", 0xEB}, {"ь", 0xEC}, {"э", 0xED}, {"ю", 0xEE}, {"я", 0xEF},
-    {"ё", 0xF1},
+    {"а", 0xA0}, {"б", 0xA1}, {"в", 0xA2}, {"г", 0xA3}, {"д", 0xA4}, {"е", 0xA5}, {"ж", 0xA6},
+    {"з", 0xA7}, {"и", 0xA8}, {"й", 0xA9}, {"к", 0xAA}, {"л", 0xAB}, {"м", 0xAC}, {"н", 0xAD},
+    {"о", 0xAE}, {"п", 0xAF}, {"р", 0xE0}, {"с", 0xE1}, {"т", 0xE2}, {"у", 0xE3}, {"ф", 0xE4},
+    {"х", 0xE5}, {"ц", 0xE6}, {"ч", 0xE7}, {"ш", 0xE8}, {"щ", 0xE9}, {"ъ", 0xEA}, {"ы", 0xEB},
+    {"ь", 0xEC}, {"э", 0xED}, {"ю", 0xEE}, {"я", 0xEF}, {"ё", 0xF1},
 };
 
 // Digits, the punctuation the texts use and a few Latin letters: ASCII stays as it is.
@@ -67,8 +67,8 @@ constexpr Code asciiCodes[] = {
 };
 
 constexpr Code signs[] = {
-    {"°", 0xF8}, {"∙", 0xF9}, {"·", 0xFA}, {"√", 0xFB}, {"№", 0xFC}, {"¤", 0xFD},
-    {"\xC2\xA0", 0xFF},  // no-break space
+    {"°", 0xF8}, {"∙", 0xF9}, {"·", 0xFA},        {"√", 0xFB},
+    {"№", 0xFC}, {"¤", 0xFD}, {"\xC2\xA0", 0xFF},  // no-break space
     {"→", 0x1A},
 };
 
@@ -87,14 +87,14 @@ TEST(Cp866, ATextIsConvertedCharacterByCharacter) {
 
 TEST(Cp866, RefusesWhatTheCodePageLacksAndWhatIsNotUtf8) {
     const char* refused[] = {
-        "α",              // the alpha the screens draw as a figure for that reason
-        "Угол α = 33",    // one such character anywhere refuses the whole text
+        "α",            // the alpha the screens draw as a figure for that reason
+        "Угол α = 33",  // one such character anywhere refuses the whole text
         "é",
         "€",
         "\xF0\x9F\x98\x80",  // beyond the basic plane
-        "\x80",           // a continuation byte without a start
-        "\xD0",           // a letter cut short at the end
-        "\xD0\x41",       // a start byte followed by ASCII
+        "\x80",              // a continuation byte without a start
+        "\xD0",              // a letter cut short at the end
+        "\xD0\x41",          // a start byte followed by ASCII
     };
     for (const char* text : refused) EXPECT_THROW(cp866(text), std::invalid_argument) << "\"" << text << "\"";
 }

@@ -7,8 +7,9 @@ namespace {
 
 // Some picture to capture and to put over.
 void scribble(Display& d) {
-    for (int i = 0; i < 40; ++i) d.drawLine(float(i * 13 % 640), float(i * 29 % 480), float(i * 71 % 640),
-                                            float(i * 37 % 480), i % 16);
+    for (int i = 0; i < 40; ++i)
+        d.drawLine(float(i * 13 % 640), float(i * 29 % 480), float(i * 71 % 640), float(i * 37 % 480),
+                   i % 16);
     d.fillBox(100, 100, 130, 120, 9);
 }
 

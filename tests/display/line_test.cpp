@@ -15,9 +15,9 @@ TEST(Rounding, ExactHalvesGoToTheEvenNeighbour) {
         float value;
         int pixel;
     };
-    for (const Case& c : {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{100.5f, 100}, Case{101.5f, 102},
-                          Case{-0.5f, 0}, Case{-1.5f, -2}, Case{0.49999997f, 0}, Case{2.51f, 3},
-                          Case{-2.7f, -3}, Case{639.0f, 639}})
+    for (const Case& c :
+         {Case{0.5f, 0}, Case{1.5f, 2}, Case{2.5f, 2}, Case{100.5f, 100}, Case{101.5f, 102}, Case{-0.5f, 0},
+          Case{-1.5f, -2}, Case{0.49999997f, 0}, Case{2.51f, 3}, Case{-2.7f, -3}, Case{639.0f, 639}})
         EXPECT_EQ(roundHalfEven(c.value), c.pixel) << "value " << c.value;
 }
 
@@ -57,8 +57,9 @@ struct SetRun {
         for (const SetRun& r : runs) want |= p >= std::min(r.first, r.last) && p <= std::max(r.first, r.last);
         const int x = horizontal ? p : fixed, y = horizontal ? fixed : p;
         if ((d.pixel(x, y) == colour) != want)
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(d.pixel(x, y))
-                                                 << (want ? ", expected it set" : ", expected it left");
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is " << int(d.pixel(x, y))
+                   << (want ? ", expected it set" : ", expected it left");
     }
     return ::testing::AssertionSuccess();
 }
@@ -140,8 +141,9 @@ TEST(Lines, ClippedLineIsTheUnclippedLineInsideTheViewport) {
         for (int y = 0; y < screenHeight; ++y)
             for (int x = 0; x < screenWidth; ++x) {
                 const int want = clipped.viewport().contains(x, y) ? whole.pixel(x, y) : 0;
-                ASSERT_EQ(clipped.pixel(x, y), want) << "pixel (" << x << ", " << y << ") of the line (" << c.x1
-                                                     << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")";
+                ASSERT_EQ(clipped.pixel(x, y), want)
+                    << "pixel (" << x << ", " << y << ") of the line (" << c.x1 << ", " << c.y1 << ")-("
+                    << c.x2 << ", " << c.y2 << ")";
             }
     }
 }
@@ -160,7 +162,8 @@ TEST(Lines, PixelLineEndsAsFarAsMappedCoordinatesGoAndNoFurther) {
     EXPECT_EQ(countColour(d, 0, 0, 639, 479, 6), 640);
 
     const Display before = d;
-    const int limits[] = {std::numeric_limits<int>::min(), -far - 1, far + 1, std::numeric_limits<int>::max()};
+    const int limits[] = {std::numeric_limits<int>::min(), -far - 1, far + 1,
+                          std::numeric_limits<int>::max()};
     for (const int bad : limits) {
         EXPECT_THROW(d.plotLine(bad, 0, 10, 10, 3, 0xF0F0), ProgramStop) << bad;
         EXPECT_THROW(d.plotLine(0, 0, 10, bad, 3, 0xFFFF), ProgramStop) << bad;

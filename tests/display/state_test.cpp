@@ -140,7 +140,11 @@ TEST(PenAndColour, EachOperationLeavesItsPointAndColour) {
         {"box", [](Display& d) { d.drawBox(5, 6, 50, 60, 4); }, 50, 60, 4},
         {"filled box", [](Display& d) { d.fillBox(50, 60, 5, 6, 20); }, 5, 6, 15},
         {"circle", [](Display& d) { d.drawCircle(100, 110, 10, 6); }, 100, 110, 6},
-        {"arc", [](Display& d) { d.drawCircle(100, 110, 10, 6, ArcAngles{0, 1}); }, 100, 110, 6},
+        {"arc",
+         [](Display& d) {
+             d.drawCircle(100, 110, 10, 6, ArcAngles{0, 1});
+         },
+         100, 110, 6},
         {"flood fill", [](Display& d) { d.floodFill(300, 310, 7, 8); }, 300, 310, 7},
         {"flood fill, one colour", [](Display& d) { d.floodFill(300, 310, 2); }, 300, 310, 2},
         {"capture", [](Display& d) { d.captureImage(20, 30, 10, 10); }, 10, 10, 5},

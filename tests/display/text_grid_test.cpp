@@ -17,9 +17,10 @@ namespace {
     const std::string_view actual = d.printedText(row);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (actual[i] != expected[i]) {
-            return ::testing::AssertionFailure() << "row " << row << ", column " << i + 1 << " holds byte "
-                                                 << int(static_cast<unsigned char>(actual[i])) << ", expected "
-                                                 << int(static_cast<unsigned char>(expected[i]));
+            return ::testing::AssertionFailure()
+                   << "row " << row << ", column " << i + 1 << " holds byte "
+                   << int(static_cast<unsigned char>(actual[i])) << ", expected "
+                   << int(static_cast<unsigned char>(expected[i]));
         }
     }
     return ::testing::AssertionSuccess();
@@ -117,4 +118,4 @@ TEST(TextGrid, TheGraphicsModeStartsWithABlankGrid) {
 }
 
 }  // namespace
-}  // namespace mishen
+}  // namespace mishen::test

@@ -27,9 +27,9 @@ TEST_F(FigureMoves, ScaledLengthsTruncateTowardZero) {
         int scale, length, moved;
     };
     const Case cases[] = {
-        {3, 1, 0},   {3, 2, 1},     {3, 4, 3}, {3, 25, 18}, {3, -9, -6}, {3, -20, -15},
-        {4, 25, 25}, {8, 25, 50},   {2, 5, 2},
-        {255, 200, -3634},  // the product is a 16-bit word: 51000 wraps to -14536
+        {3, 1, 0},   {3, 2, 1},   {3, 4, 3}, {3, 25, 18},       {3, -9, -6}, {3, -20, -15},
+        {4, 25, 25}, {8, 25, 50}, {2, 5, 2}, {255, 200, -3634},  // the product is a 16-bit word: 51000 wraps
+                                                                 // to -14536
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", R" << c.length);
@@ -86,7 +86,7 @@ TEST_F(FigureMoves, PrefixesSkipDrawingOrMoving) {
         int drawn;  // pixels in colour 15
         int x;
     };
-    const Case cases[] = {{"BR5", 0, 325}, {"NR5", 6, 320}, {"BNR5", 0, 320}, {"NBR5", 0, 320},
+    const Case cases[] = {{"BR5", 0, 325},   {"NR5", 6, 320},   {"BNR5", 0, 320},   {"NBR5", 0, 320},
                           {"BR5R5", 6, 330}, {"NR5R5", 6, 325}, {"B C4 R5", 0, 325}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figure);
@@ -124,8 +124,8 @@ TEST_F(FigureMoves, ColourNumberIsCutTo8BitsThenTo15) {
         const char* figure;
         int colour;
     };
-    const Case cases[] = {{"C7", 7}, {"C20", 15}, {"C255", 15}, {"C256", 0}, {"C271", 15}, {"C-1", 15},
-                          {"C;", 0}};
+    const Case cases[] = {{"C7", 7},    {"C20", 15}, {"C255", 15}, {"C256", 0},
+                          {"C271", 15}, {"C-1", 15}, {"C;", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figure);
         drawFigure(display, c.figure);
@@ -139,10 +139,10 @@ TEST_F(FigureMoves, ColourNumberIsCutTo8BitsThenTo15) {
 
 TEST_F(FigureMoves, FillLeavesTheCurrentColourAtItsFillColour) {
     drawFigure(display, "C1 BM100,100 R10 D10 L10 U10 BF5 C9 P1,1");
-    EXPECT_TRUE(areaIs(display, 100, 100, 110, 110, 1));       // outline and inside
-    EXPECT_TRUE(areaLacks(display, 0, 0, 639, 99, 1));         // nothing above
-    EXPECT_TRUE(areaLacks(display, 111, 100, 639, 110, 1));    // nor to the right
-    EXPECT_EQ(display.pen().x, 105);                           // the fill does not move the pen
+    EXPECT_TRUE(areaIs(display, 100, 100, 110, 110, 1));     // outline and inside
+    EXPECT_TRUE(areaLacks(display, 0, 0, 639, 99, 1));       // nothing above
+    EXPECT_TRUE(areaLacks(display, 111, 100, 639, 110, 1));  // nor to the right
+    EXPECT_EQ(display.pen().x, 105);                         // the fill does not move the pen
     EXPECT_EQ(display.pen().y, 105);
     drawFigure(display, "BM200,200 R5");
     EXPECT_TRUE(areaIs(display, 200, 200, 205, 200, 1));
@@ -195,7 +195,7 @@ TEST_F(FigureMoves, ClearScreenPutsTheResetPenAtTheCentre) {
     display.clearScreen();
     drawFigure(display, "R5");
     EXPECT_TRUE(areaIs(display, 320, 240, 325, 240, 4));  // colour survives the clear
-    EXPECT_EQ(count(4), 6);                                // unscaled, unturned
+    EXPECT_EQ(count(4), 6);                               // unscaled, unturned
     EXPECT_EQ(display.pen().x, 325);
     EXPECT_EQ(display.pen().y, 240);
 }

@@ -44,9 +44,9 @@ TEST_F(FigureReference, SingleIsRoundedHalfToEven) {
         float value;
         int rounded;
     };
-    const Case cases[] = {{2.5f, 2},      {3.5f, 4},       {64.4f, 64},       {-0.5f, 0},      {-1.5f, -2},
-                          {64.6f, 65},    {-2.5f, -2},     {32767.0f, 32767}, {-32768.0f, -32768},
-                          {32767.4f, 32767}, {-32768.5f, -32768}};
+    const Case cases[] = {{2.5f, 2},           {3.5f, 4},         {64.4f, 64},        {-0.5f, 0},
+                          {-1.5f, -2},         {64.6f, 65},       {-2.5f, -2},        {32767.0f, 32767},
+                          {-32768.0f, -32768}, {32767.4f, 32767}, {-32768.5f, -32768}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         FigureVariable v(c.value);
@@ -134,14 +134,14 @@ TEST_F(FigureReference, ForgedReferencesAreIllegal) {
     std::string typeZero = makeValueRef(single);
     typeZero[0] = '\x00';
     const std::string cases[] = {
-        dead,                      // destroyed variable
-        bytes({4, 0xFF, 0xFF}),    // handle never given out
-        singleAsInt,               // right handle, wrong kind
+        dead,                    // destroyed variable
+        bytes({4, 0xFF, 0xFF}),  // handle never given out
+        singleAsInt,             // right handle, wrong kind
         intAsSingle,
         typeNine,
         typeHigh,
-        typeZero,                  // a kind the system never makes
-        bytes({4, 0}),             // fewer than three bytes
+        typeZero,       // a kind the system never makes
+        bytes({4, 0}),  // fewer than three bytes
         bytes({4}),
         "",
         " " + makeValueRef(single),  // the blank is the type code

@@ -51,9 +51,9 @@ TEST_F(FigureTurn, QuarterTurnsMoveByWholePixels) {
         const char* turn;
         int x, y;  // after U10 from (320, 240)
     };
-    const Case cases[] = {{"TA0", 320, 230},  {"TA90", 310, 240}, {"TA180", 320, 250}, {"TA270", 330, 240},
-                          {"TA360", 320, 230}, {"TA-90", 330, 240}, {"A0", 320, 230},  {"A1", 310, 240},
-                          {"A2", 320, 250},  {"A3", 330, 240},  {"A257", 310, 240}};
+    const Case cases[] = {{"TA0", 320, 230},   {"TA90", 310, 240},  {"TA180", 320, 250}, {"TA270", 330, 240},
+                          {"TA360", 320, 230}, {"TA-90", 330, 240}, {"A0", 320, 230},    {"A1", 310, 240},
+                          {"A2", 320, 250},    {"A3", 330, 240},    {"A257", 310, 240}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turn);
         display.clearScreen();

@@ -37,7 +37,9 @@ TEST_F(Backdrop, RoadRunsToTheHorizonWithADoubleCentreLine) {
 TEST_F(Backdrop, EightHousesStandWithWallsAndRoofsInTheirColours) {
     // Lower-left corner, colour, and the roof's fill point (x + 2k, y - 6.5k)
     // with k = (y - 270) / 30.
-    struct House { int x, y, colour, roofX, roofY; };
+    struct House {
+        int x, y, colour, roofX, roofY;
+    };
     for (House h : {House{530, 380, 6, 537, 356}, House{570, 390, 15, 578, 364}, House{480, 400, 6, 489, 372},
                     House{500, 410, 14, 509, 380}, House{460, 450, 6, 472, 411}, House{530, 450, 6, 542, 411},
                     House{480, 460, 14, 493, 419}, House{570, 460, 14, 583, 419}}) {

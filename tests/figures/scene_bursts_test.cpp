@@ -60,7 +60,9 @@ TEST(MuzzleFlash, OutermostRaysEndThirtyThreePixelsFromTheFanCentreTenDegreesOff
 }
 
 TEST(MuzzleFlash, AngleIsRoundedToWholeDegreesHalvesToEven) {
-    struct Case { float given, whole; };
+    struct Case {
+        float given, whole;
+    };
     for (Case c : {Case{30.6f, 31}, Case{30.1f, 30}, Case{-6.9f, -7}, Case{45.5f, 46}}) {
         DemoRig given, whole;
         drawMuzzleFlash(given.display, given.demo.gunScale, given.demo.gunX, given.demo.gunY, c.given);
@@ -106,7 +108,9 @@ TEST(AirBurst, NearTheScreenEdgeIsClipped) {
 // --- craters -----------------------------------------------------------------------
 
 // One box of the stepped crater: pixel columns left..right, rows top..bottom.
-struct CraterBox { int left, right, top, bottom; };
+struct CraterBox {
+    int left, right, top, bottom;
+};
 
 // Crater of size 16 at x = 320: half-widths 79.50, 78.00, 75.42, 71.66, 66.52,
 // 59.63, 50.28, 36.65 and half-heights 3.56 j around y = 450, rounded.
@@ -141,7 +145,8 @@ TEST(Crater, OfAShellIsHalfAsLarge) {
     // Widest box 320 +- 39.75, 450 +- 1.78; tallest 320 +- 18.32, 450 +- 14.22.
     EXPECT_TRUE(areaIs(d, 280, 448, 360, 452, 1));
     EXPECT_TRUE(areaIs(d, 302, 436, 338, 464, 1));
-    for (auto [x, y] : {std::pair{279, 450}, {361, 450}, {280, 447}, {320, 435}, {320, 465}, {301, 436}, {339, 464}})
+    for (auto [x, y] :
+         {std::pair{279, 450}, {361, 450}, {280, 447}, {320, 435}, {320, 465}, {301, 436}, {339, 464}})
         EXPECT_TRUE(pixelIs(d, x, y, 2)) << x << "," << y;
     EXPECT_EQ(countColour(d, 0, 0, 639, 479, 1), countColour(d, 280, 436, 360, 464, 1));
 }

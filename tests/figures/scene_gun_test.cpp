@@ -59,7 +59,8 @@ TEST_F(GunOnGround, WheelHasGreyRimsBlackTyreAndGreyHub) {
                 EXPECT_TRUE(pixelIs(d, x, y, 1));
             }
         }
-    for (auto [x, y] : {std::pair{61, 432}, {67, 432}, {64, 429}, {64, 435}}) EXPECT_TRUE(pixelIs(d, x, y, 8));
+    for (auto [x, y] : {std::pair{61, 432}, {67, 432}, {64, 429}, {64, 435}})
+        EXPECT_TRUE(pixelIs(d, x, y, 8));
     EXPECT_TRUE(areaIs(d, 77, 410, 639, 479, 2));  // right of the wheel, below the barrel
 }
 
@@ -109,7 +110,9 @@ TEST(GunFigure, DrawingTwiceAtTheSameAngleChangesNothing) {
 }
 
 TEST(GunFigure, EraseBarrelThenRedrawLeavesNoHighlightOfTheOldBarrel) {
-    struct Case { float oldAngle, newAngle; };
+    struct Case {
+        float oldAngle, newAngle;
+    };
     for (Case c : {Case{30, 60}, Case{60, 30}, Case{-7, 90}, Case{90, -7}}) {
         SCOPED_TRACE(testing::Message() << c.oldAngle << " -> " << c.newAngle);
         Rig moved, fresh;

@@ -26,10 +26,15 @@ struct BuiltImages : ::testing::Test {
 };
 
 TEST_F(BuiltImages, HaveTheirCapturedSizes) {
-    struct Case { const char* name; const Image& image; int width, height; };
-    for (const Case& c : {Case{"airship", images.airshipImage, 89, 51}, Case{"bomb body", images.bombBodyImage, 11, 16},
-                          Case{"bomb neck", images.bombNeckImage, 5, 4}, Case{"bomb tail", images.bombTailImage, 11, 7},
-                          Case{"shell", images.shellImage, 7, 7}}) {
+    struct Case {
+        const char* name;
+        const Image& image;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{"airship", images.airshipImage, 89, 51}, Case{"bomb body", images.bombBodyImage, 11, 16},
+          Case{"bomb neck", images.bombNeckImage, 5, 4}, Case{"bomb tail", images.bombTailImage, 11, 7},
+          Case{"shell", images.shellImage, 7, 7}}) {
         EXPECT_EQ(c.image.width, c.width) << c.name;
         EXPECT_EQ(c.image.height, c.height) << c.name;
         EXPECT_EQ(c.image.pixels.size(), std::size_t(c.width * c.height)) << c.name;
@@ -38,10 +43,11 @@ TEST_F(BuiltImages, HaveTheirCapturedSizes) {
 
 TEST_F(BuiltImages, AirshipIsABlueHullWithAGondolaOnSky) {
     const Image& a = images.airshipImage;  // hull centre at image (44, 22)
-    for (auto [x, y] : {std::pair{0, 0}, {88, 0}, {0, 50}, {88, 50}}) EXPECT_EQ(at(a, x, y), 11) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {88, 0}, {0, 50}, {88, 50}})
+        EXPECT_EQ(at(a, x, y), 11) << x << "," << y;
     EXPECT_TRUE(imageAreaIs(a, 0, 49, 88, 50, 11));  // below the gondola
-    EXPECT_EQ(at(a, 44, 22), 0);                      // hull
-    EXPECT_EQ(at(a, 33, 45), 5);                      // gondola, below the windows
+    EXPECT_EQ(at(a, 44, 22), 0);                     // hull
+    EXPECT_EQ(at(a, 33, 45), 5);                     // gondola, below the windows
     // The hull reaches 39 pixels either side of its centre and 16 above it.
     EXPECT_EQ(at(a, 5, 22), 8);
     EXPECT_EQ(at(a, 4, 22), 11);
@@ -82,7 +88,8 @@ TEST_F(BuiltImages, ShellPutTwiceByExclusiveOrOnSkyShowsThenRestores) {
     d.fillBox(0, 0, 639, 479, 11);
     d.putImage(300, 100, images.shellImage, PutMode::exclusiveOr);
     // Ground 2 over sky 11 gives 9 around the disc; the rim shows as 3, the inside as 12.
-    for (auto [x, y] : {std::pair{300, 100}, {306, 100}, {300, 106}, {306, 106}}) EXPECT_TRUE(pixelIs(d, x, y, 9));
+    for (auto [x, y] : {std::pair{300, 100}, {306, 100}, {300, 106}, {306, 106}})
+        EXPECT_TRUE(pixelIs(d, x, y, 9));
     EXPECT_TRUE(pixelIs(d, 300, 103, 3));
     EXPECT_TRUE(pixelIs(d, 303, 103, 12));
     EXPECT_TRUE(areaIs(d, 290, 90, 299, 116, 11));

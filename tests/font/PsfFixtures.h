@@ -16,8 +16,9 @@ namespace mishen {
 
 // Problems by name in test output.
 inline void PrintTo(PsfProblem problem, std::ostream* out) {
-    static const char* const names[] = {"none",         "notPsf",          "headerCut",          "headerTooSmall",
-                                        "glyphNot8x16", "glyphNot16Bytes", "fewerThan256Glyphs", "glyphsCut"};
+    static const char* const names[] = {
+        "none",         "notPsf",          "headerCut",          "headerTooSmall",
+        "glyphNot8x16", "glyphNot16Bytes", "fewerThan256Glyphs", "glyphsCut"};
     const auto at = std::size_t(problem);
     *out << (at < std::size(names) ? names[at] : "unknown problem");
 }
@@ -106,8 +107,9 @@ inline ::testing::AssertionResult glyphsAre(const FontGlyphs& glyphs, const Byte
     for (std::size_t ch = 0; ch < 256; ++ch)
         for (std::size_t y = 0; y < 16; ++y)
             if (glyphs[ch][y] != expected[ch * 16 + y])
-                return ::testing::AssertionFailure() << "glyph " << ch << " row " << y << " is " << int(glyphs[ch][y])
-                                                     << ", expected " << int(expected[ch * 16 + y]);
+                return ::testing::AssertionFailure()
+                       << "glyph " << ch << " row " << y << " is " << int(glyphs[ch][y]) << ", expected "
+                       << int(expected[ch * 16 + y]);
     return ::testing::AssertionSuccess();
 }
 

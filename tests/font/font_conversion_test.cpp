@@ -48,8 +48,9 @@ void write(const std::string& path, const Bytes& bytes) {
 // Writes font_data.cpp for the font, then compiles it as the build would (syntax only).
 Outcome convert(const std::string& font, const std::string& folder) {
     const std::string source = folder + "/font_data.cpp";
-    Outcome step = run(quoted(MISHEN_CMAKE_COMMAND) + " -DINPUT=" + quoted(font) + " -DOUTPUT=" + quoted(source) +
-                   " -P " + quoted(std::string(MISHEN_SOURCE_DIR) + "/cmake/EmbedFont.cmake"));
+    Outcome step =
+        run(quoted(MISHEN_CMAKE_COMMAND) + " -DINPUT=" + quoted(font) + " -DOUTPUT=" + quoted(source) +
+            " -P " + quoted(std::string(MISHEN_SOURCE_DIR) + "/cmake/EmbedFont.cmake"));
     if (step.status != 0) return step;
     return run(quoted(MISHEN_CXX_COMPILER) + " -std=c++20 -fsyntax-only -I" +
                quoted(std::string(MISHEN_SOURCE_DIR) + "/src") + " " + quoted(source));
@@ -57,7 +58,8 @@ Outcome convert(const std::string& font, const std::string& folder) {
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
     return count;
 }
 
@@ -81,7 +83,8 @@ TEST(FontConversion, RefusesEachBadFileNamingItAndWhatIsWrong) {
         {"fat-glyphs.psf", psf2(fatGlyphs, 512), "PSF2 glyph size is not the 16 bytes of an 8x16 glyph"},
         {"128-glyphs.psf", psf2(fewGlyphs, 128, unicodeTable(128, 24)), "fewer than 256 glyphs"},
         {"header-only.psf", psf1(0, 16, 0), "file shorter than its header says (glyphs cut off)"},
-        {"last-glyph-cut.psf", cut(psf1(0, 16, 256), 3), "file shorter than its header says (glyphs cut off)"},
+        {"last-glyph-cut.psf", cut(psf1(0, 16, 256), 3),
+         "file shorter than its header says (glyphs cut off)"},
     };
     const std::string folder = freshFolder();
     for (const auto& c : cases) {
@@ -90,7 +93,8 @@ TEST(FontConversion, RefusesEachBadFileNamingItAndWhatIsWrong) {
         const Outcome result = convert(font, folder);
         EXPECT_NE(result.status, 0) << c.fileName << ":\n" << result.output;
         EXPECT_NE(result.output.find("mishen: font " + font + ": " + c.problem), std::string::npos)
-            << c.fileName << ":\n" << result.output;
+            << c.fileName << ":\n"
+            << result.output;
         EXPECT_EQ(occurrences(result.output, "error:"), 1u) << c.fileName << ":\n" << result.output;
     }
 }

@@ -29,14 +29,17 @@ TEST(PsfFont, RefusesEachBadFileWithItsProblem) {
     const std::vector<BadFont> cases = {
         {"empty file", {}, PsfProblem::notPsf},
         {"text file", {'f', 'o', 'n', 't', '\n'}, PsfProblem::notPsf},
-        {"PSF2 magic with one byte wrong", [] {
+        {"PSF2 magic with one byte wrong",
+         [] {
              Bytes f = psf2({}, 256);
              f[3] = 0x87;
              return f;
-         }(), PsfProblem::notPsf},
+         }(),
+         PsfProblem::notPsf},
         {"PSF1 magic only", {0x36, 0x04}, PsfProblem::headerCut},
         {"PSF2 header cut at 31 bytes", cut(psf2({}, 0), 1), PsfProblem::headerCut},
-        {"PSF2 header size 16", psf2(with([](Psf2Header& h) { h.headerSize = 16; }), 256), PsfProblem::headerTooSmall},
+        {"PSF2 header size 16", psf2(with([](Psf2Header& h) { h.headerSize = 16; }), 256),
+         PsfProblem::headerTooSmall},
         {"PSF1 8x14", psf1(0, 14, 256), PsfProblem::glyphNot8x16},
         {"PSF2 8x14", psf2(with([](Psf2Header& h) { h.height = 14; }), 256), PsfProblem::glyphNot8x16},
         {"PSF2 9x16", psf2(with([](Psf2Header& h) { h.width = 9; }), 256), PsfProblem::glyphNot8x16},
@@ -48,7 +51,11 @@ TEST(PsfFont, RefusesEachBadFileWithItsProblem) {
          PsfProblem::fewerThan256Glyphs},
         // The table is longer than the 128 glyphs missing: the file holds 256 x 16 bytes after the header.
         {"PSF2 128 glyphs and a Unicode table",
-         psf2(with([](Psf2Header& h) { h.glyphCount = 128; h.flags = 1; }), 128, unicodeTable(128, 24)),
+         psf2(with([](Psf2Header& h) {
+                  h.glyphCount = 128;
+                  h.flags = 1;
+              }),
+              128, unicodeTable(128, 24)),
          PsfProblem::fewerThan256Glyphs},
         {"PSF1 header only", psf1(0, 16, 0), PsfProblem::glyphsCut},
         {"PSF2 header only", psf2({}, 0), PsfProblem::glyphsCut},
@@ -56,8 +63,8 @@ TEST(PsfFont, RefusesEachBadFileWithItsProblem) {
         {"PSF1 of 512 glyphs with 256", psf1(1, 16, 256), PsfProblem::glyphsCut},
         {"PSF2 of 512 glyphs with 511", psf2(with([](Psf2Header& h) { h.glyphCount = 512; }), 511),
          PsfProblem::glyphsCut},
-        {"PSF2 header size beyond the file", psf2(with([](Psf2Header& h) { h.headerSize = 0xFFFFFFF0u; }), 256),
-         PsfProblem::glyphsCut},
+        {"PSF2 header size beyond the file",
+         psf2(with([](Psf2Header& h) { h.headerSize = 0xFFFFFFF0u; }), 256), PsfProblem::glyphsCut},
         {"PSF2 glyph count 2^32 - 1", psf2(with([](Psf2Header& h) { h.glyphCount = 0xFFFFFFFFu; }), 256),
          PsfProblem::glyphsCut},
     };
@@ -70,7 +77,8 @@ TEST(PsfFont, WellFormedFilesGiveTheirFirst256Glyphs) {
         Bytes file;
     } cases[] = {
         {"PSF1", psf1(0, 16, 256)},
-        {"PSF1 with a Unicode table after the glyphs", [] {
+        {"PSF1 with a Unicode table after the glyphs",
+         [] {
              Bytes f = psf1(2, 16, 256);
              const Bytes table = unicodeTable(256, 2);
              f.insert(f.end(), table.begin(), table.end());
@@ -81,8 +89,11 @@ TEST(PsfFont, WellFormedFilesGiveTheirFirst256Glyphs) {
         // 300 is 0x12C: its low byte alone would put the glyphs at 44, inside the header.
         {"PSF2 header size 300", psf2(with([](Psf2Header& h) { h.headerSize = 300; }), 256)},
         {"PSF2 header size 65536", psf2(with([](Psf2Header& h) { h.headerSize = 65536; }), 256)},
-        {"PSF2 of 512 glyphs and a Unicode table",
-         psf2(with([](Psf2Header& h) { h.glyphCount = 512; h.flags = 1; }), 512, unicodeTable(512, 3))},
+        {"PSF2 of 512 glyphs and a Unicode table", psf2(with([](Psf2Header& h) {
+                                                            h.glyphCount = 512;
+                                                            h.flags = 1;
+                                                        }),
+                                                        512, unicodeTable(512, 3))},
     };
     const Bytes expected = testGlyphTable();
     for (const auto& c : cases) {
@@ -104,7 +115,11 @@ TEST(PsfFont, TheBuildEmbedsTheGlyphsOfItsFontFile) {
 TEST(PsfFont, ThePsf2FormOfTheBuildsFontReadsTheSame) {
     const Bytes file = realFontFile();
     ASSERT_GE(file.size(), 4u + 256 * 16) << MISHEN_FONT_FILE;
-    Bytes psf2File = psf2(with([](Psf2Header& h) { h.headerSize = 300; h.flags = 1; }), 0);
+    Bytes psf2File = psf2(with([](Psf2Header& h) {
+                              h.headerSize = 300;
+                              h.flags = 1;
+                          }),
+                          0);
     psf2File.insert(psf2File.end(), file.begin() + 4, file.begin() + 4 + 256 * 16);
     const Bytes table = unicodeTable(256, 3);
     psf2File.insert(psf2File.end(), table.begin(), table.end());

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "screens/Screens.h"
 #include "ScreenChecks.h"
+#include "screens/Screens.h"
 
 namespace mishen::test {
 namespace {
@@ -24,8 +24,15 @@ const ScreenCase problemScreens[] = {
 
 TEST(ProblemScreens, OtherKeysChangeNothingAndAreEachConsumed) {
     const std::string otherKeys[] = {
-        "a", "Z", " ", "\x1b", keys::up, keys::down, std::string("\0;", 2) /* F1 */,
-        std::string("\0K", 2) /* left */, std::string("\0M", 2) /* right */,
+        "a",
+        "Z",
+        " ",
+        "\x1b",
+        keys::up,
+        keys::down,
+        std::string("\0;", 2) /* F1 */,
+        std::string("\0K", 2) /* left */,
+        std::string("\0M", 2) /* right */,
     };
     for (const auto& s : problemScreens) {
         Rig reference;

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "ScreenChecks.h"
 #include "display/Cp866.h"
 #include "screens/Screens.h"
-#include "ScreenChecks.h"
 
 namespace mishen::test {
 namespace {
 
+// One line of the statement a line, as the screen shows them.
+// clang-format off
 const char* const statement[] = {
     "С неподвижно зависшего над землей дирижабля",
     "сброшена вниз бомба без начальной скорости.",
@@ -23,6 +25,7 @@ const char* const statement[] = {
     "снаряда, при котором бомба будет поражена в",
     "воздухе.",
 };
+// clang-format on
 const char* const prompt = "Для выхода в меню нажмите Enter.";
 
 struct Line {

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "ScreenChecks.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "figures/Angles.h"
 #include "screens/Screens.h"
-#include "ScreenChecks.h"
 
 namespace mishen::test {
 namespace {
@@ -56,7 +56,14 @@ TEST_F(ShortStatement, AxesAndArrowheadsAreCyan) {
     EXPECT_TRUE(areaIs(rig.display, 150, 75, 150, 314, cyan));
     EXPECT_TRUE(areaIs(rig.display, 156, 325, 419, 325, cyan));
     EXPECT_TRUE(areaIs(rig.display, 421, 325, 500, 325, cyan));
-    for (auto [x, y] : {std::pair{480, 335}, {480, 315}, {160, 95}, {140, 95}, {490, 330}, {490, 320}, {155, 85}, {145, 85}})
+    for (auto [x, y] : {std::pair{480, 335},
+                        {480, 315},
+                        {160, 95},
+                        {140, 95},
+                        {490, 330},
+                        {490, 320},
+                        {155, 85},
+                        {145, 85}})
         EXPECT_TRUE(pixelIs(rig.display, x, y, cyan)) << x << ", " << y;
     EXPECT_TRUE(pixelIs(rig.display, 501, 325, 0));
     EXPECT_TRUE(pixelIs(rig.display, 150, 74, 0));
@@ -105,8 +112,8 @@ TEST_F(ShortStatement, AirshipDiscIsFilledOverTheLevelLine) {
         const int position = (y - start) * step;
         const int want = position % 16 < 8 ? cyan : 0;
         if (d.pixel(x, y) != want)
-            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int(d.pixel(x, y))
-                                                 << ", expected " << want;
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << ", " << y << ") is " << int(d.pixel(x, y)) << ", expected " << want;
     }
     return ::testing::AssertionSuccess();
 }
@@ -228,7 +235,10 @@ TEST(PlotTrajectories, BombColumnAndShellCurveOfTheDiagram) {
     for (int x = 150; x <= 419; ++x) {
         int top = -1;
         for (int y = 140; y <= 320; ++y)
-            if (d.pixel(x, y) == green) { top = y; break; }
+            if (d.pixel(x, y) == green) {
+                top = y;
+                break;
+            }
         ASSERT_NE(top, -1) << "no shell pixel in column " << x;
         EXPECT_LE(top, previousTop) << "column " << x;
         previousTop = top;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ScreenChecks.h"
 #include "display/Cp866.h"
 #include "screens/Screens.h"
-#include "ScreenChecks.h"
 
 namespace mishen::test {
 namespace {
@@ -29,8 +29,8 @@ const char* const derivation[] = {
 };
 
 struct Alpha {
-    int x, y;          // anchor as drawn, before the scroll
-    int row, column;   // first of the three blank cells, before the scroll
+    int x, y;         // anchor as drawn, before the scroll
+    int row, column;  // first of the three blank cells, before the scroll
 };
 
 const Alpha alphas[] = {

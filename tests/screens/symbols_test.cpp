@@ -1,9 +1,9 @@
 // The formula symbols: their strokes, where they leave the pen, and their colour.
 #include <gtest/gtest.h>
 
+#include "ScreenChecks.h"
 #include "figures/Figure.h"
 #include "screens/Screens.h"
-#include "ScreenChecks.h"
 
 namespace mishen::test {
 namespace {
@@ -30,7 +30,8 @@ TEST(PlaceSymbol, DrawsTheStrokesFromTheAnchorAndLeavesThePenAtTheirEnd) {
         EXPECT_TRUE(symbolInArea(rig.display, *s.pixels, px, py, px + s.left - 3, py - 3, px + s.right + 3,
                                  py + s.bottom + 3))
             << s.name;
-        EXPECT_EQ(countColour(rig.display, 0, 0, 639, 479, 0), screenWidth * screenHeight - int(s.pixels->size()))
+        EXPECT_EQ(countColour(rig.display, 0, 0, 639, 479, 0),
+                  screenWidth * screenHeight - int(s.pixels->size()))
             << s.name;
         EXPECT_EQ(rig.display.pen().x, px + s.penDx) << s.name;
         EXPECT_EQ(rig.display.pen().y, py + s.penDy) << s.name;

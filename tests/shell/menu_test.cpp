@@ -46,7 +46,8 @@ TEST(MainMenu, DrawsHelpLineFrameEntriesAndArrow) {
         EXPECT_TRUE(areaIs(d, 370, 130, 370, 300, 6));
         EXPECT_TRUE(areaIs(d, 210, 130, 210, 300, 6));
         for (int y : {165, 200, 232, 265}) EXPECT_TRUE(areaIs(d, 170, y, 370, y, 6)) << "divider y " << y;
-        const char* entries[] = {"Полное условие", "Краткое условие", "Мат. решение", "Демонстрация", "Выход"};
+        const char* entries[] = {"Полное условие", "Краткое условие", "Мат. решение", "Демонстрация",
+                                 "Выход"};
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(textAt(d, 10 + 2 * i, 30, cp866(entries[i]), 15));
         EXPECT_TRUE(arrowOnlyOn(d, 10, 10, 18));
         // Inside the compartments left of the texts nothing but the arrow.
@@ -76,7 +77,9 @@ TEST(MainMenu, ArrowMovesTwoRowsAndWrapsAround) {
     for (const auto& c : cases) {
         Rig rig;
         for (const auto& k : c.keys) rig.platform.type(k);
-        rig.platform.then([&] { EXPECT_TRUE(arrowOnlyOn(rig.display, c.row, 10, 18)) << "after " << c.keys.size() << " keys"; });
+        rig.platform.then([&] {
+            EXPECT_TRUE(arrowOnlyOn(rig.display, c.row, 10, 18)) << "after " << c.keys.size() << " keys";
+        });
         runMenu(rig);
     }
 }
@@ -140,8 +143,9 @@ TEST(ExitConfirmation, UpAndDownToggleAndEscapeChangesNothing) {
         int row;
     };
     const Case cases[] = {
-        {{keys::up}, 13},       {{keys::down}, 13},          {{keys::up, keys::up}, 11},
-        {{keys::down, keys::up}, 11}, {{keys::escape}, 11}, {{keys::up, keys::escape}, 13},
+        {{keys::up}, 13},           {{keys::down}, 13},
+        {{keys::up, keys::up}, 11}, {{keys::down, keys::up}, 11},
+        {{keys::escape}, 11},       {{keys::up, keys::escape}, 13},
     };
     for (const auto& c : cases) {
         Rig rig;
@@ -196,10 +200,12 @@ TEST(ProgramStart, CreatesTheEmptyCraterTable) {
 
 TEST(StopMessage, ShowsTheFaultAndWaitsForAKey) {
     Rig rig;
-    rig.platform.then([&] {
-        EXPECT_TRUE(textAt(rig.display, 28, 1, "Illegal function call", 15));
-        EXPECT_TRUE(textAt(rig.display, 29, 1, "Hit any key to return to system", 15));
-    }).type("x");
+    rig.platform
+        .then([&] {
+            EXPECT_TRUE(textAt(rig.display, 28, 1, "Illegal function call", 15));
+            EXPECT_TRUE(textAt(rig.display, 29, 1, "Hit any key to return to system", 15));
+        })
+        .type("x");
     showStopMessage(rig.display, rig.keyboard, illegalFunctionCall);
     EXPECT_TRUE(rig.platform.scriptDone());
 }
@@ -220,7 +226,8 @@ TEST(Program, YesEndsWithStatusZero) {
 TEST(Program, AStopShowsItsMessageWaitsForAKeyAndEndsWithStatusOne) {
     Rig rig;
     bool shown = false;
-    rig.platform.type(keys::enter)  // title screen to the menu
+    rig.platform
+        .type(keys::enter)  // title screen to the menu
         .then([] { stopProgram(outOfMemory); })
         .then([&] {
             shown = textAt(rig.display, 28, 1, "Out of memory", 15) &&

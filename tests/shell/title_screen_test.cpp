@@ -103,7 +103,9 @@ struct Watcher {
         }
         rig.platform.after(0.01).then([this] { look(); });
     }
-    void start() { title.rig.platform.then([this] { look(); }); }
+    void start() {
+        title.rig.platform.then([this] { look(); });
+    }
 };
 
 TEST(TitleScreen, TextsAreWhiteAndThePromptCyanBeforeTheFirstStar) {
@@ -118,9 +120,9 @@ TEST(TitleScreen, TextsAreWhiteAndThePromptCyanBeforeTheFirstStar) {
         EXPECT_EQ(d.foregroundColour(), 15);
         // Nothing but the texts.
         int textPixels = 0;
-        for (const auto& t : whiteTexts) textPixels += countColour(d, 8 * (t.column - 1), 16 * (t.row - 1),
-                                                                  8 * (t.column - 1 + int(cp866(t.text).size())) - 1,
-                                                                  16 * t.row - 1, 15);
+        for (const auto& t : whiteTexts)
+            textPixels += countColour(d, 8 * (t.column - 1), 16 * (t.row - 1),
+                                      8 * (t.column - 1 + int(cp866(t.text).size())) - 1, 16 * t.row - 1, 15);
         EXPECT_EQ(countColour(d, 0, 0, 639, 479, 15), textPixels);
         EXPECT_EQ(countColour(d, 0, 0, 639, 479, 0) + countColour(d, 0, 0, 639, 479, 15) +
                       countColour(d, 0, 0, 639, 479, 3),
@@ -173,7 +175,9 @@ TEST(TitleScreen, LettersDuringTheAnimationAreDroppedOnePerStar) {
     int drawsWhenTyped = -1, drawsWhenTaken = -1;
     title.rig.platform.after(1.0)
         .then([&] { drawsWhenTyped = title.drawsSoFar(); })
-        .type("a").type("b").type("c")
+        .type("a")
+        .type("b")
+        .type("c")
         .then([&] { drawsWhenTaken = title.drawsSoFar(); });
     watcher.start();
     title.run();
@@ -200,17 +204,19 @@ TEST(TitleScreen, AnimationLastsAFewSecondsOfRealPauses) {
 TEST(TitleScreen, AfterTheStarsTheMenuOpensByTheWaitingRules) {
     struct Case {
         const char* name;
-        int triggerDraws;                               // when the script below is added
+        int triggerDraws;  // when the script below is added
         std::function<void(HeadlessPlatform&)> script;
-        double menuAfter;                               // seconds after the trigger
+        double menuAfter;  // seconds after the trigger
     };
     const Case cases[] = {
         {"no key for 5 s", starDraws, [](HeadlessPlatform&) {}, 5},
         {"a letter restarts the wait", starDraws, [](HeadlessPlatform& p) { p.after(2).type("q"); }, 7},
         {"two letters restart it twice", starDraws,
          [](HeadlessPlatform& p) { p.after(2).type("q").after(4).type("w"); }, 11},
-        {"an extended key restarts the wait", starDraws, [](HeadlessPlatform& p) { p.after(1).type(keys::up); }, 6},
-        {"a shift press opens it at once", starDraws, [](HeadlessPlatform& p) { p.after(2).pressShift(); }, 2},
+        {"an extended key restarts the wait", starDraws,
+         [](HeadlessPlatform& p) { p.after(1).type(keys::up); }, 6},
+        {"a shift press opens it at once", starDraws, [](HeadlessPlatform& p) { p.after(2).pressShift(); },
+         2},
         {"Enter opens it at once", starDraws, [](HeadlessPlatform& p) { p.after(2).type(keys::enter); }, 2},
         // Typed before the last star: its poll takes the first key, the others
         // are still queued when the stars end. They are taken one per pass, each

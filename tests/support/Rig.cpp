@@ -14,13 +14,14 @@ namespace mishen::test {
             if (d.pixel(x0 + gx, y0 + gy) != want)
                 return ::testing::AssertionFailure()
                        << "cell (" << row << ", " << column << ") for byte " << int(ch) << ": pixel ("
-                       << x0 + gx << ", " << y0 + gy << ") is " << int(d.pixel(x0 + gx, y0 + gy)) << ", expected "
-                       << want;
+                       << x0 + gx << ", " << y0 + gy << ") is " << int(d.pixel(x0 + gx, y0 + gy))
+                       << ", expected " << want;
         }
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult textAt(const Display& d, int row, int column, const std::string& text, int colour) {
+::testing::AssertionResult textAt(const Display& d, int row, int column, const std::string& text,
+                                  int colour) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto r = cellShows(d, row, column + int(i), static_cast<unsigned char>(text[i]), colour);
         if (!r) return r << " (character " << i << " of the text)";

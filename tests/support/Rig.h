@@ -42,7 +42,8 @@ inline ::testing::AssertionResult areaLacks(const Display& d, int x1, int y1, in
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
             if (d.pixel(x, y) == colour)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") has colour " << colour;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") has colour " << colour;
     return ::testing::AssertionSuccess();
 }
 
@@ -63,8 +64,9 @@ inline ::testing::AssertionResult sameRaster(const Display& a, const Display& b)
     for (int y = 0; y < screenHeight; ++y)
         for (int x = 0; x < screenWidth; ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
-                return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << "): "
-                                                     << int(a.pixel(x, y)) << " vs " << int(b.pixel(x, y));
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << "): " << int(a.pixel(x, y)) << " vs "
+                       << int(b.pixel(x, y));
     return ::testing::AssertionSuccess();
 }
 

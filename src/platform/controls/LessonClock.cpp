@@ -58,7 +58,8 @@ double LessonClock::realSecondsFor(double lessonSeconds) const {
 }
 
 std::string LessonClock::status() const {
-    const std::string slow = halvings_ == 0 ? std::string() : std::string("Замедление ×") + fractions[halvings_];
+    const std::string slow =
+        halvings_ == 0 ? std::string() : std::string("Замедление ×") + fractions[halvings_];
     if (!paused_) return slow;
     return slow.empty() ? std::string("Пауза") : "Пауза · " + slow;
 }

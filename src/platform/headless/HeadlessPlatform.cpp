@@ -74,7 +74,8 @@ void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
         } else if (entry.kind == Entry::shift) {
             if (!clock_.paused()) queue.notePress();
         } else if (entry.kind == Entry::control) {
-            if (!clock_.apply(entry.classroomControl, now_)) windowControls_.push_back(entry.classroomControl);
+            if (!clock_.apply(entry.classroomControl, now_))
+                windowControls_.push_back(entry.classroomControl);
         } else if (entry.kind == Entry::delay) {
             if (!holding_) {
                 // The delay counts from the moment the script reaches it.

@@ -76,12 +76,12 @@ private:
     void scriptGrew();
 
     std::deque<Entry> script_;
-    double now_ = 0;           // fake real time
+    double now_ = 0;  // fake real time
     LessonClock clock_;
     std::vector<ClassroomControl> windowControls_;
     std::uint64_t pausedReturns_ = 0;  // waits in a row that a pause left at once
-    double readyAt_ = 0;       // a delay holds the script until this time
-    bool holding_ = false;     // the delay at the front has been reached
+    double readyAt_ = 0;               // a delay holds the script until this time
+    bool holding_ = false;             // the delay at the front has been reached
     double startOfDay_ = 12 * 3600.0;
     double waited_ = 0;
     std::uint64_t presents_ = 0;

@@ -156,7 +156,8 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector
             for (int gx = 0; gx < textWidth; ++gx) {
                 const int x = left + gx;
                 if (x < x1 || x >= x2) continue;
-                const auto glyph = static_cast<unsigned char>(text[std::size_t(gx / (glyphWidth * glyphScale))]);
+                const auto glyph =
+                    static_cast<unsigned char>(text[std::size_t(gx / (glyphWidth * glyphScale))]);
                 const std::uint8_t bits = fontGlyphs[glyph][gy / glyphScale];
                 if (bits & (0x80 >> ((gx / glyphScale) % glyphWidth))) row[x] = ink;
             }

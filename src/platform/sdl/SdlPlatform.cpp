@@ -79,25 +79,25 @@ struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlPresenter> presenter;
     std::unique_ptr<SdlScreenKeys> screenKeys;
-    std::uint64_t keysRevision = 0;      // the on-screen keys as last shown
+    std::uint64_t keysRevision = 0;        // the on-screen keys as last shown
     std::vector<std::string> screenTyped;  // the on-screen keys' codes of one round of events
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
     double lastShown = -1e9;
-    const Display* display = nullptr;    // the display last handed to present
-    bool held = false;                   // a changed picture waits for the next refresh
-    bool redraw = false;                 // the window needs its picture shown again
+    const Display* display = nullptr;  // the display last handed to present
+    bool held = false;                 // a changed picture waits for the next refresh
+    bool redraw = false;               // the window needs its picture shown again
 
     std::deque<std::string> pendingKeys;
     std::uint64_t pendingPresses = 0;
     bool quit = false;
-    bool pressTyped = false;             // the last key press gave its characters itself
-    int xSocket = -1;                    // the X connection, when there is one
+    bool pressTyped = false;  // the last key press gave its characters itself
+    int xSocket = -1;         // the X connection, when there is one
 
-    LessonClock clock;                   // the lesson's time over realNow()
-    std::string note;                    // a passing word in the title (a snapshot saved)
-    double noteUntil = 0;                // real time the note goes at
+    LessonClock clock;     // the lesson's time over realNow()
+    std::string note;      // a passing word in the title (a snapshot saved)
+    double noteUntil = 0;  // real time the note goes at
 
     explicit Impl(const SdlOptions& options);
     ~Impl();
@@ -377,8 +377,7 @@ double SdlPlatform::timeOfDay() {
 #else
     localtime_r(&seconds, &local);
 #endif
-    const double fraction =
-        duration<double>(clock - system_clock::from_time_t(seconds)).count();
+    const double fraction = duration<double>(clock - system_clock::from_time_t(seconds)).count();
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999);
 }
 

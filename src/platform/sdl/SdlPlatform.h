@@ -1,7 +1,7 @@
 // The desktop window: shows the raster filling the window sharply (or by
 // whole numbers only), turns key presses and the on-screen keys into the
-// program's key codes, tells the time and waits without using the processor. The only part of the program that knows SDL; this
-// header keeps SDL out of everyone else's includes.
+// program's key codes, tells the time and waits without using the processor. The only part of the program
+// that knows SDL; this header keeps SDL out of everyone else's includes.
 #pragma once
 
 #include <cstdint>

@@ -47,7 +47,8 @@ bool emulatedInSoftware(SDL_Renderer* renderer) {
 bool knownRenderer(const char* name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, name) == 0) return true;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, name) == 0)
+            return true;
     }
     return false;
 }
@@ -60,7 +61,9 @@ std::unique_ptr<SdlPresenter> surfaceOrRenderer(SDL_Window* window) {
 
 }  // namespace
 
-void useNativeSurface() { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE); }
+void useNativeSurface() {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+}
 
 PresentWay choosePresentWay(SDL_Window* window) {
     // SDL_RENDER_DRIVER (the hint, or the variable of that name) chooses the
@@ -89,7 +92,8 @@ std::unique_ptr<SdlPresenter> makePresenter(SDL_Window* window, PresentWay way) 
     // A display that may have graphics hardware: the hardware renderer is
     // kept unless its driver turns out to draw in software after all.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer && !emulatedInSoftware(renderer)) return std::make_unique<SdlRendererPresenter>(window, renderer);
+    if (renderer && !emulatedInSoftware(renderer))
+        return std::make_unique<SdlRendererPresenter>(window, renderer);
     if (renderer) SDL_DestroyRenderer(renderer);
     useNativeSurface();
     return surfaceOrRenderer(window);

@@ -41,8 +41,8 @@ SdlRendererPresenter::~SdlRendererPresenter() {
 
 void SdlRendererPresenter::createTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screenWidth,
-                                 screenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 screenWidth, screenHeight);
     if (!texture_) throw SdlError(std::string("cannot create the picture's texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     shown_.forget();
@@ -111,7 +111,8 @@ void SdlRendererPresenter::showKeys(const WindowScene& scene) {
         return;
     if (!keys_ || keysWidth_ != strip.w || keysHeight_ != strip.h) {
         if (keys_) SDL_DestroyTexture(keys_);
-        keys_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, strip.w, strip.h);
+        keys_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, strip.w,
+                                  strip.h);
         if (!keys_) return;
         keysWidth_ = strip.w;
         keysHeight_ = strip.h;

@@ -66,7 +66,8 @@ void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<std::
             break;
         case SDL_FINGERUP: keys_.pointerUp(std::int64_t(event.tfinger.fingerId)); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 keys_.cancel();
             break;
         default: break;

@@ -63,7 +63,8 @@ void SdlSurfacePresenter::show(const Display& display, const WindowScene& scene,
         surfacePixels_ = s->pixels;
         changed_.forget();
         const PictureFit& fit = scene.layout.picture;
-        if (!(fit == layout_.picture) || !stretch_) stretch_.emplace(fit.target.w, fit.target.h, fit.wholeFactor);
+        if (!(fit == layout_.picture) || !stretch_)
+            stretch_.emplace(fit.target.w, fit.target.h, fit.wholeFactor);
         layout_ = scene.layout;
     }
     updated_.clear();
@@ -99,8 +100,8 @@ void SdlSurfacePresenter::drawPicture(const Display& display, const PictureFit& 
                 for (int copy = 1; copy < scale; ++copy)
                     std::memcpy(pixelRow(s, target.x, top + copy), out, rowBytes);
             }
-            updated_.push_back({target.x, target.y + band.first * scale, target.w,
-                                (band.last - band.first + 1) * scale});
+            updated_.push_back(
+                {target.x, target.y + band.first * scale, target.w, (band.last - band.first + 1) * scale});
         }
         return;
     }
@@ -108,7 +109,8 @@ void SdlSurfacePresenter::drawPicture(const Display& display, const PictureFit& 
     for (const RowBand& band : bands) {
         const RowBand rows = stretch_->targetRows(band.first, band.last);
         if (rows.last < rows.first) continue;
-        stretch_->draw(display, colours, rows.first, rows.last, pixelRow(s, target.x, target.y + rows.first), pitch);
+        stretch_->draw(display, colours, rows.first, rows.last, pixelRow(s, target.x, target.y + rows.first),
+                       pitch);
         updated_.push_back({target.x, target.y + rows.first, target.w, rows.last - rows.first + 1});
     }
 }

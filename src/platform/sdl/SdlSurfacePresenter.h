@@ -42,12 +42,12 @@ private:
     SDL_Surface* surface_ = nullptr;  // the window surface last painted
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     void* surfacePixels_ = nullptr;
-    bool surfaceLost_ = true;         // the surface must be fetched and painted afresh
-    WindowLayout layout_;             // the layout the surface was painted with
-    std::uint64_t keysRevision_ = 0;  // the keys' strip the surface shows
-    std::vector<SDL_Rect> updated_;   // the window rectangles one refresh sends
-    ChangedRows changed_;             // rows that differ from what the window shows
-    ShownPicture shown_;              // the picture the surface holds
+    bool surfaceLost_ = true;              // the surface must be fetched and painted afresh
+    WindowLayout layout_;                  // the layout the surface was painted with
+    std::uint64_t keysRevision_ = 0;       // the keys' strip the surface shows
+    std::vector<SDL_Rect> updated_;        // the window rectangles one refresh sends
+    ChangedRows changed_;                  // rows that differ from what the window shows
+    ShownPicture shown_;                   // the picture the surface holds
     std::optional<SharpStretch> stretch_;  // for a place the whole factor does not fill
 };
 

@@ -22,7 +22,8 @@ std::string unreachableDisplays() {
     std::string tried;
     if (x && *x) tried = std::string("the X display '") + x + "' (DISPLAY)";
     if (wayland && *wayland)
-        tried += (tried.empty() ? "" : " nor ") + std::string("the Wayland display '") + wayland + "' (WAYLAND_DISPLAY)";
+        tried += (tried.empty() ? "" : " nor ") + std::string("the Wayland display '") + wayland +
+                 "' (WAYLAND_DISPLAY)";
     if (tried.empty()) return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return "cannot reach " + tried;
 }
@@ -30,7 +31,8 @@ std::string unreachableDisplays() {
 }  // namespace
 
 SDL_Window* openWindow(const char* title, bool fullscreen) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
     // With no display at all SDL falls back to a driver without a screen; the
     // program would then wait for keys nobody can type. Only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -43,8 +45,8 @@ SDL_Window* openWindow(const char* title, bool fullscreen) {
 
     SDL_Rect usable{0, 0, screenWidth, screenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    const int scale = std::max(1, std::min((usable.w - desktopMarginX) / screenWidth,
-                                           (usable.h - desktopMarginY) / screenHeight));
+    const int scale = std::max(
+        1, std::min((usable.w - desktopMarginX) / screenWidth, (usable.h - desktopMarginY) / screenHeight));
     // Hidden until it knows how it presents: a renderer may make it anew.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -62,9 +64,9 @@ SDL_Window* openWindow(const char* title, bool fullscreen) {
 void setWindowIcon(SDL_Window* window, const WindowIcon& icon) {
     if (icon.size <= 0 || icon.pixels.size() != std::size_t(icon.size) * std::size_t(icon.size)) return;
     // SDL copies the pixels; the surface only lends them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()),
-                                                              icon.size, icon.size, 32, icon.size * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.size,
+                                           icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);

@@ -43,7 +43,8 @@ KeysPlace placeKeys(const Strip& strip, int side) {
 }  // namespace
 
 bool PictureFit::exact() const {
-    return wholeFactor >= 1 && target.w == screenWidth * wholeFactor && target.h == screenHeight * wholeFactor;
+    return wholeFactor >= 1 && target.w == screenWidth * wholeFactor &&
+           target.h == screenHeight * wholeFactor;
 }
 
 PictureFit fitPicture(int width, int height, ScaleMode mode) {

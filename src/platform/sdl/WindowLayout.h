@@ -37,9 +37,9 @@ inline constexpr std::array<ScreenKey, 4> screenKeys{ScreenKey::up, ScreenKey::d
                                                      ScreenKey::escape};
 
 struct KeysPlace {
-    Box strip;                 // the band the keys sit in, never over the picture
-    std::array<Box, 4> keys;   // each key's box, in screenKeys order
-    int labelScale = 1;        // each font pixel of a label drawn this many times
+    Box strip;                // the band the keys sit in, never over the picture
+    std::array<Box, 4> keys;  // each key's box, in screenKeys order
+    int labelScale = 1;       // each font pixel of a label drawn this many times
     bool operator==(const KeysPlace&) const = default;
 };
 
@@ -47,7 +47,7 @@ struct WindowLayout {
     int width = 0, height = 0;  // the drawable area laid out
     PictureFit picture;
     bool keysShown = false;
-    KeysPlace keys;             // meaningful when keysShown
+    KeysPlace keys;  // meaningful when keysShown
     bool operator==(const WindowLayout&) const = default;
 };
 

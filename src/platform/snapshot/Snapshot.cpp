@@ -3,13 +3,13 @@
 
 #include <fcntl.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
-#include <sys/stat.h>
 #include <vector>
 
 #ifdef _WIN32
@@ -74,7 +74,7 @@ constexpr char separator = '\\';
 #else
 
 bool isFolder(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -47,9 +47,15 @@ TEST(LessonClock, SlowerStepsDownToAnEighthAndFasterBackToNormalNeverAbove) {
         const char* status;
     };
     const Step steps[] = {
-        {true, 0.5, "Замедление ×½"},  {true, 0.25, "Замедление ×¼"},  {true, 0.125, "Замедление ×⅛"},
-        {true, 0.125, "Замедление ×⅛"}, {false, 0.25, "Замедление ×¼"}, {false, 0.5, "Замедление ×½"},
-        {false, 1, ""},                {false, 1, ""},                 {true, 0.5, "Замедление ×½"},
+        {true, 0.5, "Замедление ×½"},
+        {true, 0.25, "Замедление ×¼"},
+        {true, 0.125, "Замедление ×⅛"},
+        {true, 0.125, "Замедление ×⅛"},
+        {false, 0.25, "Замедление ×¼"},
+        {false, 0.5, "Замедление ×½"},
+        {false, 1, ""},
+        {false, 1, ""},
+        {true, 0.5, "Замедление ×½"},
     };
     LessonClock clock;
     double real = 0;

@@ -31,8 +31,8 @@ struct ControlledRun : DemoRunRig {
     std::vector<Moment> seen;
     std::function<void()> note() {
         return [this] {
-            seen.push_back({platform.realNow(), platform.now(), run->passes(), state().airshipX,
-                            display.revision()});
+            seen.push_back(
+                {platform.realNow(), platform.now(), run->passes(), state().airshipX, display.revision()});
         };
     }
     // Runs passes until the script has noted this many moments.
@@ -67,9 +67,8 @@ TEST(HeadlessControls, EachSlowMotionStepGivesItsPassesPerRealSecond) {
         double passesPerRealSecond;
     };
     const Case cases[] = {
-        {0, 0, 60}, {1, 0, 30}, {2, 0, 15}, {3, 0, 7.5},
-        {5, 0, 7.5},  // never below an eighth
-        {3, 1, 15}, {1, 3, 60},  // never above normal
+        {0, 0, 60}, {1, 0, 30}, {2, 0, 15}, {3, 0, 7.5}, {5, 0, 7.5},  // never below an eighth
+        {3, 1, 15}, {1, 3, 60},                                        // never above normal
     };
     for (const Case& c : cases) {
         ControlledRun rig;

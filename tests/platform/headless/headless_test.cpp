@@ -26,8 +26,7 @@ TEST_F(HeadlessTest, KeyWaitAfterTheScriptThrowsScriptExhausted) {
 
 TEST_F(HeadlessTest, TimedWaitsAfterTheScriptStopAtTheIdleTimeLimit) {
     platform.setIdleLimits(12, 1'000'000);
-    EXPECT_THROW(
-        for (;;) keyboard.sleepOrKey(5), ScriptExhausted);
+    EXPECT_THROW(for (;;) keyboard.sleepOrKey(5), ScriptExhausted);
     EXPECT_GT(platform.now(), 12.0);
     EXPECT_LE(platform.now(), 12.0 + 5);
 }

@@ -68,7 +68,8 @@ TEST(IconPixels, AreasOfOneColourKeepItExactlyAtEverySize) {
     for (int size : iconSizes) {
         const std::vector<Argb> icon = iconPixels(size);
         EXPECT_EQ(hex(icon[std::size_t(size / 4)]), "FF55FFFF") << size << "x" << size << " sky";
-        EXPECT_EQ(hex(icon[std::size_t((size - 1) * size + size / 2)]), "FF00AA00") << size << "x" << size << " ground";
+        EXPECT_EQ(hex(icon[std::size_t((size - 1) * size + size / 2)]), "FF00AA00")
+            << size << "x" << size << " ground";
     }
 }
 

@@ -26,7 +26,7 @@ TEST(Rgb, DefaultPaletteShowsTheStandardColours) {
         Argb colour;
     };
     const Case cases[] = {
-        {0, 0xFF000000}, {1, 0xFF0000AA}, {3, 0xFF00AAAA}, {6, 0xFFAA5500},
+        {0, 0xFF000000}, {1, 0xFF0000AA}, {3, 0xFF00AAAA},  {6, 0xFFAA5500},
         {8, 0xFF555555}, {9, 0xFF5555FF}, {14, 0xFFFFFF55}, {15, 0xFFFFFFFF},
     };
     Display display;

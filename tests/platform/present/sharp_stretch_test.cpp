@@ -39,8 +39,10 @@ TEST(SharpStretch, AWholeFactorThatFillsTheTargetIsNearestNeighbourExactly) {
         for (int y = 0; y < screenHeight * factor; ++y)
             for (int x = 0; x < screenWidth * factor; ++x) {
                 const std::uint32_t expected = greys()[display.row(y / factor)[x / factor]];
-                const std::uint32_t got = out[std::size_t(y) * std::size_t(screenWidth * factor) + std::size_t(x)];
-                ASSERT_EQ(got, expected) << "first difference at (" << x << ", " << y << "), factor " << factor;
+                const std::uint32_t got =
+                    out[std::size_t(y) * std::size_t(screenWidth * factor) + std::size_t(x)];
+                ASSERT_EQ(got, expected)
+                    << "first difference at (" << x << ", " << y << "), factor " << factor;
             }
     }
 }

@@ -107,7 +107,7 @@ TEST_F(OnScreenKeysTest, OnlyThePointerThatPressedMovesOrLifts) {
 }
 
 TEST_F(OnScreenKeysTest, PressesBesideTheKeysOrBeforeTheyShowDoNothing) {
-    keys.pointerDown(mouse, 300, 200, 0, place, typed);   // the picture
+    keys.pointerDown(mouse, 300, 200, 0, place, typed);    // the picture
     keys.pointerDown(mouse, keysX, 100, 0, place, typed);  // above «Вверх»
     keys.pointerDown(mouse, keysX, 180, 0, place, typed);  // between «Вверх» and «Вниз»
     EXPECT_TRUE(typed.empty());

@@ -106,24 +106,24 @@ TEST(SdlTextInput, CyrillicLettersBecomeCodePage866Bytes) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {"\xD0\x90", {0x80}},              // А
-        {"\xD0\xAF", {0x9F}},              // Я
-        {"\xD0\xB0", {0xA0}},              // а
-        {"\xD0\xBF", {0xAF}},              // п
-        {"\xD1\x80", {0xE0}},              // р
-        {"\xD1\x8F", {0xEF}},              // я
-        {"\xD0\x81", {0xF0}},              // Ё
-        {"\xD1\x91", {0xF1}},              // ё
+        {"\xD0\x90", {0x80}},                // А
+        {"\xD0\xAF", {0x9F}},                // Я
+        {"\xD0\xB0", {0xA0}},                // а
+        {"\xD0\xBF", {0xAF}},                // п
+        {"\xD1\x80", {0xE0}},                // р
+        {"\xD1\x8F", {0xEF}},                // я
+        {"\xD0\x81", {0xF0}},                // Ё
+        {"\xD1\x91", {0xF1}},                // ё
         {"\xD0\x96\xD1\x8E", {0x86, 0xEE}},  // Жю: one byte each
-        {"8", {0x38}},                     // a keypad digit with NumLock on
+        {"8", {0x38}},                       // a keypad digit with NumLock on
     };
     for (const Case& c : cases) EXPECT_EQ(bytes(textInputCharacters(c.utf8)), c.expected) << c.utf8;
 }
 
 TEST(SdlTextInput, TextWithACharacterOutsideTheCodePageGivesNothing) {
-    EXPECT_EQ(bytes(textInputCharacters("\xE2\x82\xAC")), std::vector<int>{});      // €
+    EXPECT_EQ(bytes(textInputCharacters("\xE2\x82\xAC")), std::vector<int>{});          // €
     EXPECT_EQ(bytes(textInputCharacters("\xD0\xB0\xE2\x82\xAC")), std::vector<int>{});  // а€
-    EXPECT_EQ(bytes(textInputCharacters("\xD0")), std::vector<int>{});              // cut short
+    EXPECT_EQ(bytes(textInputCharacters("\xD0")), std::vector<int>{});                  // cut short
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ TEST(Snapshot, AFolderThatCannotBeWrittenGivesAMessageNamingItAndNoException) {
         SnapshotResult result;
         EXPECT_NO_THROW(result = saveSnapshot(display, target.string(), march5()));
         EXPECT_FALSE(result.saved);
-        EXPECT_EQ(result.message.rfind("mishen: cannot save the snapshot in " + target.string() + ": ", 0), 0u)
+        EXPECT_EQ(result.message.rfind("mishen: cannot save the snapshot in " + target.string() + ": ", 0),
+                  0u)
             << result.message;
         EXPECT_EQ(result.message.find('\n'), std::string::npos);
     }
@@ -234,7 +235,9 @@ TEST_F(PicturesFolderTest, ChosenFromTheEnvironmentTheUserDirsFileAndTheHomeFold
         {"no setting and no ~/Pictures: the home folder", "", "", "", "", false, "@"},
     };
     const std::string homePath = home.path.string();
-    const auto expand = [&](const std::string& s) { return s.rfind('@', 0) == 0 ? homePath + s.substr(1) : s; };
+    const auto expand = [&](const std::string& s) {
+        return s.rfind('@', 0) == 0 ? homePath + s.substr(1) : s;
+    };
     for (const Case& c : cases) {
         fs::remove_all(home.path);
         fs::create_directories(home.path);
