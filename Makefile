@@ -78,7 +78,7 @@ check: configure-strict
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
 	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS) -E '^EndToEnd\.'
 
-test: configure-strict
+test: format-check configure-strict
 	$(CMAKE) --build $(BUILD) -j$(JOBS)
 	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	$(CMAKE) -S . -B $(BUILD)/sanitize -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_SANITIZE=ON \
