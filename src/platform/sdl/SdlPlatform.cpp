@@ -4,7 +4,7 @@
 //
 // The classroom controls are carried out here, before a key could reach the
 // core: the lesson's clock (pause, slow motion) that every wait and now() run
-// on, full screen, and snapshots. The window title shows the clock's status.
+// on, full screen, and snapshots. SdlTitle shows the clock's status.
 //
 // Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
 // thread is a client message sent to the window over a second connection, and
@@ -40,6 +40,7 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlScreenKeys.h"
+#include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
 #ifdef MISHEN_SNAPSHOTS
@@ -49,7 +50,6 @@
 namespace mishen {
 namespace {
 
-constexpr char windowTitle[] = "Мишень";
 // How long one sleep of a wait lasts when it cannot sleep on the X socket:
 // short enough that a key press is taken at once.
 constexpr double waitSlice = 0.010;
@@ -57,8 +57,6 @@ constexpr double waitSlice = 0.010;
 // sleep begins is then noticed this late at most.
 constexpr double socketSleepLimit = 0.1;
 constexpr int fallbackRefreshRate = 60;
-// How long the title names a snapshot just saved.
-constexpr double noteSeconds = 4;
 
 #ifdef MISHEN_SNAPSHOTS
 // The last part of a path: the file's own name.
@@ -95,9 +93,8 @@ struct SdlPlatform::Impl {
     bool pressTyped = false;  // the last key press gave its characters itself
     int xSocket = -1;         // the X connection, when there is one
 
-    LessonClock clock;     // the lesson's time over realNow()
-    std::string note;      // a passing word in the title (a snapshot saved)
-    double noteUntil = 0;  // real time the note goes at
+    LessonClock clock;  // the lesson's time over realNow()
+    SdlTitle title{window};
 
     explicit Impl(const SdlOptions& options);
     ~Impl();
@@ -121,7 +118,6 @@ struct SdlPlatform::Impl {
     void carryOut(ClassroomControl control);
     void toggleFullscreen();
     void takeSnapshot();
-    void updateTitle();
 };
 
 SdlPlatform::Impl::Impl(const SdlOptions& options)
@@ -170,10 +166,7 @@ void SdlPlatform::Impl::readRefreshRate() {
 }
 
 void SdlPlatform::Impl::processEvents() {
-    if (!note.empty() && realNow() >= noteUntil) {
-        note.clear();
-        updateTitle();
-    }
+    title.expire(realNow());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         screenKeys->handle(event, realNow(), screenTyped);
@@ -278,7 +271,7 @@ void SdlPlatform::Impl::sleep(double seconds) {
 
 void SdlPlatform::Impl::carryOut(ClassroomControl control) {
     if (clock.apply(control, realNow())) {
-        updateTitle();
+        title.showStatus(clock.status());
         return;
     }
     if (control == ClassroomControl::fullscreen) toggleFullscreen();
@@ -301,21 +294,12 @@ void SdlPlatform::Impl::takeSnapshot() {
 #ifdef MISHEN_SNAPSHOTS
     const SnapshotResult result = saveSnapshot(*display);
     std::fprintf(stderr, "%s\n", result.message.c_str());
-    note = result.saved ? "Снимок " + fileName(result.path) : std::string("Снимок не сохранён");
+    const std::string note = result.saved ? "Снимок " + fileName(result.path) : "Снимок не сохранён";
 #else
     std::fprintf(stderr, "mishen: this build cannot save snapshots (it was built without libpng)\n");
-    note = "Снимок не сохранён";
+    const std::string note = "Снимок не сохранён";
 #endif
-    noteUntil = realNow() + noteSeconds;
-    updateTitle();
-}
-
-// "Мишень", then the clock's status and a passing note, each after a dash.
-void SdlPlatform::Impl::updateTitle() {
-    std::string title = windowTitle;
-    for (const std::string& part : {clock.status(), note})
-        if (!part.empty()) title += " — " + part;
-    SDL_SetWindowTitle(window, title.c_str());
+    title.showNote(note, realNow());
 }
 
 SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>(options)) {}
@@ -360,7 +344,8 @@ void SdlPlatform::wait(double seconds) {
         // lesson resumes (or the window closes).
         double sleep = p.clock.realSecondsFor(remaining);
         if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
-        if (!p.note.empty()) sleep = std::min(sleep, std::max(0.0, p.noteUntil - t));
+        if (const std::optional<double> noteEnd = p.title.noteEnd())
+            sleep = std::min(sleep, std::max(0.0, *noteEnd - t));
         if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
             sleep = std::min(sleep, std::max(0.0, *repeat - t));
         p.sleep(sleep);
