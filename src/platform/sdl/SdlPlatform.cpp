@@ -2,9 +2,9 @@
 // clock. How the picture reaches the window is SdlPresenter's, what a key
 // press types is SdlKeys', what the on-screen keys type is SdlScreenKeys'.
 //
-// The classroom controls are carried out here, before a key could reach the
-// core: the lesson's clock (pause, slow motion) that every wait and now() run
-// on, full screen, and snapshots. SdlTitle shows the clock's status.
+// The classroom keys are taken here, before a key could reach the core, and
+// carried out by SdlControls; the lesson's clock they pause and slow is the
+// one every wait and now() run on.
 //
 // Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
 // thread is a client message sent to the window over a second connection, and
@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -37,15 +36,13 @@
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/controls/LessonClock.h"
+#include "platform/sdl/SdlControls.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlScreenKeys.h"
 #include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
-#ifdef MISHEN_SNAPSHOTS
-#include "platform/snapshot/Snapshot.h"
-#endif
 
 namespace mishen {
 namespace {
@@ -57,14 +54,6 @@ constexpr double waitSlice = 0.010;
 // sleep begins is then noticed this late at most.
 constexpr double socketSleepLimit = 0.1;
 constexpr int fallbackRefreshRate = 60;
-
-#ifdef MISHEN_SNAPSHOTS
-// The last part of a path: the file's own name.
-std::string fileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-#endif
 
 double monotonicSeconds() {
     using namespace std::chrono;
@@ -95,6 +84,7 @@ struct SdlPlatform::Impl {
 
     LessonClock clock;  // the lesson's time over realNow()
     SdlTitle title{window};
+    SdlControls controls{window, clock, title, [this] { return realNow(); }};
 
     explicit Impl(const SdlOptions& options);
     ~Impl();
@@ -115,9 +105,11 @@ struct SdlPlatform::Impl {
     void show();
     bool showIfDue();
     void sleep(double seconds);
-    void carryOut(ClassroomControl control);
-    void toggleFullscreen();
-    void takeSnapshot();
+    // The window's size or its screen changed: the picture is laid out anew.
+    void windowChanged() {
+        presenter->windowChanged();
+        redraw = true;
+    }
 };
 
 SdlPlatform::Impl::Impl(const SdlOptions& options)
@@ -181,7 +173,7 @@ void SdlPlatform::Impl::processEvents() {
                     // Never a key for the core: not queued, not counted, its text
                     // (" ", "-", "+") dropped; held down, it does not repeat.
                     pressTyped = true;
-                    if (!event.key.repeat) carryOut(*control);
+                    if (!event.key.repeat && controls.carryOut(*control, display)) windowChanged();
                     break;
                 }
                 const std::string characters = keyPressCharacters(event.key.keysym);
@@ -205,17 +197,13 @@ void SdlPlatform::Impl::processEvents() {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         readRefreshRate();
-                        presenter->windowChanged();
-                        redraw = true;
+                        windowChanged();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED:
-                        presenter->windowChanged();
-                        redraw = true;
-                        break;
+                    case SDL_WINDOWEVENT_RESIZED: windowChanged(); break;
                     default: break;
                 }
                 break;
@@ -267,39 +255,6 @@ void SdlPlatform::Impl::sleep(double seconds) {
     }
 #endif
     SDL_Delay(std::max<Uint32>(1, Uint32(std::lround(std::min(seconds, waitSlice) * 1000.0))));
-}
-
-void SdlPlatform::Impl::carryOut(ClassroomControl control) {
-    if (clock.apply(control, realNow())) {
-        title.showStatus(clock.status());
-        return;
-    }
-    if (control == ClassroomControl::fullscreen) toggleFullscreen();
-    if (control == ClassroomControl::snapshot) takeSnapshot();
-}
-
-void SdlPlatform::Impl::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        std::fprintf(stderr, "mishen: cannot switch full screen: %s\n", SDL_GetError());
-        return;
-    }
-    presenter->windowChanged();
-    redraw = true;
-}
-
-// The picture as the program has drawn it, shown or still held back.
-void SdlPlatform::Impl::takeSnapshot() {
-    if (!display) return;
-#ifdef MISHEN_SNAPSHOTS
-    const SnapshotResult result = saveSnapshot(*display);
-    std::fprintf(stderr, "%s\n", result.message.c_str());
-    const std::string note = result.saved ? "Снимок " + fileName(result.path) : "Снимок не сохранён";
-#else
-    std::fprintf(stderr, "mishen: this build cannot save snapshots (it was built without libpng)\n");
-    const std::string note = "Снимок не сохранён";
-#endif
-    title.showNote(note, realNow());
 }
 
 SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>(options)) {}
