@@ -6,25 +6,14 @@
 // carried out by SdlControls; the lesson's clock they pause and slow is the
 // one every wait and now() run on.
 //
-// Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
-// thread is a client message sent to the window over a second connection, and
-// when the program quits right after a key that message can reach the server
-// after the window is gone; the BadWindow error then surfaces when SDL closes
-// that connection and Xlib ends the process with status 1. Events are only
-// ever polled (SDL_PollEvent), which never arms that wake-up; in between, a
-// wait sleeps on the X connection's socket (poll) or, elsewhere, with SDL_Delay.
+// Events are only ever polled, never waited for in SDL; in between, a wait
+// sleeps in SdlSleeper, which says why.
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <poll.h>
-#define MISHEN_HAVE_POLL 1
-#endif
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -40,6 +29,7 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlScreenKeys.h"
+#include "platform/sdl/SdlSleeper.h"
 #include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
@@ -47,12 +37,6 @@
 namespace mishen {
 namespace {
 
-// How long one sleep of a wait lasts when it cannot sleep on the X socket:
-// short enough that a key press is taken at once.
-constexpr double waitSlice = 0.010;
-// The longest sleep on the X socket: a signal that comes just before the
-// sleep begins is then noticed this late at most.
-constexpr double socketSleepLimit = 0.1;
 constexpr int fallbackRefreshRate = 60;
 
 double monotonicSeconds() {
@@ -80,7 +64,7 @@ struct SdlPlatform::Impl {
     std::uint64_t pendingPresses = 0;
     bool quit = false;
     bool pressTyped = false;  // the last key press gave its characters itself
-    int xSocket = -1;         // the X connection, when there is one
+    SdlSleeper sleeper;
 
     LessonClock clock;  // the lesson's time over realNow()
     SdlTitle title{window};
@@ -104,7 +88,6 @@ struct SdlPlatform::Impl {
     std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
     void show();
     bool showIfDue();
-    void sleep(double seconds);
     // The window's size or its screen changed: the picture is laid out anew.
     void windowChanged() {
         presenter->windowChanged();
@@ -129,7 +112,7 @@ SdlPlatform::Impl::Impl(const SdlOptions& options)
     SDL_ShowWindow(window);
     readRefreshRate();
     SDL_StartTextInput();
-    xSocket = xConnectionFd(window);
+    sleeper = SdlSleeper(window);
     presenter->blank();
 }
 
@@ -242,21 +225,6 @@ bool SdlPlatform::Impl::showIfDue() {
     return true;
 }
 
-void SdlPlatform::Impl::sleep(double seconds) {
-#ifdef MISHEN_HAVE_POLL
-    if (xSocket >= 0) {
-        // Every event has been taken from Xlib's queue just before, so the
-        // socket turns readable exactly when the server sends something new.
-        pollfd socket{xSocket, POLLIN, 0};
-        const int ms = int(std::ceil(std::min(seconds, socketSleepLimit) * 1000.0));
-        if (poll(&socket, 1, std::max(1, ms)) > 0 && (socket.revents & (POLLERR | POLLHUP | POLLNVAL)))
-            xSocket = -1;  // a broken connection would wake every poll at once
-        return;
-    }
-#endif
-    SDL_Delay(std::max<Uint32>(1, Uint32(std::lround(std::min(seconds, waitSlice) * 1000.0))));
-}
-
 SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>(options)) {}
 
 SdlPlatform::~SdlPlatform() = default;
@@ -303,7 +271,7 @@ void SdlPlatform::wait(double seconds) {
             sleep = std::min(sleep, std::max(0.0, *noteEnd - t));
         if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
             sleep = std::min(sleep, std::max(0.0, *repeat - t));
-        p.sleep(sleep);
+        p.sleeper.sleep(sleep);
     }
 }
 
