@@ -266,11 +266,10 @@ void SdlPlatform::wait(double seconds) {
         // Infinite while paused: the wait sleeps on, in slices, until the
         // lesson resumes (or the window closes).
         double sleep = p.clock.realSecondsFor(remaining);
-        if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
-        if (const std::optional<double> noteEnd = p.title.noteEnd())
-            sleep = std::min(sleep, std::max(0.0, *noteEnd - t));
-        if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
-            sleep = std::min(sleep, std::max(0.0, *repeat - t));
+        const auto wakeAt = [&](double at) { sleep = std::min(sleep, std::max(0.0, at - t)); };
+        if (p.held || p.redraw) wakeAt(p.lastShown + p.frameInterval);
+        if (const std::optional<double> noteEnd = p.title.noteEnd()) wakeAt(*noteEnd);
+        if (const std::optional<double> repeat = p.screenKeys->nextRepeat()) wakeAt(*repeat);
         p.sleeper.sleep(sleep);
     }
 }
