@@ -3,7 +3,7 @@
 // A key acts when pressed; «Вверх» and «Вниз» repeat while held, like a
 // keyboard's auto-repeat; a pointer that slides onto another key switches to
 // it. Free of SDL: the window hands in pointer positions and times and queues
-// the key codes that come out.
+// the key codes that come out. How the keys look is OnScreenKeysDrawing's.
 #pragma once
 
 #include <cstdint>
@@ -60,10 +60,5 @@ private:
 
 // The key under window pixel (x, y), if any.
 std::optional<ScreenKey> keyAt(const KeysPlace& place, int x, int y);
-
-// Draws the keys' strip as colour attributes (one byte a pixel, the strip's
-// width a row), each label in the program's own 8 x 16 font; the held key
-// shown pressed.
-void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector<std::uint8_t>& strip);
 
 }  // namespace mishen

@@ -2,31 +2,19 @@
 // clock. How the picture reaches the window is SdlPresenter's, what a key
 // press types is SdlKeys', what the on-screen keys type is SdlScreenKeys'.
 //
-// The classroom controls are carried out here, before a key could reach the
-// core: the lesson's clock (pause, slow motion) that every wait and now() run
-// on, full screen, and snapshots. The window title shows the clock's status.
+// The classroom keys are taken here, before a key could reach the core, and
+// carried out by SdlControls; the lesson's clock they pause and slow is the
+// one every wait and now() run on.
 //
-// Waiting never uses SDL_WaitEvent*: on X11, SDL's wake-up for a waiting
-// thread is a client message sent to the window over a second connection, and
-// when the program quits right after a key that message can reach the server
-// after the window is gone; the BadWindow error then surfaces when SDL closes
-// that connection and Xlib ends the process with status 1. Events are only
-// ever polled (SDL_PollEvent), which never arms that wake-up; in between, a
-// wait sleeps on the X connection's socket (poll) or, elsewhere, with SDL_Delay.
+// Events are only ever polled, never waited for in SDL; in between, a wait
+// sleeps in SdlSleeper, which says why.
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <poll.h>
-#define MISHEN_HAVE_POLL 1
-#endif
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -37,36 +25,19 @@
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/controls/LessonClock.h"
+#include "platform/sdl/SdlControls.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
 #include "platform/sdl/SdlScreenKeys.h"
+#include "platform/sdl/SdlSleeper.h"
+#include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
-#ifdef MISHEN_SNAPSHOTS
-#include "platform/snapshot/Snapshot.h"
-#endif
 
 namespace mishen {
 namespace {
 
-constexpr char windowTitle[] = "Мишень";
-// How long one sleep of a wait lasts when it cannot sleep on the X socket:
-// short enough that a key press is taken at once.
-constexpr double waitSlice = 0.010;
-// The longest sleep on the X socket: a signal that comes just before the
-// sleep begins is then noticed this late at most.
-constexpr double socketSleepLimit = 0.1;
 constexpr int fallbackRefreshRate = 60;
-// How long the title names a snapshot just saved.
-constexpr double noteSeconds = 4;
-
-#ifdef MISHEN_SNAPSHOTS
-// The last part of a path: the file's own name.
-std::string fileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-#endif
 
 double monotonicSeconds() {
     using namespace std::chrono;
@@ -93,11 +64,11 @@ struct SdlPlatform::Impl {
     std::uint64_t pendingPresses = 0;
     bool quit = false;
     bool pressTyped = false;  // the last key press gave its characters itself
-    int xSocket = -1;         // the X connection, when there is one
+    SdlSleeper sleeper;
 
-    LessonClock clock;     // the lesson's time over realNow()
-    std::string note;      // a passing word in the title (a snapshot saved)
-    double noteUntil = 0;  // real time the note goes at
+    LessonClock clock;  // the lesson's time over realNow()
+    SdlTitle title{window};
+    SdlControls controls{window, clock, title, [this] { return realNow(); }};
 
     explicit Impl(const SdlOptions& options);
     ~Impl();
@@ -117,11 +88,11 @@ struct SdlPlatform::Impl {
     std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
     void show();
     bool showIfDue();
-    void sleep(double seconds);
-    void carryOut(ClassroomControl control);
-    void toggleFullscreen();
-    void takeSnapshot();
-    void updateTitle();
+    // The window's size or its screen changed: the picture is laid out anew.
+    void windowChanged() {
+        presenter->windowChanged();
+        redraw = true;
+    }
 };
 
 SdlPlatform::Impl::Impl(const SdlOptions& options)
@@ -141,7 +112,7 @@ SdlPlatform::Impl::Impl(const SdlOptions& options)
     SDL_ShowWindow(window);
     readRefreshRate();
     SDL_StartTextInput();
-    xSocket = xConnectionFd(window);
+    sleeper = SdlSleeper(window);
     presenter->blank();
 }
 
@@ -170,10 +141,7 @@ void SdlPlatform::Impl::readRefreshRate() {
 }
 
 void SdlPlatform::Impl::processEvents() {
-    if (!note.empty() && realNow() >= noteUntil) {
-        note.clear();
-        updateTitle();
-    }
+    title.expire(realNow());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         screenKeys->handle(event, realNow(), screenTyped);
@@ -188,7 +156,7 @@ void SdlPlatform::Impl::processEvents() {
                     // Never a key for the core: not queued, not counted, its text
                     // (" ", "-", "+") dropped; held down, it does not repeat.
                     pressTyped = true;
-                    if (!event.key.repeat) carryOut(*control);
+                    if (!event.key.repeat && controls.carryOut(*control, display)) windowChanged();
                     break;
                 }
                 const std::string characters = keyPressCharacters(event.key.keysym);
@@ -212,17 +180,13 @@ void SdlPlatform::Impl::processEvents() {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         readRefreshRate();
-                        presenter->windowChanged();
-                        redraw = true;
+                        windowChanged();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED:
-                        presenter->windowChanged();
-                        redraw = true;
-                        break;
+                    case SDL_WINDOWEVENT_RESIZED: windowChanged(); break;
                     default: break;
                 }
                 break;
@@ -259,63 +223,6 @@ bool SdlPlatform::Impl::showIfDue() {
     if (!(held || redraw) || realNow() - lastShown < frameInterval) return false;
     show();
     return true;
-}
-
-void SdlPlatform::Impl::sleep(double seconds) {
-#ifdef MISHEN_HAVE_POLL
-    if (xSocket >= 0) {
-        // Every event has been taken from Xlib's queue just before, so the
-        // socket turns readable exactly when the server sends something new.
-        pollfd socket{xSocket, POLLIN, 0};
-        const int ms = int(std::ceil(std::min(seconds, socketSleepLimit) * 1000.0));
-        if (poll(&socket, 1, std::max(1, ms)) > 0 && (socket.revents & (POLLERR | POLLHUP | POLLNVAL)))
-            xSocket = -1;  // a broken connection would wake every poll at once
-        return;
-    }
-#endif
-    SDL_Delay(std::max<Uint32>(1, Uint32(std::lround(std::min(seconds, waitSlice) * 1000.0))));
-}
-
-void SdlPlatform::Impl::carryOut(ClassroomControl control) {
-    if (clock.apply(control, realNow())) {
-        updateTitle();
-        return;
-    }
-    if (control == ClassroomControl::fullscreen) toggleFullscreen();
-    if (control == ClassroomControl::snapshot) takeSnapshot();
-}
-
-void SdlPlatform::Impl::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        std::fprintf(stderr, "mishen: cannot switch full screen: %s\n", SDL_GetError());
-        return;
-    }
-    presenter->windowChanged();
-    redraw = true;
-}
-
-// The picture as the program has drawn it, shown or still held back.
-void SdlPlatform::Impl::takeSnapshot() {
-    if (!display) return;
-#ifdef MISHEN_SNAPSHOTS
-    const SnapshotResult result = saveSnapshot(*display);
-    std::fprintf(stderr, "%s\n", result.message.c_str());
-    note = result.saved ? "Снимок " + fileName(result.path) : std::string("Снимок не сохранён");
-#else
-    std::fprintf(stderr, "mishen: this build cannot save snapshots (it was built without libpng)\n");
-    note = "Снимок не сохранён";
-#endif
-    noteUntil = realNow() + noteSeconds;
-    updateTitle();
-}
-
-// "Мишень", then the clock's status and a passing note, each after a dash.
-void SdlPlatform::Impl::updateTitle() {
-    std::string title = windowTitle;
-    for (const std::string& part : {clock.status(), note})
-        if (!part.empty()) title += " — " + part;
-    SDL_SetWindowTitle(window, title.c_str());
 }
 
 SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>(options)) {}
@@ -359,11 +266,11 @@ void SdlPlatform::wait(double seconds) {
         // Infinite while paused: the wait sleeps on, in slices, until the
         // lesson resumes (or the window closes).
         double sleep = p.clock.realSecondsFor(remaining);
-        if (p.held || p.redraw) sleep = std::min(sleep, std::max(0.0, p.lastShown + p.frameInterval - t));
-        if (!p.note.empty()) sleep = std::min(sleep, std::max(0.0, p.noteUntil - t));
-        if (const std::optional<double> repeat = p.screenKeys->nextRepeat())
-            sleep = std::min(sleep, std::max(0.0, *repeat - t));
-        p.sleep(sleep);
+        const auto wakeAt = [&](double at) { sleep = std::min(sleep, std::max(0.0, at - t)); };
+        if (p.held || p.redraw) wakeAt(p.lastShown + p.frameInterval);
+        if (const std::optional<double> noteEnd = p.title.noteEnd()) wakeAt(*noteEnd);
+        if (const std::optional<double> repeat = p.screenKeys->nextRepeat()) wakeAt(*repeat);
+        p.sleeper.sleep(sleep);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/OnScreenKeysDrawing.h"
+
 namespace mishen {
 namespace {
 

@@ -1,16 +1,8 @@
-// The X server under the window, through SDL's window-manager info and Xlib,
-// and the character set for the window's titles.
+// The X server under the window, through SDL's window-manager info and Xlib.
 #include "platform/sdl/SdlX11.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(__unix__)
-#include <langinfo.h>
-
-#include <clocale>
-#include <cstring>
-#endif
 
 namespace mishen {
 
@@ -113,14 +105,5 @@ bool watchedWindowLost() { return false; }
 void settleWindowLoss() {}
 
 #endif
-
-void useUtf8ForWindowTitles() {
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(__unix__)
-    const auto utf8 = [] { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; };
-    if (utf8()) return;
-    if (std::setlocale(LC_CTYPE, "") && utf8()) return;
-    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
-#endif
-}
 
 }  // namespace mishen

@@ -1,7 +1,7 @@
 // What the window needs of the X server beneath SDL: the connection's socket,
-// for waits that sleep until the server sends something; the character set
-// Xlib writes window titles in; whether the server offers direct rendering;
-// and a window destroyed by another client taken as a closed one. Kept apart
+// for waits that sleep until the server sends something; whether the server
+// offers direct rendering; and a window destroyed by another client taken as
+// a closed one. Kept apart
 // because the X headers it needs define macros (Bool, Status, None ...) that
 // must not reach the rest of the code.
 #pragma once
@@ -32,12 +32,5 @@ bool watchedWindowLost();
 // about the destroyed window come while they are still taken as such: before
 // SDL closes the connection.
 void settleWindowLoss();
-
-// Xlib converts a window title through the process's character set, and the
-// C locale a program starts in lacks characters such as the dash of
-// "Мишень — Пауза": SDL then leaves the title as it was. Before SDL starts,
-// this takes the user's character set when it is UTF-8, else C.UTF-8. Only
-// LC_CTYPE changes: numbers and messages are formatted as before.
-void useUtf8ForWindowTitles();
 
 }  // namespace mishen

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/OnScreenKeys.h"
+#include "platform/sdl/OnScreenKeysDrawing.h"
 
 namespace mishen {
 namespace {

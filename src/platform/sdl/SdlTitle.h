@@ -1,0 +1,45 @@
+// The desktop window's title: the program's name, then the lesson clock's
+// status and a passing note (a snapshot saved), each after a dash; and the
+// character set Xlib needs to write it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace mishen {
+
+// The title the window opens with, and the start of every title after.
+inline constexpr char windowTitle[] = "Мишень";
+
+class SdlTitle {
+public:
+    explicit SdlTitle(SDL_Window* window) : window_(window) {}
+
+    // The lesson clock's status: empty at normal speed.
+    void showStatus(const std::string& status);
+    // A note that stays in the title for a few seconds from realNow.
+    void showNote(const std::string& note, double realNow);
+    // Takes the note out of the title once its time is up.
+    void expire(double realNow);
+    // The real time the note goes at, while there is one.
+    std::optional<double> noteEnd() const;
+
+private:
+    void update();
+
+    SDL_Window* window_;
+    std::string status_;
+    std::string note_;
+    double noteUntil_ = 0;
+};
+
+// Xlib converts a window title through the process's character set, and the
+// C locale a program starts in lacks characters such as the dash of
+// "Мишень — Пауза": SDL then leaves the title as it was. Before SDL starts,
+// this takes the user's character set when it is UTF-8, else C.UTF-8. Only
+// LC_CTYPE changes: numbers and messages are formatted as before.
+void useUtf8ForWindowTitles();
+
+}  // namespace mishen
