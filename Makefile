@@ -103,7 +103,7 @@ format: deps
 	clang-format -i $(CXX_SOURCES)
 
 format-check: deps
-	clang-format --dry-run --Werror $(CXX_SOURCES)
+	@clang-format --dry-run --Werror $(CXX_SOURCES) && echo "formatting: every C++ source as .clang-format says"
 
 # The fuzz targets: working corpora, logs and findings stay in $(FUZZ_BUILD)
 # (see fuzz/run.sh); the seeds are in fuzz/corpus/.
