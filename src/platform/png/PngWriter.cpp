@@ -41,9 +41,12 @@ std::vector<png_byte> rgbaBytes(const std::uint32_t* pixels, int width, int heig
     return bytes;
 }
 
-// Writes RGBA rows to the file, or to the vector when file is null.
-bool writeRgba(std::FILE* file, std::vector<std::uint8_t>* memory, const png_byte* rgba, int width,
-               int height) {
+// Writes one PNG to the file, or to the vector when file is null: header(png,
+// info) sets the image's header (and palette), row(y) gives the bytes of row y.
+// Neither may hold anything with a destructor: libpng's errors jump past them.
+template <class Header, class Row>
+bool writeImage(std::FILE* file, std::vector<std::uint8_t>* memory, int height, const Header& header,
+                const Row& row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
@@ -54,41 +57,40 @@ bool writeRgba(std::FILE* file, std::vector<std::uint8_t>* memory, const png_byt
         png_init_io(png, file);
     else
         png_set_write_fn(png, memory, appendBytes, flushNothing);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    header(png, info);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, rgba + std::size_t(y) * std::size_t(width) * 4);
+    png_set_packing(png);  // for the indexed picture: one attribute per byte in, two per byte in the file
+    for (int y = 0; y < height; ++y) png_write_row(png, row(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
+// Writes RGBA rows to the file, or to the vector when file is null.
+bool writeRgba(std::FILE* file, std::vector<std::uint8_t>* memory, const png_byte* rgba, int width,
+               int height) {
+    const auto header = [&](png_structp png, png_infop info) {
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    };
+    const auto row = [&](int y) { return rgba + std::size_t(y) * std::size_t(width) * 4; };
+    return writeImage(file, memory, height, header, row);
+}
+
 // Writes the raster as an indexed PNG to the file, or to the vector when file is null.
 bool writeIndexed(std::FILE* file, std::vector<std::uint8_t>* memory, const Display& display) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    if (file)
-        png_init_io(png, file);
-    else
-        png_set_write_fn(png, memory, appendBytes, flushNothing);
-    png_set_IHDR(png, info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color colours[16];
-    for (int i = 0; i < 16; ++i) {
-        const Rgb6& entry = display.palette()[std::size_t(i)];
-        colours[i] = png_color{to8Bit(entry.r), to8Bit(entry.g), to8Bit(entry.b)};
-    }
-    png_set_PLTE(png, info, colours, 16);
-    png_write_info(png, info);
-    png_set_packing(png);  // one attribute per byte in, two per byte in the file
-    for (int y = 0; y < screenHeight; ++y) png_write_row(png, display.row(y));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    const auto header = [&](png_structp png, png_infop info) {
+        png_set_IHDR(png, info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_color colours[16];
+        for (int i = 0; i < 16; ++i) {
+            const Rgb6& entry = display.palette()[std::size_t(i)];
+            colours[i] = png_color{to8Bit(entry.r), to8Bit(entry.g), to8Bit(entry.b)};
+        }
+        png_set_PLTE(png, info, colours, 16);
+    };
+    const auto row = [&](int y) { return display.row(y); };
+    return writeImage(file, memory, screenHeight, header, row);
 }
 
 }  // namespace
