@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  differenceFromPng, servedPageAndBrowser, shownPicture, waitForArea, waitForFirstPicture,
+  differenceFromPng, pageAtMenu, servedPageAndBrowser, shownPicture, waitForArea, waitForFirstPicture,
 } from './support.mjs';
 
 const brown = [170, 85, 0];
@@ -128,11 +128,7 @@ test('a whole factor that fills the room is the exact enlargement', { timeout: 3
 });
 
 test('below the raster\'s size the picture is reduced smoothly, every line kept', { timeout: 30000 }, async () => {
-  const page = await site.browser.newPage({ viewport: { width: 600, height: 400 } });
-  await page.goto(site.server.url);
-  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
-  await page.keyboard.press('Enter');
-  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  const page = await pageAtMenu(site, { width: 600, height: 400 });
   await page.waitForTimeout(200);
   // The menu's frame: one-pixel brown lines, across at these y (x 170-370)
   // and down at these x (y 130-300).

@@ -6,9 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import {
-  mirrorLines, pictureChecksum, readPixels, servedPageAndBrowser, siteDir, waitForArea,
-} from './support.mjs';
+import { mirrorLines, pageAtMenu, pictureChecksum, readPixels, servedPageAndBrowser, siteDir, waitForArea } from './support.mjs';
 
 // Shown colours of the default palette (6-bit entries scaled to 8 bits).
 const black = [0, 0, 0];
@@ -105,11 +103,7 @@ test('the page also runs opened from a file', { timeout: 60000 }, async () => {
 });
 
 test('Esc leaves the demonstration for the menu with the default palette', { timeout: 60000 }, async () => {
-  const page = await site.browser.newPage({ viewport: { width: 1400, height: 1100 } });
-  await page.goto(site.server.url);
-  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
-  await page.keyboard.press('Enter');
-  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  const page = await pageAtMenu(site, { width: 1400, height: 1100 });
   // "Демонстрация" is the fourth entry, three rows of two below the first.
   for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
   await waitForArea(page, arrowCell(16), white, { least: 8, only: [white, black] });
@@ -155,11 +149,7 @@ test('Shift alone ends the title screen\'s quiet wait', { timeout: 60000 }, asyn
 });
 
 test('the screen\'s text is there for screen readers while the full statement is shown', { timeout: 60000 }, async () => {
-  const page = await site.browser.newPage({ viewport: { width: 1024, height: 768 } });
-  await page.goto(site.server.url);
-  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
-  await page.keyboard.press('Enter');
-  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  const page = await pageAtMenu(site, { width: 1024, height: 768 });
   await page.keyboard.press('Enter');
   // The statement's lines as the screen shows them (V0 is drawn, not printed).
   const statement = [

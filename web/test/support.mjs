@@ -148,6 +148,18 @@ export async function waitForArea(page, [x0, y0, x1, y1], rgb, { least = 1, only
 // fills the room exactly, else the view drawn from it.
 export const shownPicture = (page) => page.locator('#area canvas:not([hidden])');
 
+// A new page of the served lesson with the given viewport, taken past the
+// title screen (its cyan text on row 28) with Enter to the main menu (its
+// brown frame at y 130).
+export async function pageAtMenu(site, viewport) {
+  const page = await site.browser.newPage({ viewport });
+  await page.goto(site.server.url);
+  await waitForArea(page, [184, 432, 439, 447], [0, 170, 170], { least: 100 });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], [170, 85, 0], { least: 201 });
+  return page;
+}
+
 // Waits for the first picture: the loading message gone.
 export async function waitForFirstPicture(page, timeout = 15000) {
   await page.locator('#loading').waitFor({ state: 'hidden', timeout });
