@@ -15,6 +15,8 @@
 # where the window opens at scale 1. The screenshots are left in SHOTS-FOLDER,
 # and the snapshot is moved there from the Pictures folder.
 # MISHEN_WINE_DISPLAY=N runs the X server on display :N instead of a free one.
+# The X server, cleanup and failure reports come from the end-to-end tests'
+# tests/e2e/window_lib.sh.
 set -euo pipefail
 
 usage="usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER PICTURES-FOLDER"
@@ -23,35 +25,18 @@ render=$(realpath "${2:?$usage}")
 shots=$(realpath -m "${3:?$usage}")
 pictures=$(realpath "${4:?$usage}")
 
-# Outer half: an X server of its own and a time limit for the whole group.
-if [ -z "${MISHEN_WINE_DISPLAY_READY:-}" ]; then
-    for tool in xvfb-run xdotool import compare wine; do
-        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-    done
-    export MISHEN_WINE_DISPLAY_READY=1
-    server=(-a)
-    [ -n "${MISHEN_WINE_DISPLAY:-}" ] && server=(-n "$MISHEN_WINE_DISPLAY")
-    exec timeout -k 5 120 xvfb-run "${server[@]}" -s "-screen 0 800x600x24 -nolisten tcp" \
-        "$0" "$exe" "$render" "$shots" "$pictures"
-fi
+screen=800x600
+time_limit=120
+tools=wine
+display=${MISHEN_WINE_DISPLAY:-}
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+. "$here/../../tests/e2e/window_lib.sh"
+trap 'cleanup; wineserver -k 2>/dev/null || true' EXIT
 
-# Inner half: on the Xvfb display.
 rm -rf "$shots"
 mkdir -p "$shots"
 log="$shots/mishen.log"
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-    wineserver -k 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$log" ] && { echo "--- the program's output ---" >&2; cat "$log" >&2; }
-    echo "(screenshots in $shots)" >&2
-    exit 1
-}
+fail_note="(screenshots in $shots)"
 
 "$render" menu "$shots/menu-headless.png" || fail "mishen_render menu failed"
 "$render" exit "$shots/exit-headless.png" || fail "mishen_render exit failed"
@@ -80,8 +65,6 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y, WIDTH, HEIGHT
 [ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -eq 480 ] || fail "the window is ${WIDTH}x${HEIGHT}, expected 640x480"
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true
 
-press() { xdotool key --clearmodifiers "$1" || fail "xdotool could not press $1"; }
-
 # Waits until the window's area of the screen equals the headless picture.
 differing=
 waitForPicture() {
@@ -91,7 +74,7 @@ waitForPicture() {
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $what"
         import -window root "$shots/screen.png" 2>/dev/null || fail "could not take a screenshot"
         convert "$shots/screen.png" -crop "640x480+$X+$Y" +repage "$shot"
-        differing=$(compare -metric AE "$reference" "$shot" null: 2>&1 || true)
+        differing=$(pixels_differing "$reference" "$shot")
         [ "$differing" = "0" ] && return 0
         [ "$SECONDS" -lt "$deadline" ] || fail "the $what differs from its headless picture in $differing pixels"
         sleep 0.3
@@ -129,7 +112,7 @@ until title=$(xdotool getwindowname "$wid" 2>/dev/null || true); [[ "$title" == 
     [ "$SECONDS" -lt "$deadline" ] || fail "the window title does not name the snapshot: '$title'"
     sleep 0.1
 done
-differing=$(compare -metric AE "$shots/menu-headless.png" "$shots/$new" null: 2>&1 || true)
+differing=$(pixels_differing "$shots/menu-headless.png" "$shots/$new")
 [ "$differing" = "0" ] || fail "the snapshot $new differs from the headless picture in $differing pixels"
 echo "F12: $new in the Pictures folder, 0 pixels differ from the headless picture; title '$title'"
 
@@ -140,14 +123,5 @@ waitForPicture exit "$shots/exit-headless.png" 10
 echo "exit confirmation: 0 pixels differ from the headless picture"
 
 # «Да!» ends the program; only its exit status counts.
-xdotool key --clearmodifiers Return 2>/dev/null || true
-deadline=$((SECONDS + 15))
-while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within 15 s after «Да!»"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
+confirm_exit 15 "«Да!»"
 echo "«Выход», «Да!»: exit status 0"

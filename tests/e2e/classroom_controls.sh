@@ -10,45 +10,17 @@
 # MISHEN_E2E_DISPLAY=N runs the X server on display :N instead of a free one.
 set -euo pipefail
 
-program=${1:?usage: classroom_controls.sh PATH-TO-MISHEN PATH-TO-MISHEN_RENDER FONT-FILE}
 render=${2:?usage: classroom_controls.sh PATH-TO-MISHEN PATH-TO-MISHEN_RENDER FONT-FILE}
 font=${3:?usage: classroom_controls.sh PATH-TO-MISHEN PATH-TO-MISHEN_RENDER FONT-FILE}
-[ -x "$program" ] || { echo "FAIL: $program is not an executable" >&2; exit 1; }
 [ -x "$render" ] || { echo "FAIL: $render is not an executable" >&2; exit 1; }
 [ -r "$font" ] || { echo "FAIL: cannot read the font $font" >&2; exit 1; }
 
-# Outer half: the test's own X server and a time limit for all of it.
-if [ -z "${MISHEN_E2E_DISPLAY_READY:-}" ]; then
-    for tool in xvfb-run xdotool import convert compare identify openbox python3; do
-        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-    done
-    export MISHEN_E2E_DISPLAY_READY=1
-    server=(-a)
-    [ -n "${MISHEN_E2E_DISPLAY:-}" ] && server=(-n "$MISHEN_E2E_DISPLAY")
-    exec timeout -k 5 150 xvfb-run "${server[@]}" -s "-screen 0 1024x768x24 -nolisten tcp" \
-        "$0" "$program" "$render" "$font"
-fi
-
-# Inner half: runs on the Xvfb display.
-work=$(mktemp -d)
-pid=
-wm=
-log="$work/mishen.log"
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
-    if [ -n "$wm" ] && kill -0 "$wm" 2>/dev/null; then kill "$wm" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$log" ]; then
-        echo "--- the program's output ---" >&2
-        cat "$log" >&2
-    fi
-    exit 1
-}
+screen=1024x768
+time_limit=150
+tools="identify openbox python3"
+display=${MISHEN_E2E_DISPLAY:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/window_lib.sh"
 
 # openbox with no key bindings of its own, so that every key reaches the program.
 mkdir -p "$work/home" "$work/pictures"
@@ -60,21 +32,11 @@ cat >"$work/rc.xml" <<'EOF'
   <mouse></mouse>
 </openbox_config>
 EOF
-HOME="$work/home" openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_manager env HOME="$work/home" openbox --config-file "$work/rc.xml"
 
-HOME="$work/home" XDG_PICTURES_DIR="$work/pictures" "$program" >"$log" 2>&1 &
-pid=$!
+start env HOME="$work/home" XDG_PICTURES_DIR="$work/pictures" "$program"
+xdotool windowactivate --sync "$wid" 2>/dev/null || true
 
-wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-[ -n "$wid" ] || fail "no visible window of the program appeared within 15 s"
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null || true
-
-press() { xdotool key --clearmodifiers "$1" || fail "xdotool could not press $1"; }
 title() { xdotool getwindowname "$wid"; }
 
 # Waits until the window title is the text; fails after the given seconds.
@@ -83,50 +45,6 @@ waitTitle() {
     until [ "$(title)" = "$expected" ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "window title is '$(title)' after $seconds s, expected '$expected'"
         sleep 0.1
-    done
-}
-
-shot="$work/shot.png"
-scale=0
-offsetX=0
-offsetY=0
-pictureW=640
-pictureH=480
-# The picture fills the largest 4:3 area of the window, centred; scale is its
-# whole factor (the windows here open at one, exactly).
-screenshot() {
-    timeout 10 import -window "$wid" "$shot" 2>/dev/null || fail "could not take a screenshot of window $wid"
-    local size width height
-    size=$(identify -format '%w %h' "$shot") || fail "could not read the screenshot"
-    read -r width height <<<"$size"
-    if [ $((width * 3)) -ge $((height * 4)) ]; then
-        pictureH=$height pictureW=$((height * 4 / 3))
-    else
-        pictureW=$width pictureH=$((width * 3 / 4))
-    fi
-    scale=$((pictureW / 640 < pictureH / 480 ? pictureW / 640 : pictureH / 480))
-    [ "$scale" -ge 1 ] || fail "window is ${width}x${height}, smaller than 640x480"
-    offsetX=$(((width - pictureW) / 2))
-    offsetY=$(((height - pictureH) / 2))
-}
-
-# How many window pixels of the logical rectangle x1..x2, y1..y2 have the colour (#RRGGBB).
-count() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 colour=$5
-    local x=$((offsetX + x1 * pictureW / 640)) y=$((offsetY + y1 * pictureH / 480))
-    local w=$((offsetX + (x2 + 1) * pictureW / 640 - x)) h=$((offsetY + (y2 + 1) * pictureH / 480 - y))
-    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage txt:- | grep -ci "$colour" || true
-}
-
-waitFor() {
-    local what=$1 seconds=$2 x1=$3 y1=$4 x2=$5 y2=$6 colour=$7
-    local deadline=$((SECONDS + seconds))
-    while :; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $what"
-        screenshot
-        [ "$(count "$x1" "$y1" "$x2" "$y2" "$colour")" -gt 0 ] && return 0
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what did not appear within $seconds s"
-        sleep 0.2
     done
 }
 
@@ -197,7 +115,7 @@ readingT=
 reading() {
     local before after
     before=$(now)
-    screenshot
+    picture_screenshot
     after=$(now)
     readingL=$(readL) || fail "the L readout is unreadable"
     [ -n "$readingL" ] || fail "the L readout is unreadable"
@@ -207,7 +125,7 @@ reading() {
 # --- the menu: a snapshot equal to the headless picture --------------------------
 waitTitle "Мишень" 5
 press Return
-waitFor "the menu's brown frame" 20 250 130 250 130 "#AA5500"
+picture_wait_for "the menu's brown frame" 20 250 130 250 130 "#AA5500"
 press F12
 deadline=$((SECONDS + 10))
 until compgen -G "$work/pictures/mishen-*.png" >/dev/null; do
@@ -226,7 +144,7 @@ done
 grep -qF "snapshot saved to $picture" "$log" || fail "standard error does not say where the snapshot went"
 "$render" menu "$work/menu.png" || fail "mishen_render could not draw the menu"
 [ "$(identify -format '%wx%h' "$picture")" = "640x480" ] || fail "the snapshot is not 640x480"
-differing=$(compare -metric AE "$picture" "$work/menu.png" null: 2>&1) || true
+differing=$(pixels_differing "$picture" "$work/menu.png")
 [ "$differing" = "0" ] || fail "the snapshot differs from the menu's picture in $differing pixels"
 echo "snapshot: $name equals the menu's picture"
 
@@ -234,7 +152,7 @@ echo "snapshot: $name equals the menu's picture"
 press Up
 press Up
 press Return
-waitFor "the demonstration's readouts" 10 20 5 20 5 "#0000FF"
+picture_wait_for "the demonstration's readouts" 10 20 5 20 5 "#0000FF"
 sleep 1
 reading
 first=$readingL
@@ -294,8 +212,8 @@ full="WIDTH=1024 HEIGHT=768 "
 for keys in F11 alt+Return; do
     press "$keys"
     waitGeometry "$full" "after $keys"
-    screenshot
-    [ "$(count 20 5 20 5 "#0000FF")" -gt 0 ] || fail "full screen after $keys does not show the picture"
+    picture_screenshot
+    [ "$(picture_count 20 5 20 5 "#0000FF")" -gt 0 ] || fail "full screen after $keys does not show the picture"
     press "$keys"
     waitGeometry "$windowed" "after $keys again"
 done
@@ -303,18 +221,9 @@ echo "full screen: F11 and Alt+Enter fill 1024x768 and restore $windowed"
 
 # --- leave the demonstration and the program ----------------------------------------
 press Escape
-waitFor "the menu after Esc" 10 250 130 250 130 "#AA5500"
+picture_wait_for "the menu after Esc" 10 250 130 250 130 "#AA5500"
 press Up
 press Return
-waitFor "the exit confirmation" 10 300 120 300 120 "#AA5500"
-xdotool key --clearmodifiers Return 2>/dev/null || true
-deadline=$((SECONDS + 5))
-while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within 5 s after 'Да!'"
-    sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
+picture_wait_for "the exit confirmation" 10 300 120 300 120 "#AA5500"
+confirm_exit 5 "'Да!'"
 echo "PASS: snapshot, pause, slow motion and full screen in a real window"

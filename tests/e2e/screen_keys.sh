@@ -62,7 +62,7 @@ if [ -n "$render" ]; then
     while :; do
         screenshot
         convert "$shot" -crop 640x480+0+0 +repage "$work/picture.png"
-        differing=$(compare -metric AE "$work/picture.png" "$work/short.png" null: 2>&1) || true
+        differing=$(pixels_differing "$work/picture.png" "$work/short.png")
         [ "$differing" = 0 ] && break
         [ "$SECONDS" -lt "$deadline" ] || fail "«Краткое условие» differs from the renderer's in $differing pixels"
         sleep 0.2

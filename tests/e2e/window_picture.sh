@@ -21,7 +21,7 @@ expect_picture() {
     while :; do
         screenshot
         if [ "$(window_size)" = "$size" ]; then
-            differing=$(compare -metric AE "$shot" "$expected" null: 2>&1) || true
+            differing=$(pixels_differing "$shot" "$expected")
             [ "$differing" = 0 ] && return 0
         else
             differing="a window of $(window_size)"

@@ -2,24 +2,13 @@
 // browser without WebAssembly (Chromium without its JIT), the program file
 // missing, JavaScript turned off. Each message says what to do; none offers a
 // restart that would only fail again, and none shows the key line.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, serve, siteDir, waitForArea } from './support.mjs';
+import { launchBrowser, servedPageAndBrowser, waitForArea } from './support.mjs';
 
 const cyan = [0, 170, 170];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedPageAndBrowser();
 
 // What a failed page shows: its message's text, whether it has buttons,
 // whether the key line or a picture is visible.
@@ -38,7 +27,7 @@ test('without WebAssembly the page says so and what to do', { timeout: 60000 }, 
   const jitless = await launchBrowser(['--js-flags=--jitless']);
   try {
     const page = await jitless.newPage({ viewport: { width: 1024, height: 768 } });
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     const shown = await shownFailure(page, '#failure');
     assert.match(shown.text, /WebAssembly/);
     assert.match(shown.text, /недоступен|выключен/);
@@ -51,10 +40,10 @@ test('without WebAssembly the page says so and what to do', { timeout: 60000 }, 
 });
 
 test('a missing mishen.js is reported with the files that belong together', { timeout: 30000 }, async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await site.browser.newContext({ viewport: { width: 1024, height: 768 } });
   await context.route('**/mishen.js', (route) => route.fulfill({ status: 404, body: '' }));
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   const shown = await shownFailure(page, '#failure');
   assert.match(shown.text, /mishen\.js/);
   assert.match(shown.text, /index\.html/);
@@ -64,9 +53,9 @@ test('a missing mishen.js is reported with the files that belong together', { ti
 });
 
 test('with JavaScript off only the message that it is needed shows', { timeout: 30000 }, async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, javaScriptEnabled: false });
+  const context = await site.browser.newContext({ viewport: { width: 1024, height: 768 }, javaScriptEnabled: false });
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   const shown = await shownFailure(page, '#no-script');
   assert.match(shown.text, /нужен JavaScript/);
   assert.match(shown.text, /Разрешите JavaScript|другом браузере/);
@@ -76,7 +65,7 @@ test('with JavaScript off only the message that it is needed shows', { timeout: 
 });
 
 test('«Загрузка…» stands in the picture\'s place until the first picture', { timeout: 30000 }, async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const context = await site.browser.newContext({ viewport: { width: 1024, height: 768 } });
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   await context.route('**/mishen.js', async (route) => {
@@ -84,7 +73,7 @@ test('«Загрузка…» stands in the picture\'s place until the first pic
     await route.continue();
   });
   const page = await context.newPage();
-  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+  await page.goto(site.server.url, { waitUntil: 'domcontentloaded' });
   const loading = page.locator('#loading');
   await loading.waitFor({ state: 'visible' });
   assert.equal((await loading.innerText()).trim(), 'Загрузка…');

@@ -3,27 +3,16 @@
 // buttons never cover it, a whole factor that fills the room exactly is the
 // plain nearest-neighbour enlargement, and a picture below the raster's size
 // is reduced smoothly, so that no line of it is dropped.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  differenceFromPng, launchBrowser, serve, shownPicture, siteDir, waitForArea, waitForFirstPicture,
+  differenceFromPng, pageAtMenu, servedPageAndBrowser, shownPicture, waitForArea, waitForFirstPicture,
 } from './support.mjs';
 
 const brown = [170, 85, 0];
 const cyan = [0, 170, 170];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedPageAndBrowser();
 
 // The boxes of the shown picture, the button strip and the lines under the
 // picture (null when not shown), and the viewport.
@@ -88,9 +77,9 @@ test('the picture fills the room on the screens schools have', { timeout: 90000 
   ];
   for (const { width, height, touch } of viewports) {
     const name = `${width} x ${height}`;
-    const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+    const context = await site.browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     await waitForFirstPicture(page);
     const pad = page.locator('#pad');
     // The buttons are there from the start on a touch screen; elsewhere after
@@ -107,8 +96,8 @@ test('the picture fills the room on the screens schools have', { timeout: 90000 
 });
 
 test('a mouse press on «Ввод» acts at once, without waiting for the release', { timeout: 30000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1366, height: 657 } });
-  await page.goto(server.url);
+  const page = await site.browser.newPage({ viewport: { width: 1366, height: 657 } });
+  await page.goto(site.server.url);
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   assert.equal(await page.locator('#pad').isVisible(), false, 'no buttons before a press');
   await page.mouse.click(5, 5);
@@ -122,8 +111,8 @@ test('a mouse press on «Ввод» acts at once, without waiting for the releas
 });
 
 test('a whole factor that fills the room is the exact enlargement', { timeout: 30000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 1200 } });
-  await page.goto(server.url);
+  const page = await site.browser.newPage({ viewport: { width: 1280, height: 1200 } });
+  await page.goto(site.server.url);
   await waitForFirstPicture(page);
   // Room for exactly twice the raster: 1280 wide, 960 high above the lines.
   const { status, keys } = await layout(page);
@@ -139,11 +128,7 @@ test('a whole factor that fills the room is the exact enlargement', { timeout: 3
 });
 
 test('below the raster\'s size the picture is reduced smoothly, every line kept', { timeout: 30000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 600, height: 400 } });
-  await page.goto(server.url);
-  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
-  await page.keyboard.press('Enter');
-  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  const page = await pageAtMenu(site, { width: 600, height: 400 });
   await page.waitForTimeout(200);
   // The menu's frame: one-pixel brown lines, across at these y (x 170-370)
   // and down at these x (y 130-300).
@@ -194,9 +179,9 @@ test('below the raster\'s size the picture is reduced smoothly, every line kept'
 
 test('«Во весь экран» fills the screen without the lines and back; hidden where the browser cannot', { timeout: 30000 }, async () => {
   const tablet = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true };
-  const context = await browser.newContext(tablet);
+  const context = await site.browser.newContext(tablet);
   const page = await context.newPage();
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   await waitForFirstPicture(page);
   const full = page.getByRole('button', { name: 'Во весь экран', exact: true });
   await full.tap();
@@ -211,14 +196,14 @@ test('«Во весь экран» fills the screen without the lines and back; 
   assert.equal(await full.getAttribute('aria-pressed'), 'false');
   await context.close();
 
-  const unable = await browser.newContext(tablet);
+  const unable = await site.browser.newContext(tablet);
   await unable.addInitScript(() => {
     for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
       Object.defineProperty(Document.prototype, name, { get: () => false });
     }
   });
   const other = await unable.newPage();
-  await other.goto(server.url);
+  await other.goto(site.server.url);
   await other.locator('#pad').waitFor({ state: 'visible' });
   assert.equal(await other.getByRole('button', { name: 'Во весь экран', exact: true }).count(), 0);
   await unable.close();

@@ -2,11 +2,11 @@
 // pixels on the canvas, the arrow moving, the short statement's plotted
 // column, and the end of the program through "Выход" and "Да!"; the screen's
 // text for screen readers; the classroom keys on the keyboard.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchBrowser, mirrorLines, pictureChecksum, readPixels, serve, siteDir, waitForArea } from './support.mjs';
+import { mirrorLines, pageAtMenu, pictureChecksum, readPixels, servedPageAndBrowser, siteDir, waitForArea } from './support.mjs';
 
 // Shown colours of the default palette (6-bit entries scaled to 8 bits).
 const black = [0, 0, 0];
@@ -22,21 +22,10 @@ const rowBand = (row) => [16 * (row - 1), 16 * row - 1];
 // The menu's arrow cell, column 24 (x 184-191), on a text row.
 const arrowCell = (row) => [184, rowBand(row)[0], 191, rowBand(row)[1]];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedPageAndBrowser();
 
 test('the page runs the lesson from the title screen to the end of the program', { timeout: 90000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
+  const page = await site.browser.newPage({ viewport: { width: 1400, height: 1100 } });
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('console', (message) => {
@@ -44,7 +33,7 @@ test('the page runs the lesson from the title screen to the end of the program',
   });
 
   // ?scale=integer: the whole-number display, twice in this viewport.
-  await page.goto(server.url + '?scale=integer');
+  await page.goto(site.server.url + '?scale=integer');
   assert.equal(await page.title(), 'Мишень — урок физики: выстрел из пушки по падающей бомбе');
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'screen', 'the canvas has the focus');
   assert.match(await page.locator('#keys').innerText(), /Стрелки вверх\/вниз — выбор, Enter — действие, Esc — выход из демонстрации/);
@@ -104,7 +93,7 @@ test('the page runs the lesson from the title screen to the end of the program',
 });
 
 test('the page also runs opened from a file', { timeout: 60000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+  const page = await site.browser.newPage({ viewport: { width: 800, height: 600 } });
   await page.goto(pathToFileURL(join(siteDir, 'index.html')).href + '?scale=integer');
   // The title screen's cyan prompt on row 28; the picture at scale 1 in this viewport.
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
@@ -114,11 +103,7 @@ test('the page also runs opened from a file', { timeout: 60000 }, async () => {
 });
 
 test('Esc leaves the demonstration for the menu with the default palette', { timeout: 60000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 1100 } });
-  await page.goto(server.url);
-  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
-  await page.keyboard.press('Enter');
-  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  const page = await pageAtMenu(site, { width: 1400, height: 1100 });
   // "Демонстрация" is the fourth entry, three rows of two below the first.
   for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
   await waitForArea(page, arrowCell(16), white, { least: 8, only: [white, black] });
@@ -134,8 +119,8 @@ test('Esc leaves the demonstration for the menu with the default palette', { tim
 });
 
 test('Shift alone ends the title screen\'s quiet wait', { timeout: 60000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-  await page.goto(server.url);
+  const page = await site.browser.newPage({ viewport: { width: 800, height: 600 } });
+  await page.goto(site.server.url);
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   // The sky is complete once the picture has stopped changing for a while;
   // the quiet wait of five seconds has begun then.
@@ -164,11 +149,7 @@ test('Shift alone ends the title screen\'s quiet wait', { timeout: 60000 }, asyn
 });
 
 test('the screen\'s text is there for screen readers while the full statement is shown', { timeout: 60000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-  await page.goto(server.url);
-  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
-  await page.keyboard.press('Enter');
-  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  const page = await pageAtMenu(site, { width: 1024, height: 768 });
   await page.keyboard.press('Enter');
   // The statement's lines as the screen shows them (V0 is drawn, not printed).
   const statement = [
@@ -201,8 +182,8 @@ test('the screen\'s text is there for screen readers while the full statement is
 });
 
 test('the classroom keys change the clock and never reach the lesson', { timeout: 60000 }, async () => {
-  const page = await browser.newPage({ viewport: { width: 1024, height: 768 } });
-  await page.goto(server.url);
+  const page = await site.browser.newPage({ viewport: { width: 1024, height: 768 } });
+  await page.goto(site.server.url);
   assert.match(await page.locator('#keys').innerText(), /Пробел — пауза, «−» и «\+» — медленнее и быстрее/);
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   // The title screen's quiet wait of five seconds, which any key press ends.

@@ -1,7 +1,8 @@
 // What the browser tests and the page benchmarks share: a static server for
 // the built page on 127.0.0.1, Debian's Chromium found on PATH and driven by
 // playwright-core, reading the canvas back at logical coordinates, comparing
-// it with a PNG, the desktop build's picture of a screen, and touches.
+// it with a PNG, the desktop build's picture of a screen, and touches; for a
+// test file, the served page and a browser set up before its tests.
 import { execFile } from 'node:child_process';
 import { createServer } from 'node:http';
 import { access, mkdtemp, readFile, rm, stat } from 'node:fs/promises';
@@ -10,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -98,6 +100,22 @@ export async function launchBrowser(extra = []) {
   });
 }
 
+// For the test file that calls it: the built page served and a browser
+// launched before its tests, both closed after them; the returned object
+// holds them (server, browser) while the tests run.
+export function servedPageAndBrowser() {
+  const shared = { server: undefined, browser: undefined };
+  before(async () => {
+    shared.server = await serve(siteDir);
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
+
 // The canvas's pixels in the rectangle x0..x1, y0..y1 (inclusive, logical
 // 640 x 480 coordinates), as "r,g,b" strings row by row.
 export async function readPixels(page, x0, y0, x1, y1) {
@@ -129,6 +147,18 @@ export async function waitForArea(page, [x0, y0, x1, y1], rgb, { least = 1, only
 // The canvas that shows the picture: #screen itself at a whole scale that
 // fills the room exactly, else the view drawn from it.
 export const shownPicture = (page) => page.locator('#area canvas:not([hidden])');
+
+// A new page of the served lesson with the given viewport, taken past the
+// title screen (its cyan text on row 28) with Enter to the main menu (its
+// brown frame at y 130).
+export async function pageAtMenu(site, viewport) {
+  const page = await site.browser.newPage({ viewport });
+  await page.goto(site.server.url);
+  await waitForArea(page, [184, 432, 439, 447], [0, 170, 170], { least: 100 });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], [170, 85, 0], { least: 201 });
+  return page;
+}
 
 // Waits for the first picture: the loading message gone.
 export async function waitForFirstPicture(page, timeout = 15000) {

@@ -5,12 +5,12 @@
 // picture still, slow motion shows in the status line, the snapshot is the
 // picture), «Вверх» held in the shooting phase raising ALFA half a degree per
 // repeat, and «Esc» back to the menu.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import {
-  differenceFromPng, finger, launchBrowser, middle, mirrorLines, pictureChecksum, recordSentKeys,
-  renderScreen, serve, shownPicture, siteDir, waitForArea,
+  differenceFromPng, finger, middle, mirrorLines, pictureChecksum, recordSentKeys, renderScreen,
+  servedPageAndBrowser, shownPicture, waitForArea,
 } from './support.mjs';
 
 const black = [0, 0, 0];
@@ -29,20 +29,12 @@ const devices = [
   { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
 ];
 
-let server;
-let browser;
 let shortStatement;
 
 before(async () => {
   shortStatement = await renderScreen('short');
-  server = await serve(siteDir);
-  browser = await launchBrowser();
 });
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = servedPageAndBrowser();
 
 const sentKeys = (page) => page.evaluate(() => window.sentKeys.map((k) => k.key));
 const clearSentKeys = (page) => page.evaluate(() => { window.sentKeys = []; });
@@ -65,11 +57,11 @@ async function alfa(page) {
 }
 
 async function lesson({ name, viewport, deviceScaleFactor }) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
+  const context = await site.browser.newContext({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
-  await page.goto(server.url);
+  await page.goto(site.server.url);
   const button = (label) => page.getByRole('button', { name: label, exact: true });
 
   // The title screen; the buttons are there on the first tap, and the key line names them.
