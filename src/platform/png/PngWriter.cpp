@@ -1,7 +1,7 @@
 // PNG writing through libpng. libpng reports errors by longjmp, so the
 // functions that set its jump point hold nothing with a destructor, and the
 // output callback never lets an exception run through libpng's C frames.
-#include "PngWriter.h"
+#include "platform/png/PngWriter.h"
 
 #include <png.h>
 
@@ -41,22 +41,18 @@ std::vector<png_byte> rgbaBytes(const std::uint32_t* pixels, int width, int heig
     return bytes;
 }
 
-// Writes one PNG to the file, or to the vector when file is null: header(png,
-// info) sets the image's header (and palette), row(y) gives the bytes of row y.
-// Neither may hold anything with a destructor: libpng's errors jump past them.
+// Encodes one PNG into the vector: header(png, info) sets the image's header
+// (and palette), row(y) gives the bytes of row y. Neither may hold anything
+// with a destructor: libpng's errors jump past them.
 template <class Header, class Row>
-bool writeImage(std::FILE* file, std::vector<std::uint8_t>* memory, int height, const Header& header,
-                const Row& row) {
+bool encodeImage(std::vector<std::uint8_t>* memory, int height, const Header& header, const Row& row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    if (file)
-        png_init_io(png, file);
-    else
-        png_set_write_fn(png, memory, appendBytes, flushNothing);
+    png_set_write_fn(png, memory, appendBytes, flushNothing);
     header(png, info);
     png_write_info(png, info);
     png_set_packing(png);  // for the indexed picture: one attribute per byte in, two per byte in the file
@@ -66,19 +62,18 @@ bool writeImage(std::FILE* file, std::vector<std::uint8_t>* memory, int height, 
     return true;
 }
 
-// Writes RGBA rows to the file, or to the vector when file is null.
-bool writeRgba(std::FILE* file, std::vector<std::uint8_t>* memory, const png_byte* rgba, int width,
-               int height) {
+// Encodes RGBA rows into the vector.
+bool encodeRgba(std::vector<std::uint8_t>* memory, const png_byte* rgba, int width, int height) {
     const auto header = [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     };
     const auto row = [&](int y) { return rgba + std::size_t(y) * std::size_t(width) * 4; };
-    return writeImage(file, memory, height, header, row);
+    return encodeImage(memory, height, header, row);
 }
 
-// Writes the raster as an indexed PNG to the file, or to the vector when file is null.
-bool writeIndexed(std::FILE* file, std::vector<std::uint8_t>* memory, const Display& display) {
+// Encodes the raster as an indexed PNG into the vector.
+bool encodeIndexed(std::vector<std::uint8_t>* memory, const Display& display) {
     const auto header = [&](png_structp png, png_infop info) {
         png_set_IHDR(png, info, screenWidth, screenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -90,37 +85,37 @@ bool writeIndexed(std::FILE* file, std::vector<std::uint8_t>* memory, const Disp
         png_set_PLTE(png, info, colours, 16);
     };
     const auto row = [&](int y) { return display.row(y); };
-    return writeImage(file, memory, screenHeight, header, row);
+    return encodeImage(memory, screenHeight, header, row);
+}
+
+// Writes the bytes to the file; false when it cannot be written whole.
+bool writeFile(const char* path, const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return false;
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace
 
-bool writePng(const char* path, const Display& display) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    const bool written = writeIndexed(file, nullptr, display);
-    return std::fclose(file) == 0 && written;
-}
-
 std::vector<std::uint8_t> encodePng(const Display& display) {
     std::vector<std::uint8_t> bytes;
-    if (!writeIndexed(nullptr, &bytes, display)) bytes.clear();
+    if (!encodeIndexed(&bytes, display)) bytes.clear();
     return bytes;
 }
 
-bool writeArgbPng(const char* path, const std::uint32_t* pixels, int width, int height) {
-    const std::vector<png_byte> rgba = rgbaBytes(pixels, width, height);
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    const bool written = writeRgba(file, nullptr, rgba.data(), width, height);
-    return std::fclose(file) == 0 && written;
-}
+bool writePng(const char* path, const Display& display) { return writeFile(path, encodePng(display)); }
 
 std::vector<std::uint8_t> encodeArgbPng(const std::uint32_t* pixels, int width, int height) {
     const std::vector<png_byte> rgba = rgbaBytes(pixels, width, height);
     std::vector<std::uint8_t> bytes;
-    if (!writeRgba(nullptr, &bytes, rgba.data(), width, height)) bytes.clear();
+    if (!encodeRgba(&bytes, rgba.data(), width, height)) bytes.clear();
     return bytes;
+}
+
+bool writeArgbPng(const char* path, const std::uint32_t* pixels, int width, int height) {
+    return writeFile(path, encodeArgbPng(pixels, width, height));
 }
 
 }  // namespace mishen
