@@ -7,6 +7,7 @@ namespace mishen {
 
 class Display;
 class Keyboard;
+struct Problem;
 
 // Figure strings of the two formula symbols.
 inline constexpr std::string_view v0Symbol = "c15r2f2d4f3r2e3u4e2r2f2 bd4bl2 e2r1f2d1g2l1h2u1";
@@ -15,9 +16,12 @@ inline constexpr std::string_view alphaSymbol = "c15g8l2h2u2e2r2f6r2";
 // Sets the anchor pixel in the given colour, then draws the symbol from it.
 void placeSymbol(Display& display, std::string_view symbol, int x, int y, int anchorColour);
 
+// Each screen with the lesson's own data, or with a problem's: its numbers
+// take the places of the lesson's.
 void showFullStatement(Display& display, Keyboard& keyboard);
 void showShortStatement(Display& display, Keyboard& keyboard);
 void showSolution(Display& display, Keyboard& keyboard);
+void showSolution(Display& display, Keyboard& keyboard, const Problem& problem);
 
 // The bomb's and the shell's paths as green dots on the short statement's diagram.
 void plotTrajectories(Display& display, float k, float originX, float originY, float shellAngle,

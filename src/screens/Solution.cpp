@@ -1,60 +1,131 @@
-// The mathematical solution: thirteen lines of the derivation with the Greek
-// alpha drawn into the blanks the texts leave for it, and the prompt.
+// The mathematical solution: the derivation of the aiming angle with the Greek
+// alpha drawn into the blanks the texts leave for it, the check of whether the
+// meeting happens in the air, and the prompt. The numbers come from the problem.
+#include <string>
 #include <string_view>
 
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
+#include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
 namespace mishen {
 namespace {
 
-constexpr int firstRow = 10;
 constexpr int textColumn = 10;
-
-constexpr std::string_view derivationLines[] = {
-    "Vox=Vo*cos   ",
-    "Voy=Vo*sin   ",
-    "Бомба: Yб=h-L=h-gt^2/2-координаты бомбы в момент столкновения",
-    "Координата снаряда в момент поражения: Yс=Voy*t-gt^2/2",
-    "В момент встречи: Yб=Yс",
-    "h-gt^2/2=Voy*t-gt^2/2",
-    "h=Voy*t=Vo*sin   *t",
-    "S=Vox*t",
-    "t=S/Vo*cos   ",
-    "h=Vo*sin   *S/Vo*cos   =S*sin   /cos   =S*tg   ",
-    "tg   =h/s",
-    "tg   =2880/4230=0.68",
-    "   =34`",
-};
 
 struct Anchor {
     int x, y;
 };
 
-// Upper right ends of the alphas, each 2 to 4 pixels below the top of its row.
-constexpr Anchor alphaAnchors[] = {
-    {165, 146}, {165, 163}, {200, 243}, {166, 275}, {151, 291}, {250, 291},
-    {320, 291}, {375, 291}, {440, 291}, {105, 306}, {105, 324}, {88, 339},
+// Which verdict of the check a row belongs to.
+enum class Shown { always, whenMeeting, whenMissing };
+
+// One row of the screen. `{name}` in a text stands for a number of the
+// problem (see fillNumbers); three blanks stand for an alpha, whose upper right
+// end is a fixed pixel, 2 to 4 pixels below the top of the row.
+struct SolutionRow {
+    int row;
+    std::string_view text;
+    Shown shown;
+    Anchor alphas[5];
+    int alphaCount;
 };
+
+// clang-format off
+constexpr SolutionRow solutionRows[] = {
+    {10, "Vox=Vo*cos   ", Shown::always, {{165, 146}}, 1},
+    {11, "Voy=Vo*sin   ", Shown::always, {{165, 163}}, 1},
+    {12, "Бомба: Yб=h-gt^2/2-координата бомбы в момент столкновения", Shown::always, {}, 0},
+    {13, "Координата снаряда в момент поражения: Yс=Voy*t-gt^2/2", Shown::always, {}, 0},
+    {14, "В момент встречи: Yб=Yс", Shown::always, {}, 0},
+    {15, "h-gt^2/2=Voy*t-gt^2/2", Shown::always, {}, 0},
+    {16, "h=Voy*t=Vo*sin   *t", Shown::always, {{200, 243}}, 1},
+    {17, "S=Vox*t", Shown::always, {}, 0},
+    {18, "t=S/(Vo*cos   )", Shown::always, {{174, 275}}, 1},
+    {19, "h=Vo*sin   *S/(Vo*cos   )=S*sin   /cos   =S*tg   ", Shown::always,
+     {{151, 291}, {258, 291}, {336, 291}, {391, 291}, {456, 291}}, 5},
+    {20, "tg   =h/S", Shown::always, {{105, 306}}, 1},
+    {21, "tg   ={h}/{L}={tg}", Shown::always, {{105, 324}}, 1},
+    {22, "   ={alpha}°", Shown::always, {{88, 339}}, 1},
+    {24, "Проверка при g={g} м/с^2: бомба падает до земли t1=√(2h/g)={t1} с,", Shown::always, {}, 0},
+    {25, "снаряд летит до её вертикали t2=S/(Vo*cos   )={t2} с;", Shown::always, {{413, 387}}, 1},
+    {26, "t2<=t1: снаряд встретит бомбу на высоте h-g*t2^2/2={meet} м.", Shown::whenMeeting, {}, 0},
+    {26, "t2>t1: при Vo={v0} м/с бомба упадёт раньше встречи,", Shown::whenMissing, {}, 0},
+    {27, "встреча в воздухе возможна лишь при Vo>=√(S^2+h^2)/t1={least} м/с.", Shown::whenMissing, {}, 0},
+};
+// clang-format on
+
+struct Number {
+    std::string_view name;
+    std::string written;
+};
+
+// Each `{name}` of the text replaced by the problem's number, rounded as the
+// screen prints it.
+std::string fillNumbers(std::string_view text, const Problem& problem, const ProblemAnswer& answer) {
+    const Number numbers[] = {
+        {"h", std::to_string(problem.height)},
+        {"L", std::to_string(problem.distance)},
+        {"v0", std::to_string(problem.shellSpeed)},
+        {"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)},
+        {"tg", formatFixed(answer.tanAlpha, 2)},
+        {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
+        {"t1", formatFixed(answer.bombFallTime, 1)},
+        {"t2", formatFixed(answer.shellTime, 1)},
+        {"meet", formatFixed(answer.meetHeight, 0)},
+        {"least", formatFixed(answer.leastShellSpeed, 1)},
+    };
+    std::string filled;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t open = text.find('{', i);
+        if (open == std::string_view::npos) {
+            filled += text.substr(i);
+            break;
+        }
+        const std::size_t close = text.find('}', open);
+        filled += text.substr(i, open - i);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        for (const Number& number : numbers)
+            if (number.name == name) filled += number.written;
+        i = close + 1;
+    }
+    return filled;
+}
+
+bool rowShown(Shown shown, bool meets) {
+    switch (shown) {
+        case Shown::always: return true;
+        case Shown::whenMeeting: return meets;
+        case Shown::whenMissing: return !meets;
+    }
+    return false;
+}
 
 }  // namespace
 
-void showSolution(Display& display, Keyboard& keyboard) {
+void showSolution(Display& display, Keyboard& keyboard) { showSolution(display, keyboard, lessonProblem); }
+
+void showSolution(Display& display, Keyboard& keyboard, const Problem& problem) {
     display.clearScreen();
     display.setGraphicsMode();
 
-    int row = firstRow;
-    for (std::string_view line : derivationLines) {
-        display.setTextPosition(row++, textColumn);
-        display.printText(cp866(line), true);
+    const ProblemAnswer answer = solve(problem);
+    for (const SolutionRow& row : solutionRows) {
+        if (!rowShown(row.shown, answer.meetsInAir)) continue;
+        display.setTextPosition(row.row, textColumn);
+        display.printText(cp866(fillNumbers(row.text, problem, answer)), true);
     }
 
-    // After the texts, so the opaque text cells cannot cut them.
-    for (const Anchor& a : alphaAnchors) placeSymbol(display, alphaSymbol, a.x, a.y, white);
+    // After the texts, so the opaque text cells cannot cut them; in row order.
+    for (const SolutionRow& row : solutionRows) {
+        if (!rowShown(row.shown, answer.meetsInAir)) continue;
+        for (int i = 0; i < row.alphaCount; ++i)
+            placeSymbol(display, alphaSymbol, row.alphas[i].x, row.alphas[i].y, white);
+    }
 
     // On row 30 the line break scrolls everything above up by one text row.
     promptAndWaitForEnter(display, keyboard, 30);

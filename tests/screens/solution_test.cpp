@@ -12,20 +12,33 @@
 namespace mishen::test {
 namespace {
 
-const char* const derivation[] = {
-    "Vox=Vo*cos   ",
-    "Voy=Vo*sin   ",
-    "Бомба: Yб=h-L=h-gt^2/2-координаты бомбы в момент столкновения",
-    "Координата снаряда в момент поражения: Yс=Voy*t-gt^2/2",
-    "В момент встречи: Yб=Yс",
-    "h-gt^2/2=Voy*t-gt^2/2",
-    "h=Voy*t=Vo*sin   *t",
-    "S=Vox*t",
-    "t=S/Vo*cos   ",
-    "h=Vo*sin   *S/Vo*cos   =S*sin   /cos   =S*tg   ",
-    "tg   =h/s",
-    "tg   =2880/4230=0.68",
-    "   =34`",
+// The rows as printed, before the scroll, with the lesson's data: h = 2880 m,
+// L = S = 4230 m, V0 = 180 m/s, g = 9.8 m/s^2. By hand: tg = 2880/4230 = 0.681,
+// arctan = 34.25°; t1 = √(5760/9.8) = 24.24 s; √(4230²+2880²) = 5117.35 m,
+// t2 = 5117.35/180 = 28.43 s > t1; 5117.35/24.24 = 211.08 m/s.
+struct Line {
+    int row;
+    const char* text;
+};
+
+const Line derivation[] = {
+    {10, "Vox=Vo*cos   "},
+    {11, "Voy=Vo*sin   "},
+    {12, "Бомба: Yб=h-gt^2/2-координата бомбы в момент столкновения"},
+    {13, "Координата снаряда в момент поражения: Yс=Voy*t-gt^2/2"},
+    {14, "В момент встречи: Yб=Yс"},
+    {15, "h-gt^2/2=Voy*t-gt^2/2"},
+    {16, "h=Voy*t=Vo*sin   *t"},
+    {17, "S=Vox*t"},
+    {18, "t=S/(Vo*cos   )"},
+    {19, "h=Vo*sin   *S/(Vo*cos   )=S*sin   /cos   =S*tg   "},
+    {20, "tg   =h/S"},
+    {21, "tg   =2880/4230=0.68"},
+    {22, "   =34°"},
+    {24, "Проверка при g=9.8 м/с^2: бомба падает до земли t1=√(2h/g)=24.2 с,"},
+    {25, "снаряд летит до её вертикали t2=S/(Vo*cos   )=28.4 с;"},
+    {26, "t2>t1: при Vo=180 м/с бомба упадёт раньше встречи,"},
+    {27, "встреча в воздухе возможна лишь при Vo>=√(S^2+h^2)/t1=211.1 м/с."},
 };
 
 struct Alpha {
@@ -33,10 +46,11 @@ struct Alpha {
     int row, column;  // first of the three blank cells, before the scroll
 };
 
+// In drawing order; the thirteenth, of the check's row 25, comes last.
 const Alpha alphas[] = {
-    {165, 146, 10, 20}, {165, 163, 11, 20}, {200, 243, 16, 24}, {166, 275, 18, 20},
-    {151, 291, 19, 18}, {250, 291, 19, 30}, {320, 291, 19, 39}, {375, 291, 19, 46},
-    {440, 291, 19, 54}, {105, 306, 20, 12}, {105, 324, 21, 12}, {88, 339, 22, 10},
+    {165, 146, 10, 20}, {165, 163, 11, 20}, {200, 243, 16, 24}, {174, 275, 18, 21}, {151, 291, 19, 18},
+    {258, 291, 19, 31}, {336, 291, 19, 41}, {391, 291, 19, 48}, {456, 291, 19, 56}, {105, 306, 20, 12},
+    {105, 324, 21, 12}, {88, 339, 22, 10},  {413, 387, 25, 51},
 };
 
 bool inGap(int row, int column) {
@@ -51,16 +65,25 @@ protected:
     Rig rig;
 };
 
-TEST_F(Solution, DerivationStandsOnRows9To21) {
-    for (int i = 0; i < 13; ++i) {
-        const std::string text = cp866(derivation[i]);
+TEST_F(Solution, DerivationAndCheckStandOnRows9To26) {
+    for (const Line& line : derivation) {
+        const std::string text = cp866(line.text);
         for (std::size_t j = 0; j < text.size(); ++j) {
             const int column = 10 + int(j);
-            if (inGap(10 + i, column)) continue;
-            EXPECT_TRUE(cellShows(rig.display, 9 + i, column, static_cast<unsigned char>(text[j]), 15))
-                << "line " << i + 1;
+            if (inGap(line.row, column)) continue;
+            EXPECT_TRUE(cellShows(rig.display, line.row - 1, column, static_cast<unsigned char>(text[j]), 15))
+                << "row " << line.row << " column " << column;
         }
     }
+    // Row 23 before the scroll stays empty.
+    EXPECT_TRUE(areaIs(rig.display, 0, 336, 639, 351, 0));
+}
+
+TEST_F(Solution, DegreeAndRootSignsAreTheirCodePageBytes) {
+    // "   =34°" after the scroll on row 21, ° in column 16; "√(2h/g)" of row 24 from column 61.
+    EXPECT_TRUE(cellShows(rig.display, 21, 16, 0xF8, 15));
+    EXPECT_TRUE(cellShows(rig.display, 23, 61, 0xFB, 15));
+    EXPECT_EQ(rig.display.printedText(21).substr(9, 8), std::string("   =34\xF8 "));
 }
 
 TEST_F(Solution, EachAlphaLiesWhollyInsideItsGapSixteenPixelsHigher) {
@@ -84,7 +107,7 @@ TEST_F(Solution, RowAbovePromptIsBlankAndPromptStaysOnRow30) {
 
 TEST_F(Solution, NothingElseIsOnTheScreen) {
     ScreenMask mask;
-    for (int i = 0; i < 13; ++i) mask.allowCells(9 + i, 10, int(cp866(derivation[i]).size()));
+    for (const Line& line : derivation) mask.allowCells(line.row - 1, 10, int(cp866(line.text).size()));
     mask.allowCells(30, 23, int(cp866("Для выхода в меню нажмите Enter.").size()));
     EXPECT_TRUE(mask.nothingElse(rig.display));
 }
