@@ -39,13 +39,16 @@ std::string formatFieldValue(ProblemField field, int value) {
     return formatFixed(value / 10.0, decimals);
 }
 
+std::string fieldRangeRule(ProblemField field) {
+    const auto& info = fieldInfo(field);
+    return std::string(info.key) + " must be " + formatFieldValue(field, info.least) + " to " +
+           formatFieldValue(field, info.most) + " " + std::string(info.unit);
+}
+
 std::string fieldRangeError(ProblemField field, int value) {
     const auto& info = fieldInfo(field);
     if (value >= info.least && value <= info.most) return "";
-    std::string name(info.key);
-    return name + "=" + formatFieldValue(field, value) + ": " + name + " must be " +
-           formatFieldValue(field, info.least) + " to " + formatFieldValue(field, info.most) + " " +
-           std::string(info.unit);
+    return std::string(info.key) + "=" + formatFieldValue(field, value) + ": " + fieldRangeRule(field);
 }
 
 ProblemAnswer solve(const Problem& problem) {

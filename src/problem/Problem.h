@@ -50,6 +50,8 @@ int fieldValue(const Problem& problem, ProblemField field);
 void setFieldValue(Problem& problem, ProblemField field, int value);
 // A stored value as it is written: "2880", "9.8".
 std::string formatFieldValue(ProblemField field, int value);
+// The field's range as a sentence: "h must be 100 to 9990 м".
+std::string fieldRangeRule(ProblemField field);
 // "" when the value is allowed, else a sentence naming the value and its
 // range, e.g. "h=50: h must be 100 to 9990 m".
 std::string fieldRangeError(ProblemField field, int value);

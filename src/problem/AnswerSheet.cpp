@@ -1,0 +1,87 @@
+// The answer sheet's two forms from one list of rounded answers.
+#include "problem/AnswerSheet.h"
+
+#include <string_view>
+
+#include "problem/Problem.h"
+#include "problem/Variant.h"
+
+namespace mishen {
+namespace {
+
+// One variant's data and answers as written.
+struct AnswerRow {
+    std::string variant, h, distance, v0, g, alpha, t1, t2;
+    bool meets;
+    std::string meetHeight, leastV0;
+};
+
+AnswerRow answerRow(int number) {
+    const Problem problem = variantProblem(number);
+    const ProblemAnswer answer = solve(problem);
+    return {std::to_string(number),
+            std::to_string(problem.height),
+            std::to_string(problem.distance),
+            std::to_string(problem.shellSpeed),
+            formatFieldValue(ProblemField::gravity, problem.gravityTenths),
+            std::to_string(wholeDegrees(answer.alphaDegrees)),
+            formatFixed(answer.bombFallTime, 1),
+            formatFixed(answer.shellTime, 1),
+            answer.meetsInAir,
+            answer.meetsInAir ? formatFixed(answer.meetHeight, 0) : "",
+            answer.meetsInAir ? "" : formatFixed(answer.leastShellSpeed, 1)};
+}
+
+// Characters, not bytes, of UTF-8 text: what a terminal lines up by.
+std::size_t shownWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return width;
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+    const std::size_t shown = shownWidth(text);
+    return std::string(shown < width ? width - shown : 0, ' ') + std::string(text);
+}
+
+struct Column {
+    std::string_view heading;
+    std::size_t width;
+};
+
+constexpr Column columns[] = {
+    {"Вариант", 7}, {"h, м", 6}, {"L, м", 6}, {"V₀, м/с", 8}, {"α, °", 5}, {"t1, с", 6}, {"t2, с", 6},
+};
+
+}  // namespace
+
+std::string answerTable(int first, int last) {
+    std::string table;
+    for (const Column& column : columns) table += rightAligned(column.heading, column.width) + "  ";
+    table += "Ответ\n";
+    for (int number = first; number <= last; ++number) {
+        const AnswerRow row = answerRow(number);
+        const std::string* cells[] = {&row.variant, &row.h,  &row.distance, &row.v0,
+                                      &row.alpha,   &row.t1, &row.t2};
+        std::size_t i = 0;
+        for (const std::string* cell : cells) table += rightAligned(*cell, columns[i++].width) + "  ";
+        table += row.meets ? "t2<=t1: встреча на высоте " + row.meetHeight + " м"
+                           : "t2>t1: бомба упадёт раньше, нужна V₀>=" + row.leastV0 + " м/с";
+        table += '\n';
+    }
+    return table;
+}
+
+std::string answerCsv(int first, int last) {
+    std::string csv = "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0\n";
+    for (int number = first; number <= last; ++number) {
+        const AnswerRow row = answerRow(number);
+        for (const std::string* cell :
+             {&row.variant, &row.h, &row.distance, &row.v0, &row.g, &row.alpha, &row.t1, &row.t2})
+            csv += *cell + ",";
+        csv += std::string(row.meets ? "1" : "0") + "," + row.meetHeight + "," + row.leastV0 + "\n";
+    }
+    return csv;
+}
+
+}  // namespace mishen

@@ -1,0 +1,83 @@
+// Variants for a class: each within the ranges and on its steps, neighbours
+// unlike in every value, about a third not meeting in the air, and a few
+// worked out by hand from the README's rule so that they never change.
+#include <gtest/gtest.h>
+
+#include "problem/Problem.h"
+#include "problem/Variant.h"
+
+namespace mishen {
+namespace {
+
+TEST(Variants, EveryVariantIsWithinTheRangesOnItsSteps) {
+    for (int n = firstVariant; n <= lastVariant; ++n) {
+        const Problem p = variantProblem(n);
+        for (const auto& info : problemFields)
+            ASSERT_EQ(fieldRangeError(info.field, fieldValue(p, info.field)), "") << "variant " << n;
+        ASSERT_EQ(p.height % 10, 0) << "variant " << n;
+        ASSERT_EQ(p.distance % 10, 0) << "variant " << n;
+        ASSERT_EQ(p.shellSpeed % 5, 0) << "variant " << n;
+        ASSERT_EQ(p.gravityTenths, 98) << "variant " << n;
+    }
+}
+
+TEST(Variants, NeighboursDifferInEveryValue) {
+    for (int n = firstVariant; n < lastVariant; ++n) {
+        const Problem a = variantProblem(n), b = variantProblem(n + 1);
+        ASSERT_NE(a.height, b.height) << "variants " << n << " and " << n + 1;
+        ASSERT_NE(a.distance, b.distance) << "variants " << n << " and " << n + 1;
+        ASSERT_NE(a.shellSpeed, b.shellSpeed) << "variants " << n << " and " << n + 1;
+    }
+}
+
+TEST(Variants, AboutAThirdDoNotMeetInTheAir) {
+    int missing = 0;
+    for (int n = firstVariant; n <= lastVariant; ++n) missing += !solve(variantProblem(n)).meetsInAir;
+    EXPECT_GE(missing, 280);
+    EXPECT_LE(missing, 390);
+}
+
+TEST(Variants, AreTheOnesTheRuleGives) {
+    // h = 10·(50 + 37N mod 351), L = 10·(100 + 53N mod 401), each tens count
+    // raised by one to N's parity. Variant 1: 870, 1530; least V0 =
+    // √(1530²+870²)/√(1740/9.8) = 1760.1/13.32 = 132.1; k = 2654435761 >> 16 =
+    // 40503, divisible by 3, so no meeting: 74 % of 132.1 = 97.7, 19 fives, odd
+    // like N: 95. Variant 7: 3090, 4710; least 5633.1/25.11 = 224.3; k = 21380,
+    // not divisible by 3: 110 % is 246.8, 50 fives up to 51 for odd N: 255.
+    // Variant 2: 1240, 2060; least 2404.4/15.91 = 151.1; 120 % = 181.4, 37
+    // fives up to 38 for even N: 190.
+    struct Case {
+        int number;
+        Problem problem;
+    };
+    const Case cases[] = {
+        {1, {870, 1530, 95, 98}},
+        {2, {1240, 2060, 190, 98}},
+        {7, {3090, 4710, 255, 98}},
+    };
+    for (const Case& c : cases) {
+        const Problem p = variantProblem(c.number);
+        EXPECT_EQ(p, c.problem) << "variant " << c.number << ": " << p.height << ", " << p.distance << ", "
+                                << p.shellSpeed;
+    }
+}
+
+TEST(Variants, OnlyOneToNineHundredNinetyNineExist) {
+    EXPECT_EQ(variantRangeError(1), "");
+    EXPECT_EQ(variantRangeError(999), "");
+    EXPECT_EQ(variantRangeError(0), "variant 0: the variant must be 1 to 999");
+    EXPECT_EQ(variantRangeError(1000), "variant 1000: the variant must be 1 to 999");
+}
+
+TEST(ProblemChoiceNames, NameTheVariantOrEnteredDataButNotTheLessonsOwn) {
+    EXPECT_EQ(choiceName(ProblemChoice{}), "");
+    EXPECT_EQ(choiceTag(ProblemChoice{}), "");
+    EXPECT_EQ(choiceName(variantChoice(7)), "вариант 7");
+    EXPECT_EQ(choiceTag(variantChoice(7)), "v7");
+    const ProblemChoice entered{{2000, 3000, 250, 98}, 0};
+    EXPECT_EQ(choiceName(entered), "своя задача");
+    EXPECT_EQ(choiceTag(entered), "own");
+}
+
+}  // namespace
+}  // namespace mishen
