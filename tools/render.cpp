@@ -12,6 +12,7 @@
 #include "display/ProgramStop.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/png/PngWriter.h"
+#include "problem/ProblemOptions.h"
 #include "shell/Lesson.h"
 
 namespace {
@@ -37,6 +38,7 @@ constexpr ScreenChoice screenChoices[] = {
     {"solution", LessonScreen::solution, Moment::firstKeyWait},
     {"exit", LessonScreen::exitConfirmation, Moment::firstKeyWait},
     {"demo", LessonScreen::demonstration, Moment::atSeconds},
+    {"data", LessonScreen::problemData, Moment::firstKeyWait},
 };
 
 const ScreenChoice* findScreen(std::string_view name) {
@@ -46,13 +48,19 @@ const ScreenChoice* findScreen(std::string_view name) {
 }
 
 void printUsage(std::FILE* to) {
-    std::fputs("usage: mishen_render SCREEN OUT.png [--at SECONDS]\n  SCREEN:", to);
+    std::fputs(
+        "usage: mishen_render SCREEN OUT.png [--at SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
+        "  SCREEN:",
+        to);
     const char* separator = " ";
     for (const ScreenChoice& choice : screenChoices) {
         std::fprintf(to, "%s%.*s", separator, int(choice.name.size()), choice.name.data());
         separator = ", ";
     }
-    std::fputs("\n  --at SECONDS  for demo: the moment of the run to show (default 24)\n", to);
+    std::fputs(
+        "\n  --at SECONDS  for demo: the moment of the run to show (default 24)\n"
+        "  --variant, --problem  the problem the screens show, as the program takes them\n",
+        to);
 }
 
 // Thrown once the picture is written, to leave the screen.
@@ -115,20 +123,33 @@ int main(int argc, char** argv) {
         return 0;
     }
     double demoSeconds = 24;
-    if (argc == 5 && std::string_view(argv[3]) == "--at") {
-        char* end = nullptr;
-        demoSeconds = std::strtod(argv[4], &end);
-        if (end == argv[4] || *end != '\0' || !(demoSeconds >= 0 && demoSeconds < 3600)) argc = 0;
-    } else if (argc != 3) {
-        argc = 0;
+    ProblemOptions problemOptions;
+    bool understood = argc >= 3;
+    for (int i = 3; understood && i < argc;) {
+        std::string error;
+        if (std::string_view(argv[i]) == "--at" && i + 1 < argc) {
+            char* end = nullptr;
+            demoSeconds = std::strtod(argv[i + 1], &end);
+            understood = end != argv[i + 1] && *end == '\0' && demoSeconds >= 0 && demoSeconds < 3600;
+            i += 2;
+        } else if (const int taken = parseProblemOption(argc, argv, i, problemOptions, error); taken > 0) {
+            if (!error.empty()) {
+                std::fprintf(stderr, "mishen_render: %s\n", error.c_str());
+                return 2;
+            }
+            i += taken;
+        } else {
+            understood = false;
+        }
     }
-    const ScreenChoice* choice = argc == 0 ? nullptr : findScreen(argv[1]);
-    if (!choice) {
+    const ScreenChoice* choice = understood ? findScreen(argv[1]) : nullptr;
+    if (!choice || problemOptions.answers) {
         printUsage(stderr);
         return 2;
     }
     try {
         Renderer renderer(argv[2]);
+        renderer.lesson.setProblem(problemOptions.choice);
         return renderer.render(*choice, demoSeconds) ? 0 : 1;
     } catch (const ScriptExhausted& e) {
         std::fprintf(stderr, "mishen_render: %s\n", e.what());

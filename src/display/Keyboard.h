@@ -43,6 +43,8 @@ public:
     float randomUnit();
 
     KeyQueue& queue() { return queue_; }
+    // Tells the platform the name of the problem the lesson now runs with.
+    void nameProblem(const std::string& name, const std::string& tag) { platform_.nameProblem(name, tag); }
 
 private:
     void refresh();  // present and pump

@@ -50,6 +50,13 @@ public:
     virtual void wait(double seconds) = 0;
     // Local time of day in seconds.
     virtual double timeOfDay() = 0;
+    // The problem the lesson runs with has changed: `name` (UTF-8) follows the
+    // program's name in a title ("вариант 7", "своя задача"), `tag` goes into
+    // file names ("v7", "own"); both are empty for the lesson's own data.
+    virtual void nameProblem(const std::string& name, const std::string& tag) {
+        static_cast<void>(name);
+        static_cast<void>(tag);
+    }
 };
 
 }  // namespace mishen

@@ -8,12 +8,12 @@
 namespace mishen {
 namespace {
 
-// Digits with at most `decimals` of them after one point, as a whole number
+// Digits with at most `decimals` of them after one point (or comma), as a whole number
 // of the last digit's unit ("9.8" with one decimal is 98); none for anything else.
 std::optional<int> readNumber(std::string_view text, int decimals) {
     int value = 0, digits = 0, after = -1;
     for (char c : text) {
-        if (c == '.' && after < 0 && decimals > 0 && digits > 0) {
+        if ((c == '.' || c == ',') && after < 0 && decimals > 0 && digits > 0) {
             after = 0;
             continue;
         }
@@ -53,6 +53,10 @@ std::optional<OptionValue> optionValue(int argc, const char* const* argv, int i,
 
 }  // namespace
 
+std::optional<int> readFieldValue(ProblemField field, std::string_view text) {
+    return readNumber(text, fieldInfo(field).decimals);
+}
+
 std::string parseProblem(std::string_view text, Problem& problem) {
     Problem read = lessonProblem;
     std::array<bool, problemFields.size()> seen{};
@@ -68,7 +72,7 @@ std::string parseProblem(std::string_view text, Problem& problem) {
         if (seen[index]) return std::string(info->key) + " is given twice";
         seen[index] = true;
         const std::string_view written = item.substr(equals + 1);
-        const std::optional<int> value = readNumber(written, info->decimals);
+        const std::optional<int> value = readFieldValue(info->field, written);
         if (!value)
             return std::string(info->key) + "=" + std::string(written) + ": " + fieldRangeRule(info->field);
         if (std::string error = fieldRangeError(info->field, *value); !error.empty()) return error;

@@ -3,6 +3,7 @@
 // its range; a refused one is named with the range in one line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct ProblemOptions {
     bool csv = false;
     bool problemGiven = false;  // --problem or --variant seen
 };
+
+// A value as typed for the field: digits, and for g one decimal after a point
+// or a comma ("9.8" is 98 tenths); none for anything else.
+std::optional<int> readFieldValue(ProblemField field, std::string_view text);
 
 // "h=2000,L=3000,v0=250[,g=9.8]" into `problem`: "" when every value is
 // known and in its range, else one sentence naming the first that is not.

@@ -1,5 +1,7 @@
 // The full statement of the problem: ten lines in a double brown frame, with
 // V0 drawn into the gap of line 15, and the prompt on the bottom row.
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "display/Colours.h"
@@ -7,6 +9,7 @@
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "figures/Figure.h"
+#include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
@@ -33,6 +36,24 @@ constexpr std::string_view statementLines[] = {
 };
 // clang-format on
 
+// Where the problem's numbers stand: the line (0 = row 10), the first cell
+// of the lesson's number and how many cells it takes there.
+struct NumberPlace {
+    std::size_t line, first, width;
+};
+
+constexpr NumberPlace heightPlace{4, 23, 4};      // "h=2880"
+constexpr NumberPlace shellSpeedPlace{5, 21, 3};  // "    =180"
+constexpr NumberPlace distancePlace{7, 1, 4};     // "=4230"
+
+// The number right-aligned in the cells of the lesson's number (in the code
+// page's text, one byte a cell).
+void putNumber(std::string& line, const NumberPlace& place, int value) {
+    std::string written = std::to_string(value);
+    if (written.size() < place.width) written.insert(0, place.width - written.size(), ' ');
+    line.replace(place.first, place.width, written);
+}
+
 struct Segment {
     int x1, y1, x2, y2;
 };
@@ -46,6 +67,16 @@ constexpr Segment frameLines[] = {
 }  // namespace
 
 void showFullStatement(Display& display, Keyboard& keyboard) {
+    showFullStatement(display, keyboard, lessonProblem);
+}
+
+void showFullStatement(Display& display, Keyboard& keyboard, const Problem& problem) {
+    std::string lines[std::size(statementLines)];
+    for (std::size_t i = 0; i < std::size(statementLines); ++i) lines[i] = cp866(statementLines[i]);
+    putNumber(lines[heightPlace.line], heightPlace, problem.height);
+    putNumber(lines[shellSpeedPlace.line], shellSpeedPlace, problem.shellSpeed);
+    putNumber(lines[distancePlace.line], distancePlace, problem.distance);
+
     display.clearScreen();
     display.setGraphicsMode();
 
@@ -53,9 +84,9 @@ void showFullStatement(Display& display, Keyboard& keyboard) {
     placeSymbol(display, v0Symbol, 255, 220, useForeground);
 
     int row = firstRow;
-    for (std::string_view line : statementLines) {
+    for (const std::string& line : lines) {
         display.setTextPosition(row++, textColumn);
-        display.printText(cp866(line), true);
+        display.printText(line, true);
     }
 
     // From where the first copy ended, (271, 226): inside the four blanks of row 15.

@@ -19,9 +19,16 @@ void placeSymbol(Display& display, std::string_view symbol, int x, int y, int an
 // Each screen with the lesson's own data, or with a problem's: its numbers
 // take the places of the lesson's.
 void showFullStatement(Display& display, Keyboard& keyboard);
+void showFullStatement(Display& display, Keyboard& keyboard, const Problem& problem);
 void showShortStatement(Display& display, Keyboard& keyboard);
+void showShortStatement(Display& display, Keyboard& keyboard, const Problem& problem);
 void showSolution(Display& display, Keyboard& keyboard);
 void showSolution(Display& display, Keyboard& keyboard, const Problem& problem);
+
+// The data screen: the problem's four values edited in place. True when the
+// teacher accepted them with Enter (`problem` then holds them), false after Esc
+// (`problem` unchanged).
+bool editProblem(Display& display, Keyboard& keyboard, Problem& problem);
 
 // The bomb's and the shell's paths as green dots on the short statement's diagram.
 void plotTrajectories(Display& display, float k, float originX, float originY, float shellAngle,

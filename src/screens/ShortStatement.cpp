@@ -1,8 +1,11 @@
 // The short statement: the given values at the top left and a coordinate
 // diagram with the gun at the origin, the airship at (L, h) scaled down, and
 // the bomb's and the shell's motions plotted as green dots.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <string>
 #include <string_view>
 
 #include "display/Colours.h"
@@ -10,11 +13,16 @@
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "figures/Angles.h"
+#include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 
 namespace mishen {
 namespace {
+
+// The gun's pixel: the diagram's origin.
+constexpr float originX = 150.0f;
+constexpr float originY = 320.0f;
 
 constexpr std::uint16_t solid = 0xFFFF;
 constexpr std::uint16_t dashed = 0xFF00;
@@ -78,28 +86,19 @@ void plotTrajectories(Display& display, float k, float originX, float originY, f
     }
 }
 
-void showShortStatement(Display& display, Keyboard& keyboard) {
-    constexpr float originX = 150.0f;
-    constexpr float originY = 320.0f;
-    constexpr float shellAngle = 34.0f;
-    constexpr float airshipX = 1500.0f;  // metres
-    constexpr float airshipY = 1000.0f;
-    constexpr float counterEnd = 1000.0f;
-    const float k = 9.0f / 50.0f;             // pixels per metre
-    const float bX = originX + airshipX * k;  // the airship's pixel, (420, 140)
-    const float bY = originY - airshipY * k;
+namespace {
 
-    display.clearScreen();
-    display.setGraphicsMode();
+// Where the airship and its lines stand on the diagram, in pixels.
+struct DiagramPlace {
+    int airshipX, airshipY;
+};
 
-    // Symbols first: no text below touches columns 1-3 of row 4 or 1-2 of row 7.
-    placeSymbol(display, v0Symbol, 2, 50, useForeground);
-    placeSymbol(display, alphaSymbol, 15, 100, useForeground);
-    for (const Label& label : givenValues) printLabel(display, label);
-
-    // Separator: right of the given values, then under them, above the sought angle.
-    display.drawLine(100, 1, 100, 130);
-    display.drawLine(100, 80, 1, 80);
+// The diagram up to its paths: axes, the gun, the airship at its place with
+// the height line right of it, its level line, the drop line down past the X
+// axis and the distance line. For the lesson's own place, (420, 140), every
+// line is where the lesson's diagram has it.
+void drawDiagram(Display& display, const DiagramPlace& place) {
+    const int bX = place.airshipX, bY = place.airshipY;
 
     // Axes with their arrowheads.
     cyanLine(display, 150, 75, 150, 325, solid);
@@ -114,30 +113,116 @@ void showShortStatement(Display& display, Keyboard& keyboard) {
     display.floodFill(originX + 1, originY + 1, magenta, magenta);
 
     // Height h and the airship's level.
-    cyanLine(display, 450, 325, 450, 140, dashed);
-    cyanLine(display, 470, 140, 420, 140, solid);
+    cyanLine(display, bX + 30, 325, bX + 30, bY, dashed);
+    cyanLine(display, bX + 50, bY, bX, bY, solid);
 
     // The airship's disc, filled over the level line that ends at its centre.
-    display.drawCircle(bX, bY, 7, red);
-    display.floodFill(bX + 1, bY + 1, red, red);
+    display.drawCircle(float(bX), float(bY), 7, red);
+    display.floodFill(float(bX + 1), float(bY + 1), red, red);
 
-    // The bomb's drop line in five pieces, down past the X axis.
-    cyanLine(display, 420, 155, 420, 175, solid);
-    cyanLine(display, 420, 195, 420, 215, solid);
-    cyanLine(display, 420, 235, 420, 255, dashed);
-    cyanLine(display, 420, 275, 420, 295, dashed);
-    cyanLine(display, 420, 315, 420, 365, solid);
+    // The bomb's drop line in pieces of 20 pixels, every 40, from 15 below
+    // the airship; the two before the axis region dashed; the last one solid
+    // down past the X axis.
+    int pieces = 0;
+    for (int y = bY + 15; y + 20 <= 295; y += 40) ++pieces;
+    int piece = 0;
+    for (int y = bY + 15; y + 20 <= 295; y += 40, ++piece)
+        cyanLine(display, bX, y, bX, y + 20, piece >= pieces - 2 && pieces > 2 ? dashed : solid);
+    cyanLine(display, bX, 315, bX, 365, solid);
 
     // Distance L: extension line under the gun and the dimension line.
     cyanLine(display, 150, 325, 150, 365, solid);
-    cyanLine(display, 150, 345, 420, 345, dashed);
+    cyanLine(display, 150, 345, bX, 345, dashed);
+}
 
-    plotTrajectories(display, k, originX, originY, shellAngle, airshipX, airshipY, counterEnd);
-
-    for (const Label& label : axisLabels) printLabel(display, label);
+void finishShortStatement(Display& display, Keyboard& keyboard, const DiagramPlace& place) {
+    // The dimension labels beside their lines: "L" under the middle of the
+    // distance line, "h" right of the height line at its middle.
+    const Label labels[] = {
+        axisLabels[0],
+        axisLabels[1],
+        {23, (150 + place.airshipX) / 16, "L"},
+        {(place.airshipY + 325) / 2 / 16 + 1, (place.airshipX + 44) / 8 + 1, "h"},
+    };
+    for (const Label& label : labels) printLabel(display, label);
 
     // Row 27: the line break moves the cursor to row 28 without scrolling.
     promptAndWaitForEnter(display, keyboard, 27);
+}
+
+void drawGivenValues(Display& display, const Problem& problem) {
+    // Symbols first: no text below touches columns 1-3 of row 4 or 1-2 of row 7.
+    placeSymbol(display, v0Symbol, 2, 50, useForeground);
+    placeSymbol(display, alphaSymbol, 15, 100, useForeground);
+    const std::string h = "h=" + std::to_string(problem.height) + " м";
+    const std::string distance = "L=" + std::to_string(problem.distance) + " м";
+    const std::string v0 = "=" + std::to_string(problem.shellSpeed) + " м/с";
+    const Label values[] = {
+        givenValues[0], {2, 1, h}, {3, 1, distance}, {4, 4, v0}, givenValues[4],
+    };
+    for (const Label& label : values) printLabel(display, label);
+
+    // Separator: right of the given values, then under them, above the sought angle.
+    display.drawLine(100, 1, 100, 130);
+    display.drawLine(100, 80, 1, 80);
+}
+
+// The problem's paths at the diagram's scale: from the release to the
+// meeting (or to the shell's reaching the bomb's vertical), each dot only
+// while above the ground, 10,001 passes as on the lesson's diagram.
+void plotProblemPaths(Display& display, float k, const Problem& problem) {
+    const ProblemAnswer answer = solve(problem);
+    const double g = problem.gravity();
+    const double a = answer.alphaDegrees * std::numbers::pi / 180.0;
+    const double vx = problem.shellSpeed * std::cos(a), vy = problem.shellSpeed * std::sin(a);
+    constexpr int passes = 10000;
+    for (int i = 0; i <= passes; ++i) {
+        const double t = answer.shellTime * i / passes;
+        const double fall = g * t * t / 2.0;
+        const double bombY = problem.height - fall;
+        if (bombY >= 0)
+            display.setPixel(k * float(problem.distance) + originX, originY - k * float(bombY), green);
+        const double shellY = vy * t - fall;
+        if (shellY >= 0) display.setPixel(k * float(vx * t) + originX, originY - k * float(shellY), green);
+    }
+}
+
+}  // namespace
+
+void showShortStatement(Display& display, Keyboard& keyboard) {
+    constexpr float shellAngle = 34.0f;
+    constexpr float airshipX = 1500.0f;  // metres
+    constexpr float airshipY = 1000.0f;
+    constexpr float counterEnd = 1000.0f;
+    const float k = 9.0f / 50.0f;             // pixels per metre
+    const float bX = originX + airshipX * k;  // the airship's pixel, (420, 140)
+    const float bY = originY - airshipY * k;
+
+    display.clearScreen();
+    display.setGraphicsMode();
+    drawGivenValues(display, lessonProblem);
+    drawDiagram(display, {int(bX), int(bY)});
+    plotTrajectories(display, k, originX, originY, shellAngle, airshipX, airshipY, counterEnd);
+    finishShortStatement(display, keyboard, {int(bX), int(bY)});
+}
+
+void showShortStatement(Display& display, Keyboard& keyboard, const Problem& problem) {
+    // The lesson's own diagram is a sketch, not to scale: the airship at
+    // (1500 m, 1000 m) and paths at 180 m/s that meet at it.
+    if (problem == lessonProblem) return showShortStatement(display, keyboard);
+
+    // The problem to scale in the lesson's area: the airship within 270
+    // pixels right of the gun and 180 above it.
+    const float k = std::min(270.0f / float(problem.distance), 180.0f / float(problem.height));
+    const DiagramPlace place{int(std::lround(originX + k * float(problem.distance))),
+                             int(std::lround(originY - k * float(problem.height)))};
+
+    display.clearScreen();
+    display.setGraphicsMode();
+    drawGivenValues(display, problem);
+    drawDiagram(display, place);
+    plotProblemPaths(display, k, problem);
+    finishShortStatement(display, keyboard, place);
 }
 
 }  // namespace mishen

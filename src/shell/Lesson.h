@@ -7,6 +7,7 @@
 #include "demo/DemoState.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
+#include "problem/Variant.h"
 
 namespace mishen {
 
@@ -20,7 +21,8 @@ enum class LessonScreen {
     shortStatement,
     solution,
     exitConfirmation,
-    demonstration
+    demonstration,
+    problemData
 };
 
 class Lesson {
@@ -41,11 +43,16 @@ public:
     Display& display() { return display_; }
     Keyboard& keyboard() { return keyboard_; }
     DemoState& demo() { return demo_; }
+    // The problem every screen shows: the lesson's own data unless set here
+    // (from the command line or the page) or on the data screen.
+    const ProblemChoice& problem() const { return problem_; }
+    void setProblem(const ProblemChoice& problem);
 
 private:
     Display display_;
     Keyboard keyboard_;
     DemoState demo_;
+    ProblemChoice problem_;
 };
 
 }  // namespace mishen

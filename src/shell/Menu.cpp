@@ -12,6 +12,7 @@
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "display/ProgramStop.h"
+#include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "shell/Shell.h"
 
@@ -23,20 +24,39 @@ constexpr int menuTextColumn = 30;
 constexpr int exitTextColumn = 25;
 const std::string arrow(1, '\x1a');
 
-// The menu's entries, top to bottom, and the screen each one opens.
+// The menu's entries, top to bottom, and the screen each one opens with the
+// lesson's current problem.
 struct MenuEntry {
     int row;
     std::string_view text;
-    void (*open)(Display& display, Keyboard& keyboard, DemoState& demo);
+    void (*open)(Display& display, Keyboard& keyboard, DemoState& demo, const ProblemChoice& problem);
 };
 
 constexpr MenuEntry menuEntries[] = {
-    {10, "Полное условие", [](Display& d, Keyboard& k, DemoState&) { showFullStatement(d, k); }},
-    {12, "Краткое условие", [](Display& d, Keyboard& k, DemoState&) { showShortStatement(d, k); }},
-    {14, "Мат. решение", [](Display& d, Keyboard& k, DemoState&) { showSolution(d, k); }},
-    {16, "Демонстрация", runDemonstration},
-    {18, "Выход", [](Display& d, Keyboard& k, DemoState&) { confirmExit(d, k); }},
+    {10, "Полное условие",
+     [](Display& d, Keyboard& k, DemoState&, const ProblemChoice& p) { showFullStatement(d, k, p.problem); }},
+    {12, "Краткое условие",
+     [](Display& d, Keyboard& k, DemoState&, const ProblemChoice& p) {
+         showShortStatement(d, k, p.problem);
+     }},
+    {14, "Мат. решение",
+     [](Display& d, Keyboard& k, DemoState&, const ProblemChoice& p) { showSolution(d, k, p.problem); }},
+    // The demonstration does not take the problem yet: it shows the lesson's own.
+    {16, "Демонстрация",
+     [](Display& d, Keyboard& k, DemoState& demo, const ProblemChoice&) { runDemonstration(d, k, demo); }},
+    {18, "Выход", [](Display& d, Keyboard& k, DemoState&, const ProblemChoice&) { confirmExit(d, k); }},
 };
+
+// F2 in the menu opens the data screen.
+const std::string dataScreenKey("\0<", 2);  // 0, 60
+
+// The data screen; accepted data become the lesson's problem, named for the platform.
+void changeProblem(Display& display, Keyboard& keyboard, ProblemChoice& choice) {
+    Problem typed = choice.problem;
+    if (!editProblem(display, keyboard, typed) || typed == choice.problem) return;
+    choice = {typed, 0};
+    keyboard.nameProblem(choiceName(choice), choiceTag(choice));
+}
 
 // The exit confirmation's answers; the arrow starts on the first.
 struct ExitAnswer {
@@ -101,12 +121,17 @@ void drawMenu(Display& display) {
 
 }  // namespace
 
-void startProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
+void startProgram(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
     initDemoState(demo);
-    showTitleScreen(display, keyboard, demo);
+    showTitleScreen(display, keyboard, demo, problem);
 }
 
 void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
+    ProblemChoice problem;
+    runMainMenu(display, keyboard, demo, problem);
+}
+
+void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
     for (;;) {
         drawMenu(display);
         std::size_t cursor = 0;
@@ -114,7 +139,11 @@ void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
             const std::string key = readKeyAtCursor(display, keyboard, menuEntries[cursor].row);
             cursor = moveCursor(key, cursor, std::size(menuEntries));
             if (key == keys::enter) {
-                menuEntries[cursor].open(display, keyboard, demo);
+                menuEntries[cursor].open(display, keyboard, demo, problem);
+                break;
+            }
+            if (key == dataScreenKey) {
+                changeProblem(display, keyboard, problem);
                 break;
             }
         }

@@ -5,9 +5,9 @@
 
 namespace mishen {
 
-int runProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
+int runProgram(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
     try {
-        startProgram(display, keyboard, demo);
+        startProgram(display, keyboard, demo, problem);
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const ProgramStop& stop) {

@@ -9,6 +9,7 @@
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "figures/Figure.h"
+#include "problem/Variant.h"
 #include "shell/Shell.h"
 
 namespace mishen {
@@ -50,6 +51,11 @@ int randomBelow(Keyboard& keyboard, double range) {
 }  // namespace
 
 void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
+    ProblemChoice problem;
+    showTitleScreen(display, keyboard, demo, problem);
+}
+
+void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
     display.clearScreen();
     display.setGraphicsMode();
     keyboard.seedRandom(float(keyboard.secondsSinceMidnight()));
@@ -66,7 +72,7 @@ void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
 
     for (int star = 0; star < starCount; ++star) {
         // One key per star: Enter opens the menu, anything else is dropped.
-        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demo);
+        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demo, problem);
         const int x = randomBelow(keyboard, xRange);
         const int y = randomBelow(keyboard, yRange);
         const int colour = randomBelow(keyboard, colourRange);
@@ -81,7 +87,7 @@ void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
     for (;;) {
         keyboard.sleepOrKey(quietSeconds);
         const std::string key = keyboard.pollKey();
-        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demo);
+        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demo, problem);
     }
 }
 

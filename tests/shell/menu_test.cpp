@@ -6,6 +6,7 @@
 
 #include "display/Cp866.h"
 #include "display/ProgramStop.h"
+#include "problem/Variant.h"
 #include "shell/Shell.h"
 #include "support/Rig.h"
 
@@ -191,7 +192,8 @@ TEST(ProgramStart, CreatesTheEmptyCraterTable) {
     rig.demo.craterTable[3][1] = 7;
     rig.demo.craterCount = 2;
     rig.platform.type(keys::enter);  // leaves the title screen at once
-    EXPECT_THROW(startProgram(rig.display, rig.keyboard, rig.demo), ScriptExhausted);
+    ProblemChoice problem;
+    EXPECT_THROW(startProgram(rig.display, rig.keyboard, rig.demo, problem), ScriptExhausted);
     EXPECT_EQ(rig.demo.craterLimit, 22);
     EXPECT_EQ(rig.demo.craterCount, 0);
     for (const auto& row : rig.demo.craterTable)
@@ -219,7 +221,7 @@ namespace {
 TEST(Program, YesEndsWithStatusZero) {
     Rig rig;
     for (const auto& k : {keys::enter, keys::up, keys::enter, keys::enter}) rig.platform.type(k);
-    EXPECT_EQ(runProgram(rig.display, rig.keyboard, rig.demo), 0);
+    EXPECT_EQ(rig.lesson.run(), 0);
     EXPECT_TRUE(areaIs(rig.display, 0, 0, 639, 479, 0));
 }
 
@@ -234,7 +236,7 @@ TEST(Program, AStopShowsItsMessageWaitsForAKeyAndEndsWithStatusOne) {
                     textAt(rig.display, 29, 1, "Hit any key to return to system", 15);
         })
         .type(keys::escape);
-    EXPECT_EQ(runProgram(rig.display, rig.keyboard, rig.demo), 1);
+    EXPECT_EQ(rig.lesson.run(), 1);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(rig.platform.scriptDone());
 }

@@ -1,0 +1,194 @@
+// The data screen: the teacher types the problem's four values, each shown
+// with its unit and range, in a double brown frame like the statement's.
+// Up and Down move between the fields and «По умолчанию», digits and
+// Backspace edit, Enter accepts, Esc leaves the problem as it was.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "display/Colours.h"
+#include "display/Cp866.h"
+#include "display/Display.h"
+#include "display/Keyboard.h"
+#include "problem/Problem.h"
+#include "problem/ProblemOptions.h"
+#include "screens/Screens.h"
+
+namespace mishen {
+namespace {
+
+constexpr int arrowColumn = 11;
+constexpr int labelColumn = 13;
+constexpr int valueColumn = 45;
+constexpr int valueCells = 6;  // the longest text typed and the cursor
+constexpr std::size_t longestText = 5;
+constexpr int unitColumn = 52;
+constexpr int rangeColumn = 59;
+constexpr int defaultsRow = 18;
+constexpr int messageRow = 22;
+const std::string arrow(1, '\x1a');
+const std::string backspace(1, '\b');
+
+// The fields in the order of problemFields, each on its row with its label;
+// the shell speed's label leaves four blanks for the V0 symbol.
+struct FieldLine {
+    int row;
+    std::string_view label;
+    std::string_view name;  // as the refusal names the value
+};
+
+constexpr FieldLine fieldLines[] = {
+    {9, "Высота дирижабля над землей  h =", "h"},
+    {11, "Расстояние от орудия до него L =", "L"},
+    {13, "Начальная скорость снаряда     =", "Vo"},
+    {15, "Ускорение свободного падения g =", "g"},
+};
+constexpr std::size_t fieldCount = std::size(fieldLines);
+constexpr std::size_t defaultsChoice = fieldCount;  // the line «По умолчанию»
+
+// V0 in the blanks of the shell speed's label (columns 40-43), 3 pixels below the row's top.
+constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
+
+struct FrameLine {
+    int x1, y1, x2, y2;
+};
+
+// Inner rectangle, then outer, 7 pixels apart, round rows 8 to 19.
+constexpr FrameLine frameLines[] = {
+    {64, 116, 600, 116}, {64, 116, 64, 308}, {64, 308, 600, 308}, {600, 308, 600, 116},
+    {57, 109, 607, 109}, {57, 109, 57, 315}, {57, 315, 607, 315}, {607, 315, 607, 109},
+};
+
+void printAt(Display& display, int row, int column, const std::string& text, int colour) {
+    display.setTextColor(colour);
+    display.setTextPosition(row, column);
+    display.printText(text, false);
+}
+
+std::string rangeText(ProblemField field) {
+    const ProblemFieldInfo& info = fieldInfo(field);
+    return "от " + formatFieldValue(field, info.least) + " до " + formatFieldValue(field, info.most);
+}
+
+// What the screen holds while the teacher types.
+struct Editing {
+    std::array<std::string, fieldCount> texts;  // as typed
+    std::size_t choice = 0;                     // a field, or defaultsChoice
+    bool fresh = true;                          // the first digit replaces the text
+    std::string refusal;                        // shown in red until the next key
+};
+
+void fillTexts(Editing& editing, const Problem& problem) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        const ProblemField field = problemFields[i].field;
+        editing.texts[i] = formatFieldValue(field, fieldValue(problem, field));
+    }
+}
+
+void draw(Display& display, const Editing& editing) {
+    display.clearScreen();
+    display.setGraphicsMode();
+    printAt(display, 1, 4, cp866("Вверх/вниз - поле, цифры и Backspace - значение, Enter - принять,"), cyan);
+    printAt(display, 2, 4, cp866("Esc - выход без изменений."), cyan);
+    printAt(display, 5, 34, cp866("ДАННЫЕ ЗАДАЧИ"), white);
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        const FieldLine& line = fieldLines[i];
+        const ProblemField field = problemFields[i].field;
+        const bool current = editing.choice == i;
+        printAt(display, line.row, labelColumn, cp866(line.label), white);
+        std::string value = editing.texts[i] + (current ? "_" : "");
+        if (value.size() < valueCells) value.append(valueCells - value.size(), ' ');
+        printAt(display, line.row, valueColumn, value, current ? yellow : white);
+        printAt(display, line.row, unitColumn, cp866(fieldInfo(field).unit), white);
+        printAt(display, line.row, rangeColumn, cp866(rangeText(field)), lightGrey);
+    }
+    printAt(display, defaultsRow, labelColumn, cp866("По умолчанию (данные урока)"), white);
+    const int arrowRow = editing.choice == defaultsChoice ? defaultsRow : fieldLines[editing.choice].row;
+    printAt(display, arrowRow, arrowColumn, arrow, white);
+    if (!editing.refusal.empty())
+        printAt(display, messageRow, labelColumn, cp866(editing.refusal), brightRed);
+    display.setTextColor(white);
+
+    placeSymbol(display, v0Symbol, v0X, v0Y, white);
+    for (const FrameLine& l : frameLines)
+        display.drawLine(float(l.x1), float(l.y1), float(l.x2), float(l.y2), brown);
+}
+
+// "" when the field's text is a value in its range, else the refusal.
+std::string refusalOf(const Editing& editing, std::size_t i) {
+    const ProblemField field = problemFields[i].field;
+    const std::optional<int> value = readFieldValue(field, editing.texts[i]);
+    const ProblemFieldInfo& info = fieldInfo(field);
+    if (value && *value >= info.least && *value <= info.most) return "";
+    return std::string(fieldLines[i].name) + "=" + editing.texts[i] + ": допустимо " + rangeText(field) +
+           " " + std::string(info.unit) + ".";
+}
+
+void type(Editing& editing, const std::string& key) {
+    std::string& text = editing.texts[editing.choice];
+    if (key == backspace) {
+        if (!text.empty()) text.pop_back();
+    } else {
+        if (editing.fresh) text.clear();
+        if (text.size() < longestText) text += key;
+    }
+    editing.fresh = false;
+}
+
+bool typeable(const std::string& key, std::size_t choice) {
+    if (key.size() != 1) return false;
+    const char c = key[0];
+    if (c >= '0' && c <= '9') return true;
+    if (c == '\b') return true;
+    return (c == '.' || c == ',') && problemFields[choice].decimals > 0;
+}
+
+}  // namespace
+
+bool editProblem(Display& display, Keyboard& keyboard, Problem& problem) {
+    Editing editing;
+    fillTexts(editing, problem);
+    for (;;) {
+        draw(display, editing);
+        const std::string key = keyboard.waitKey();
+        editing.refusal.clear();
+        if (key == keys::escape) return false;
+        const bool onField = editing.choice < fieldCount;
+        if (key == keys::up || key == keys::down) {
+            // A field is left only with a value the problem allows.
+            if (onField) editing.refusal = refusalOf(editing, editing.choice);
+            if (!editing.refusal.empty()) continue;
+            const std::size_t choices = fieldCount + 1;
+            editing.choice =
+                key == keys::down ? (editing.choice + 1) % choices : (editing.choice + choices - 1) % choices;
+            editing.fresh = true;
+        } else if (key == keys::enter) {
+            if (!onField) {
+                fillTexts(editing, lessonProblem);
+                editing.choice = 0;
+                editing.fresh = true;
+                continue;
+            }
+            Problem typed = problem;
+            for (std::size_t i = 0; i < fieldCount && editing.refusal.empty(); ++i) {
+                editing.refusal = refusalOf(editing, i);
+                if (!editing.refusal.empty()) {
+                    editing.choice = i;
+                    editing.fresh = false;
+                } else {
+                    setFieldValue(typed, problemFields[i].field,
+                                  *readFieldValue(problemFields[i].field, editing.texts[i]));
+                }
+            }
+            if (!editing.refusal.empty()) continue;
+            problem = typed;
+            return true;
+        } else if (onField && typeable(key, editing.choice)) {
+            type(editing, key);
+        }
+    }
+}
+
+}  // namespace mishen
