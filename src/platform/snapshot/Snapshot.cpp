@@ -156,17 +156,18 @@ std::string picturesFolder() {
 #endif
 }
 
-std::string snapshotName(const std::tm& localTime, int copy) {
+std::string snapshotName(const std::tm& localTime, int copy, const std::string& problemTag) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", localTime.tm_year + 1900,
                   localTime.tm_mon + 1, localTime.tm_mday, localTime.tm_hour, localTime.tm_min,
                   localTime.tm_sec);
-    std::string name = std::string("mishen-") + stamp;
+    std::string name = "mishen-" + (problemTag.empty() ? "" : problemTag + "-") + stamp;
     if (copy > 1) name += "-" + std::to_string(copy);
     return name + ".png";
 }
 
-SnapshotResult saveSnapshot(const Display& display, const std::string& folder, const std::tm& localTime) {
+SnapshotResult saveSnapshot(const Display& display, const std::string& folder, const std::tm& localTime,
+                            const std::string& problemTag) {
     SnapshotResult result;
     try {
         const std::vector<std::uint8_t> bytes = encodePng(display);
@@ -180,7 +181,7 @@ SnapshotResult saveSnapshot(const Display& display, const std::string& folder, c
         int error = 0;
         std::string path;
         for (int copy = 1; copy <= maxCopies && fd < 0; ++copy) {
-            path = base + snapshotName(localTime, copy);
+            path = base + snapshotName(localTime, copy, problemTag);
             fd = createExclusive(path);
             error = fd < 0 ? errno : 0;
             if (fd < 0 && error != EEXIST) break;
@@ -208,7 +209,7 @@ SnapshotResult saveSnapshot(const Display& display, const std::string& folder, c
     return result;
 }
 
-SnapshotResult saveSnapshot(const Display& display) {
+SnapshotResult saveSnapshot(const Display& display, const std::string& problemTag) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -224,7 +225,7 @@ SnapshotResult saveSnapshot(const Display& display) {
         result.message = std::string("mishen: cannot find the pictures folder: ") + e.what();
         return result;
     }
-    return saveSnapshot(display, folder, local);
+    return saveSnapshot(display, folder, local, problemTag);
 }
 
 }  // namespace mishen

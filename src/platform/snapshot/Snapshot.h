@@ -20,15 +20,17 @@ struct SnapshotResult {
 // exists, else the home folder. On Windows the known Pictures folder.
 std::string picturesFolder();
 
-// "mishen-YYYYMMDD-HHMMSS.png", with "-2", "-3" ... before ".png" for later copies.
-std::string snapshotName(const std::tm& localTime, int copy);
+// "mishen-YYYYMMDD-HHMMSS.png", with "-2", "-3" ... before ".png" for later
+// copies; a problem's tag comes after "mishen-" ("mishen-v7-…png").
+std::string snapshotName(const std::tm& localTime, int copy, const std::string& problemTag = "");
 
 // Saves the picture as it is now into the folder, named after the local time
 // with the first copy number free (the file is created exclusively, so two
 // snapshots never write into one file). Never throws: a folder that cannot be
 // written gives saved == false and a message naming it.
-SnapshotResult saveSnapshot(const Display& display, const std::string& folder, const std::tm& localTime);
+SnapshotResult saveSnapshot(const Display& display, const std::string& folder, const std::tm& localTime,
+                            const std::string& problemTag = "");
 // The same into the pictures folder at the present local time.
-SnapshotResult saveSnapshot(const Display& display);
+SnapshotResult saveSnapshot(const Display& display, const std::string& problemTag = "");
 
 }  // namespace mishen

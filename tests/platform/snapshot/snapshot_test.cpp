@@ -150,6 +150,8 @@ TEST(Snapshot, NameIsTheLocalDateAndTime) {
     std::tm t = march5();
     EXPECT_EQ(snapshotName(t, 1), "mishen-20240305-090807.png");
     EXPECT_EQ(snapshotName(t, 12), "mishen-20240305-090807-12.png");
+    EXPECT_EQ(snapshotName(t, 1, "v7"), "mishen-v7-20240305-090807.png");
+    EXPECT_EQ(snapshotName(t, 2, "own"), "mishen-own-20240305-090807-2.png");
     t.tm_year = 1999 - 1900;
     t.tm_mon = 11;
     t.tm_mday = 31;
