@@ -19,6 +19,11 @@ constexpr double noteSeconds = 4;
 
 }  // namespace
 
+void SdlTitle::showProblem(const std::string& problem) {
+    problem_ = problem;
+    update();
+}
+
 void SdlTitle::showStatus(const std::string& status) {
     status_ = status;
     update();
@@ -43,7 +48,7 @@ std::optional<double> SdlTitle::noteEnd() const {
 
 void SdlTitle::update() {
     std::string title = windowTitle;
-    for (const std::string& part : {status_, note_})
+    for (const std::string& part : {problem_, status_, note_})
         if (!part.empty()) title += " — " + part;
     SDL_SetWindowTitle(window_, title.c_str());
 }

@@ -17,6 +17,9 @@ class SdlTitle {
 public:
     explicit SdlTitle(SDL_Window* window) : window_(window) {}
 
+    // The problem's name right after the program's ("вариант 7"): empty for
+    // the lesson's own data.
+    void showProblem(const std::string& problem);
     // The lesson clock's status: empty at normal speed.
     void showStatus(const std::string& status);
     // A note that stays in the title for a few seconds from realNow.
@@ -30,6 +33,7 @@ private:
     void update();
 
     SDL_Window* window_;
+    std::string problem_;
     std::string status_;
     std::string note_;
     double noteUntil_ = 0;
