@@ -1,4 +1,4 @@
-// The desktop window's title: the program's name, then the lesson clock's
+// The desktop window's title: the program's name, then the problem's name, the lesson clock's
 // status and a passing note (a snapshot saved), each after a dash; and the
 // character set Xlib needs to write it.
 #pragma once
