@@ -48,7 +48,7 @@ bool SdlControls::toggleFullscreen() {
 // The picture as the program has drawn it, shown or still held back.
 void SdlControls::takeSnapshot(const Display& display) {
 #ifdef MISHEN_SNAPSHOTS
-    const SnapshotResult result = saveSnapshot(display);
+    const SnapshotResult result = saveSnapshot(display, snapshotTag_);
     std::fprintf(stderr, "%s\n", result.message.c_str());
     const std::string note = result.saved ? "Снимок " + fileName(result.path) : "Снимок не сохранён";
 #else

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/controls/ClassroomControl.h"
@@ -26,6 +27,8 @@ public:
     // (there is none before the first picture). Returns whether the window
     // went to or from full screen: its picture is then laid out anew.
     bool carryOut(ClassroomControl control, const Display* display);
+    // The problem's tag that snapshot names carry ("v7"; empty for the lesson's own data).
+    void setSnapshotTag(const std::string& tag) { snapshotTag_ = tag; }
 
 private:
     bool toggleFullscreen();
@@ -35,6 +38,7 @@ private:
     LessonClock& clock_;
     SdlTitle& title_;
     std::function<double()> realNow_;
+    std::string snapshotTag_;
 };
 
 }  // namespace mishen

@@ -288,4 +288,9 @@ double SdlPlatform::timeOfDay() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999);
 }
 
+void SdlPlatform::nameProblem(const std::string& name, const std::string& tag) {
+    impl_->title.showProblem(name);
+    impl_->controls.setSnapshotTag(tag);
+}
+
 }  // namespace mishen

@@ -51,6 +51,8 @@ public:
     // picture, for lesson seconds: while paused it does not run out.
     void wait(double seconds) override;
     double timeOfDay() override;
+    // Into the window's title and the snapshots' names.
+    void nameProblem(const std::string& name, const std::string& tag) override;
 
 private:
     struct Impl;
