@@ -26,9 +26,12 @@ Problem variantProblem(int number) {
     problem.height = 10 * heightTens;
     problem.distance = 10 * distanceTens;
 
-    // V0 a little above or below the least speed for a meeting in the air.
+    // V0 a little above or below the least speed for a meeting in the air:
+    // below it for one variant of each three (1-3, 4-6, ...), which one chosen
+    // by the hash, so that any run of variants a class is given has its third.
     const double least = solve(problem).leastShellSpeed;
-    const bool meets = spread(number) % 3 != 0;
+    const int block = (number - 1) / 3;
+    const bool meets = (number - 1) % 3 != int(spread(block) % 3);
     int fives = 0;
     if (meets) {
         const int percent = 110 + 5 * (number % 7);  // 110 to 140 % of the least

@@ -1,5 +1,5 @@
 // Variants for a class: each within the ranges and on its steps, neighbours
-// unlike in every value, about a third not meeting in the air, and a few
+// unlike in every value, one of each three not meeting in the air, and a few
 // worked out by hand from the README's rule so that they never change.
 #include <gtest/gtest.h>
 
@@ -30,22 +30,26 @@ TEST(Variants, NeighboursDifferInEveryValue) {
     }
 }
 
-TEST(Variants, AboutAThirdDoNotMeetInTheAir) {
-    int missing = 0;
-    for (int n = firstVariant; n <= lastVariant; ++n) missing += !solve(variantProblem(n)).meetsInAir;
-    EXPECT_GE(missing, 280);
-    EXPECT_LE(missing, 390);
+TEST(Variants, OneOfEachThreeDoesNotMeetInTheAir) {
+    for (int first = firstVariant; first <= lastVariant; first += 3) {
+        int missing = 0;
+        for (int n = first; n < first + 3; ++n) missing += !solve(variantProblem(n)).meetsInAir;
+        ASSERT_EQ(missing, 1) << "variants " << first << " to " << first + 2;
+    }
 }
 
 TEST(Variants, AreTheOnesTheRuleGives) {
     // h = 10·(50 + 37N mod 351), L = 10·(100 + 53N mod 401), each tens count
-    // raised by one to N's parity. Variant 1: 870, 1530; least V0 =
-    // √(1530²+870²)/√(1740/9.8) = 1760.1/13.32 = 132.1; k = 2654435761 >> 16 =
-    // 40503, divisible by 3, so no meeting: 74 % of 132.1 = 97.7, 19 fives, odd
-    // like N: 95. Variant 7: 3090, 4710; least 5633.1/25.11 = 224.3; k = 21380,
-    // not divisible by 3: 110 % is 246.8, 50 fives up to 51 for odd N: 255.
-    // Variant 2: 1240, 2060; least 2404.4/15.91 = 151.1; 120 % = 181.4, 37
-    // fives up to 38 for even N: 190.
+    // raised by one to N's parity. Of variants 3b+1..3b+3 the one at position
+    // k mod 3, k = (2654435761·b mod 2³²) >> 16, does not meet in the air.
+    // Variant 1: 870, 1530; least V0 = √(1530²+870²)/√(1740/9.8) =
+    // 1760.1/13.32 = 132.1; b = 0, k = 0: position 0, no meeting; 74 % of
+    // 132.1 = 97.7, 19 fives, odd like N: 95. Variant 2: 1240, 2060; least
+    // 2404.4/15.91 = 151.1; meets; 120 % = 181.4, 37 fives up to 38 for even
+    // N: 190. Variant 7: 3090, 4710; least 5633.1/25.11 = 224.3; b = 2,
+    // k = 5308871522 − 2³² = 1013904226 >> 16 = 15470, 15470 mod 3 = 2, so
+    // variant 9 does not meet and 7 does: 110 % is 246.8, 50 fives up to 51
+    // for odd N: 255.
     struct Case {
         int number;
         Problem problem;
