@@ -1,0 +1,20 @@
+// The answer sheet for the page «Варианты и ответы» (web/answers.html): the
+// variants FIRST-LAST given as the one argument, printed as CSV, computed by
+// the same core as the lesson so that the page's cards and key match it.
+#include <cstdio>
+#include <string>
+
+#include "problem/AnswerSheet.h"
+#include "problem/ProblemOptions.h"
+
+int main(int argc, char** argv) {
+    int first = 1, last = 30;
+    if (argc > 1) {
+        if (const std::string error = mishen::parseVariantRange(argv[1], first, last); !error.empty()) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::fputs(mishen::answerCsv(first, last).c_str(), stdout);
+    return 0;
+}

@@ -1,0 +1,241 @@
+// The teacher's problem on the page: the address's ?h=…&L=…&v0=…&g=… or
+// ?variant=N handed to the program as its command-line options, the page's
+// title naming the problem, a note when the address's problem was refused,
+// and «Своя задача»: a form with the program's own fields and ranges, a link
+// for the class that opens the lesson with that problem, and the printable
+// «Варианты и ответы». Loaded after the page's script and before mishen.js.
+(function () {
+  'use strict';
+  var Module = window.Module;
+  if (!Module) return;
+  var baseTitle = document.title;
+
+  // --- the address -----------------------------------------------------------
+
+  var query = new URLSearchParams(window.location.search);
+  var keys = ['h', 'L', 'v0', 'g'];
+  var args = [];
+  if (query.has('variant')) {
+    args = ['--variant', query.get('variant')];
+  } else if (keys.some(function (key) { return query.has(key); })) {
+    args = ['--problem', keys.filter(function (key) { return query.has(key); })
+      .map(function (key) { return key + '=' + query.get(key); }).join(',')];
+  }
+  Module.arguments = args;
+
+  // --- the panel ---------------------------------------------------------------
+
+  var style = document.createElement('style');
+  style.textContent =
+    '#problem-open { position: fixed; right: 4px; bottom: 2px; z-index: 2; font: 14px sans-serif; ' +
+    '  color: #fff; background: #223; border: 2px solid #557; border-radius: 8px; padding: 2px 10px; ' +
+    '  min-height: 32px; }\n' +
+    '#keys { padding-left: 136px !important; padding-right: 136px !important; }\n' +
+    '.full #problem-open { display: none; }\n' +
+    '#problem-panel { position: fixed; bottom: 48px; right: 6px; z-index: 2; max-width: 26em; ' +
+    '  background: #112; color: #ddd; border: 2px solid #557; border-radius: 8px; padding: 12px 16px; ' +
+    '  font: 16px/1.4 sans-serif; max-height: calc(100% - 80px); overflow: auto; }\n' +
+    '#problem-panel h2 { font-size: 18px; margin: 0 0 8px; color: #fff; }\n' +
+    '#problem-panel label { display: grid; grid-template-columns: 1fr 7em; gap: 8px; align-items: center; ' +
+    '  margin: 6px 0; }\n' +
+    '#problem-panel input { font: inherit; width: 100%; box-sizing: border-box; min-height: 40px; }\n' +
+    '#problem-panel .range { grid-column: 1 / 3; font-size: 13px; color: #99a; margin-top: -4px; }\n' +
+    '#problem-panel .buttons { display: flex; flex-wrap: wrap; gap: 8px; margin-top: 12px; }\n' +
+    '#problem-panel button, #problem-panel a.button { font: inherit; min-height: 44px; padding: 6px 12px; ' +
+    '  color: #fff; background: #334; border: 2px solid #557; border-radius: 8px; text-decoration: none; ' +
+    '  display: inline-flex; align-items: center; }\n' +
+    '#problem-note { position: fixed; left: 6px; top: 6px; z-index: 2; max-width: 40em; margin: 0; ' +
+    '  padding: 6px 12px; background: #400; color: #fff; border-radius: 8px; font: 14px sans-serif; }\n' +
+    '#problem-copied { font-size: 14px; color: #ff5; margin: 8px 0 0; }\n';
+  document.head.appendChild(style);
+
+  var open = document.createElement('button');
+  open.type = 'button';
+  open.id = 'problem-open';
+  open.textContent = 'Своя задача';
+  open.setAttribute('aria-expanded', 'false');
+  open.setAttribute('aria-controls', 'problem-panel');
+  open.hidden = true;  // until the program has told its fields
+
+  var panel = document.createElement('section');
+  panel.id = 'problem-panel';
+  panel.setAttribute('aria-labelledby', 'problem-heading');
+  panel.hidden = true;
+
+  var note = document.createElement('p');
+  note.id = 'problem-note';
+  note.setAttribute('role', 'alert');
+  note.hidden = true;
+  note.addEventListener('click', function () { note.hidden = true; });
+
+  // The button at the right end of the key line under the picture.
+  document.body.appendChild(open);
+  document.body.appendChild(panel);
+  document.body.appendChild(note);
+
+  // Keys typed in the panel are the form's, not the lesson's: this listener
+  // comes before the program's on the window and keeps them from it.
+  window.addEventListener('keydown', function (event) {
+    if (!panel.contains(event.target)) return;
+    event.stopImmediatePropagation();
+    if (event.key === 'Escape') showPanel(false);
+  }, true);
+
+  function showPanel(shown) {
+    panel.hidden = !shown;
+    open.setAttribute('aria-expanded', String(shown));
+    if (shown) {
+      var first = panel.querySelector('input');
+      if (first) first.focus();
+    } else {
+      var canvas = document.querySelector('#area canvas:not([hidden])');
+      if (canvas) canvas.focus();
+    }
+  }
+  open.addEventListener('click', function () { showPanel(panel.hidden); });
+
+  var labels = {
+    h: 'Высота дирижабля h',
+    L: 'Расстояние до дирижабля по горизонтали L',
+    v0: 'Начальная скорость снаряда V₀',
+    g: 'Ускорение свободного падения g'
+  };
+
+  // The page's own address with the problem's parameters (and the page's
+  // other ones, such as scale=integer, kept).
+  function lessonLink(values) {
+    var url = new URL(window.location.href);
+    ['variant'].concat(keys).forEach(function (key) { url.searchParams.delete(key); });
+    Object.keys(values).forEach(function (key) { url.searchParams.set(key, values[key]); });
+    url.hash = '';
+    return url.href;
+  }
+
+  function buildForm(problem) {
+    panel.textContent = '';
+    var heading = document.createElement('h2');
+    heading.id = 'problem-heading';
+    heading.textContent = 'Своя задача';
+    panel.appendChild(heading);
+
+    var form = document.createElement('form');
+    form.id = 'problem-form';
+    form.noValidate = false;
+    problem.fields.forEach(function (field) {
+      var label = document.createElement('label');
+      var text = document.createElement('span');
+      text.textContent = (labels[field.key] || field.key) + ', ' + field.unit;
+      var input = document.createElement('input');
+      input.type = 'number';
+      input.name = field.key;
+      input.required = true;
+      input.inputMode = field.step === '1' ? 'numeric' : 'decimal';
+      input.min = field.least;
+      input.max = field.most;
+      input.step = field.step;
+      input.value = field.value;
+      var range = document.createElement('span');
+      range.className = 'range';
+      range.id = 'problem-range-' + field.key;
+      range.textContent = 'от ' + field.least + ' до ' + field.most + ' ' + field.unit;
+      input.setAttribute('aria-describedby', range.id);
+      label.appendChild(text);
+      label.appendChild(input);
+      label.appendChild(range);
+      form.appendChild(label);
+    });
+
+    var buttons = document.createElement('div');
+    buttons.className = 'buttons';
+    var start = document.createElement('button');
+    start.type = 'submit';
+    start.textContent = 'Начать урок с этой задачей';
+    var copy = document.createElement('button');
+    copy.type = 'button';
+    copy.id = 'problem-link';
+    copy.textContent = 'Ссылка для класса';
+    var defaults = document.createElement('button');
+    defaults.type = 'button';
+    defaults.textContent = 'По умолчанию';
+    var answers = document.createElement('a');
+    answers.className = 'button';
+    answers.id = 'problem-answers';
+    answers.href = 'answers.html?from=1&to=30';
+    answers.target = '_blank';
+    answers.textContent = 'Варианты и ответы';
+    [start, copy, defaults, answers].forEach(function (b) { buttons.appendChild(b); });
+    form.appendChild(buttons);
+    var copied = document.createElement('p');
+    copied.id = 'problem-copied';
+    copied.setAttribute('role', 'status');
+    form.appendChild(copied);
+    panel.appendChild(form);
+
+    function values() {
+      var out = {};
+      problem.fields.forEach(function (field) { out[field.key] = form.elements[field.key].value.trim(); });
+      return out;
+    }
+    form.addEventListener('submit', function (event) {
+      event.preventDefault();
+      if (!form.reportValidity()) return;
+      window.location.href = lessonLink(values());
+    });
+    copy.addEventListener('click', function () {
+      if (!form.reportValidity()) return;
+      var link = lessonLink(values());
+      var shown = function (text) { copied.textContent = text; };
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(link).then(function () { shown('Ссылка скопирована: ' + link); },
+                                                 function () { shown('Ссылка: ' + link); });
+      } else {
+        shown('Ссылка: ' + link);
+      }
+    });
+    defaults.addEventListener('click', function () { window.location.href = lessonLink({}); });
+  }
+
+  // --- what the program tells -------------------------------------------------
+
+  // The address's first value out of its range, in the page's words, from the
+  // program's own ranges; "" when the program refused it for another reason.
+  function refusal(problem) {
+    if (query.has('variant')) {
+      var n = Number(query.get('variant'));
+      if (!(Number.isInteger(n) && n >= problem.firstVariant && n <= problem.lastVariant)) {
+        return 'variant=' + query.get('variant') + ' — есть варианты от ' + problem.firstVariant + ' до ' +
+               problem.lastVariant;
+      }
+      return '';
+    }
+    for (var i = 0; i < problem.fields.length; ++i) {
+      var field = problem.fields[i];
+      var range = ' — допустимо от ' + field.least + ' до ' + field.most + ' ' + field.unit;
+      if (!query.has(field.key)) {
+        if (field.key !== 'g') return 'нет параметра ' + field.key + '=…';
+        continue;
+      }
+      var text = query.get(field.key);
+      var value = Number(text);
+      var decimals = field.step === '1' ? 0 : 1;
+      var written = /^[0-9]+(\.[0-9])?$/.test(text) && (decimals > 0 || text.indexOf('.') < 0);
+      if (!written || value < Number(field.least) || value > Number(field.most)) {
+        return field.key + '=' + text + range;
+      }
+    }
+    return '';
+  }
+
+  // At the start and after each change on the data screen (F2 in the menu).
+  Module.onProblem = function (problem) {
+    document.title = problem.name ? 'Мишень — ' + problem.name : baseTitle;
+    window.mishenProblemTag = problem.tag;
+    if (problem.refused) {
+      note.textContent = 'Задача из адреса страницы не принята: ' + (refusal(problem) || problem.refused) +
+                         '. Урок идёт с данными задачи урока.';
+      note.hidden = false;
+    }
+    buildForm(problem);
+    open.hidden = false;
+  };
+})();
