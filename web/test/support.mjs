@@ -207,9 +207,10 @@ export async function differenceFromPng(page, png, factor = 1) {
   }, [png.toString('base64'), factor]);
 }
 
-// The desktop build's picture of a screen (mishen_render SCREEN), as PNG
-// bytes. MISHEN_RENDER names the tool; make web-test builds it.
-export async function renderScreen(screen) {
+// The desktop build's picture of a screen (mishen_render SCREEN, with the
+// tool's further options such as --variant 7), as PNG bytes. MISHEN_RENDER
+// names the tool; make web-test builds it.
+export async function renderScreen(screen, options = []) {
   const tool = process.env.MISHEN_RENDER ?? join(projectDir, 'build-web', 'host-tools', 'tools', 'mishen_render');
   await access(tool, constants.X_OK).catch(() => {
     throw new Error(`no ${tool}: make web-render builds it, or set MISHEN_RENDER`);
@@ -217,7 +218,7 @@ export async function renderScreen(screen) {
   const folder = await mkdtemp(join(tmpdir(), 'mishen-render-'));
   try {
     const out = join(folder, `${screen}.png`);
-    await promisify(execFile)(tool, [screen, out]);
+    await promisify(execFile)(tool, [screen, out, ...options]);
     return await readFile(out);
   } finally {
     await rm(folder, { recursive: true, force: true });

@@ -1,0 +1,110 @@
+// The teacher's problem on the page: ?variant=7 names the variant in the
+// title and every screen shows it (the solution equals the desktop build's
+// picture of it), a refused parameter is named and the lesson keeps its own
+// data, the «Своя задача» form opens the lesson with the typed problem, the
+// solution's text mirror carries ° and √, and «Варианты и ответы» prints the
+// cards and, on a page of its own, the key.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { differenceFromPng, mirrorLines, renderScreen, servedPageAndBrowser, waitForArea } from './support.mjs';
+
+const cyan = [0, 170, 170];
+const brown = [170, 85, 0];
+const site = servedPageAndBrowser();
+
+// A new page at the address's query, taken past the title screen to the menu.
+async function menuAt(query) {
+  const page = await site.browser.newPage({ viewport: { width: 1000, height: 800 } });
+  await page.goto(site.server.url + query);
+  await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  return page;
+}
+
+// From the menu to "Мат. решение", the third entry; its lines once settled.
+async function solutionLines(page) {
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('mirror').textContent.includes('Проверка при g='));
+  return (await mirrorLines(page)).map((line) => line.trim());
+}
+
+test('?variant=7 names the variant and the solution is the desktop\'s', { timeout: 60000 }, async () => {
+  const page = await menuAt('?variant=7');
+  assert.equal(await page.title(), 'Мишень — вариант 7');
+  const lines = await solutionLines(page);
+  // Variant 7: h = 3090, L = 4710, V0 = 255; t2 = 22.1 s <= t1 = 25.1 s, meeting at 699 m.
+  assert.ok(lines.includes('tg   =3090/4710=0.66'), lines.join('\n'));
+  assert.ok(lines.includes('=33°'), lines.join('\n'));
+  assert.ok(lines.includes('t2<=t1: снаряд встретит бомбу на высоте h-g*t2^2/2=699 м.'), lines.join('\n'));
+  assert.equal(await differenceFromPng(page, await renderScreen('solution', ['--variant', '7'])), null);
+  await page.close();
+});
+
+test('the lesson\'s own solution reads with the degree and root signs', { timeout: 60000 }, async () => {
+  const page = await menuAt('');
+  const lines = await solutionLines(page);
+  assert.ok(lines.includes('=34°'), lines.join('\n'));
+  assert.ok(lines.includes('Проверка при g=9.8 м/с^2: бомба падает до земли t1=√(2h/g)=24.2 с,'), lines.join('\n'));
+  assert.ok(lines.includes('встреча в воздухе возможна лишь при Vo>=√(S^2+h^2)/t1=211.1 м/с.'), lines.join('\n'));
+  await page.close();
+});
+
+test('a refused parameter is named and the lesson keeps its own data', { timeout: 60000 }, async () => {
+  const cases = [
+    ['?h=50&L=3000&v0=250', 'h=50 — допустимо от 100 до 9990 м'],
+    ['?h=2000&L=3000&v0=250&g=9.81', 'g=9.81 — допустимо от 1.0 до 25.0 м/с\\^2'],
+    ['?variant=1000', 'variant=1000 — есть варианты от 1 до 999'],
+    ['?h=2000&L=3000', 'нет параметра v0=…'],
+  ];
+  for (const [query, named] of cases) {
+    const page = await menuAt(query);
+    const note = page.locator('#problem-note');
+    await note.waitFor({ state: 'visible' });
+    assert.match(await note.innerText(), new RegExp(named), query);
+    assert.equal(await page.title(), 'Мишень — урок физики: выстрел из пушки по падающей бомбе', query);
+    const lines = await solutionLines(page);
+    assert.ok(lines.includes('tg   =2880/4230=0.68'), `${query}: ${lines.join('\n')}`);
+    await page.close();
+  }
+});
+
+test('«Своя задача» opens the lesson with the typed problem and gives its link', { timeout: 60000 }, async () => {
+  const page = await menuAt('?scale=integer');
+  await page.locator('#problem-open').click();
+  await page.getByLabel('Высота дирижабля h, м').fill('2000');
+  await page.getByLabel('Расстояние до дирижабля по горизонтали L, м').fill('3000');
+  await page.getByLabel('Начальная скорость снаряда V₀, м/с').fill('250');
+  // The form's ranges are the program's.
+  const g = page.getByLabel('Ускорение свободного падения g, м/с^2');
+  assert.deepEqual([await g.getAttribute('min'), await g.getAttribute('max'), await g.inputValue()], ['1.0', '25.0', '9.8']);
+  await page.locator('#problem-link').click();
+  await page.locator('#problem-copied').filter({ hasText: 'h=2000' }).waitFor();
+  const link = (await page.locator('#problem-copied').innerText()).replace(/^[^:]*: /, '');
+  assert.deepEqual(Object.fromEntries(new URL(link).searchParams),
+                   { scale: 'integer', h: '2000', L: '3000', v0: '250', g: '9.8' });
+  // Typing in the form does not reach the lesson: the menu is still there.
+  await waitForArea(page, [170, 130, 370, 130], brown, { least: 201 });
+  await page.getByRole('button', { name: 'Начать урок с этой задачей' }).click();
+  await page.waitForURL(/h=2000/);
+  await page.waitForFunction(() => document.title === 'Мишень — своя задача');
+  await page.close();
+});
+
+test('«Варианты и ответы» prints a card per variant and the key on its own page', { timeout: 60000 }, async () => {
+  const page = await site.browser.newPage({ viewport: { width: 1000, height: 800 } });
+  await page.goto(site.server.url + 'answers.html?from=1&to=30');
+  await page.waitForFunction(() => document.body.getAttribute('data-ready') === '30');
+  assert.equal(await page.locator('.card').count(), 30);
+  assert.match(await page.locator('.card').first().innerText(), /h = 870 м, начальная скорость снаряда V₀ = 95 м\/с, расстояние по горизонтали от орудия до дирижабля L = 1530 м, g = 9,8 м\/с²/);
+  // Variants 1 and 2 worked by hand (tests/problem/answer_sheet_test.cpp).
+  const cells = (n) => page.locator('#answers tr').nth(n).locator('td').allInnerTexts();
+  assert.deepEqual(await cells(0), ['1', '870', '1530', '95', '30', '13,3', '18,5', 't2 > t1: бомба упадёт раньше; нужна V₀ ≥ 132,1 м/с']);
+  assert.deepEqual(await cells(1), ['2', '1240', '2060', '190', '31', '15,9', '12,7', 't2 ≤ t1: встреча на высоте 455 м']);
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.locator('#key').evaluate((e) => getComputedStyle(e).breakBefore), 'page');
+  assert.equal(await page.locator('.controls').evaluate((e) => getComputedStyle(e).display), 'none');
+  await page.close();
+});
