@@ -93,6 +93,21 @@ test('«Своя задача» opens the lesson with the typed problem and give
   await page.close();
 });
 
+test('the data screen on F2 changes the problem and the page\'s title', { timeout: 60000 }, async () => {
+  const page = await menuAt('?variant=7');
+  await page.keyboard.press('F2');
+  await page.waitForFunction(() => document.getElementById('mirror').textContent.includes('ДАННЫЕ ЗАДАЧИ'));
+  for (const key of ['2', '0', '0', '0', 'ArrowDown', '3', '0', '0', '0', 'ArrowDown', '2', '5', '0', 'Enter']) {
+    await page.keyboard.press(key);
+  }
+  await page.waitForFunction(() => document.title === 'Мишень — своя задача');
+  // The form follows the problem the data screen accepted.
+  assert.equal(await page.locator('#problem-form input[name="h"]').inputValue(), '2000');
+  const lines = await solutionLines(page);
+  assert.ok(lines.includes('tg   =2000/3000=0.67'), lines.join('\n'));
+  await page.close();
+});
+
 test('«Варианты и ответы» prints a card per variant and the key on its own page', { timeout: 60000 }, async () => {
   const page = await site.browser.newPage({ viewport: { width: 1000, height: 800 } });
   await page.goto(site.server.url + 'answers.html?from=1&to=30');
