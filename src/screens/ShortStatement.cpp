@@ -142,7 +142,8 @@ void finishShortStatement(Display& display, Keyboard& keyboard, const DiagramPla
         axisLabels[0],
         axisLabels[1],
         {23, (150 + place.airshipX) / 16, "L"},
-        {(place.airshipY + 325) / 2 / 16 + 1, (place.airshipX + 44) / 8 + 1, "h"},
+        // Never lower than row 20, whose cells end above the X axis at y 325.
+        {std::min((place.airshipY + 325) / 2 / 16 + 1, 20), (place.airshipX + 44) / 8 + 1, "h"},
     };
     for (const Label& label : labels) printLabel(display, label);
 
