@@ -24,6 +24,8 @@ void printHelp() {
         "Keys:\n"
         "  Up, Down (keypad 8, 2)  move the arrow in the menus; aim the gun\n"
         "  Enter                   choose; leave a problem screen; fire\n"
+        "  Shift+Up, Shift+Down    aim by a tenth of a degree at the problem's scale\n"
+        "  F3                      in the demonstration: the problem's own scale and back\n"
         "  Esc                     leave the demonstration\n"
         "After a click or a touch in the window the same four keys are shown\n"
         "beside the picture, for a mouse, a touch screen or a whiteboard.\n"
