@@ -16,7 +16,8 @@ namespace {
 
 constexpr float gunScale = 3;
 constexpr double barrelLength = 43;  // pivot to muzzle, pixels: the shell shows beyond it
-constexpr double pathStep = 0.1;     // seconds between the points of a drawn path
+constexpr double pathStep = 0.1;     // seconds between the points of a drawn path, at most
+constexpr double pathPoints = 400;   // a long flight (a slow g, a steep barrel) gets this many
 constexpr double burstSeconds = 1;   // a burst's rays show this long, then the crater stays
 constexpr double flashSeconds = 0.5;
 constexpr int lowestAim = 0;  // tenths of a degree: at or below the horizon the shell lands at once
@@ -191,9 +192,10 @@ void ScaleRun::drawShot(const FiredShot& fired, int age, double t) {
         line({0, 0}, shot.release(), sightColour, dashed);
         for (double k = 1; k <= shellT; k += 1) line(shot.straightAt(k), shot.shellAt(k), markColour, dotted);
     }
+    const double step = std::max(pathStep, result.shellEndTime() / pathPoints);
     WorldPoint from = shot.shellAt(0);
-    for (int k = 1; (k - 1) * pathStep < shellT; ++k) {
-        const WorldPoint to = shot.shellAt(std::min(k * pathStep, shellT));
+    for (int k = 1; (k - 1) * step < shellT; ++k) {
+        const WorldPoint to = shot.shellAt(std::min(k * step, shellT));
         line(from, to, colour);
         from = to;
     }
