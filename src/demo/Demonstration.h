@@ -106,12 +106,14 @@ public:
     // Sets up the run state (run start).
     DemoRun(Display& display, Keyboard& keyboard, DemoState& state, const DemoImages& images);
 
-    // One pass; false once the run has ended (Esc).
+    // One pass; false once the run has ended (Esc or F3).
     bool step();
 
     const RunState& run() const { return run_; }
     RunState& run() { return run_; }
     bool lost() const { return lost_; }
+    // The run ended on F3, for the other world, rather than on Esc.
+    bool switchedWorld() const { return switchedWorld_; }
     long passes() const { return passes_; }
 
 private:
@@ -127,6 +129,7 @@ private:
     Pacer pacer_;
     bool outerStart_ = true;
     bool lost_ = false;
+    bool switchedWorld_ = false;
     long passes_ = 0;
 };
 

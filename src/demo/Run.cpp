@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "demo/ScaleRun.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
@@ -86,7 +87,9 @@ bool DemoRun::step() {
     if (run_.airshipTravel <= 0) {
         // End of the inner loop: the shooting phase, and one look at the keyboard.
         run_.runPhase = 2;
-        if (keyboard_.pollKey() == keys::escape) return false;
+        const std::string key = keyboard_.pollKey();
+        switchedWorld_ = key == keys::f3;
+        if (key == keys::escape || switchedWorld_) return false;
         outerStart_ = true;
     }
     return true;
@@ -120,7 +123,8 @@ bool DemoRun::pass() {
 
     pacer_.waitForTick();
     const std::string key = keyboard_.pollKey();
-    if (key == keys::escape) return false;
+    switchedWorld_ = key == keys::f3;
+    if (key == keys::escape || switchedWorld_) return false;
     if (key == keys::up && run_.runPhase > 1) raiseAim(display_, state_, keyAimStep);
     if (key == keys::down && run_.runPhase > 1) lowerAim(display_, state_, keyAimStep);
     if (key == keys::enter && state_.fireLocked == 0) {
@@ -165,12 +169,13 @@ void DemoRun::showLoss() {
 }
 
 void runDemonstration(Display& display, Keyboard& keyboard, DemoState& state) {
-    DemoImages images;
-    setUpDemonstration(display, state, images);
-    {
+    runDemonstrationWorlds(display, keyboard, lessonProblem, [&] {
+        DemoImages images;
+        setUpDemonstration(display, state, images);
         DemoRun run(display, keyboard, state, images);
         while (run.step()) {}
-    }
+        return run.switchedWorld() ? WorldEnd::switchWorld : WorldEnd::leave;
+    });
     handBackDemonstration(display);
 }
 

@@ -17,6 +17,11 @@ inline const std::string enter = "\r";
 inline const std::string escape = "\x1b";
 inline const std::string up = std::string("\0H", 2);    // 0, 72
 inline const std::string down = std::string("\0P", 2);  // 0, 80
+inline const std::string f3 = std::string("\0=", 2);    // 0, 61
+// Up and Down with Shift held: the extended codes a PC keyboard gives for
+// Ctrl+Up and Ctrl+Down, which no other key gives here.
+inline const std::string shiftUp = std::string("\0\x8d", 2);    // 0, 141
+inline const std::string shiftDown = std::string("\0\x91", 2);  // 0, 145
 }  // namespace keys
 
 class Keyboard {

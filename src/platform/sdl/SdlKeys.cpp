@@ -31,8 +31,8 @@ std::string keyPressCharacters(const SDL_Keysym& key) {
         case SDL_SCANCODE_ESCAPE: return "\x1b";
         case SDL_SCANCODE_BACKSPACE: return "\b";
         case SDL_SCANCODE_TAB: return "\t";
-        case SDL_SCANCODE_UP: return extended(72);
-        case SDL_SCANCODE_DOWN: return extended(80);
+        case SDL_SCANCODE_UP: return extended((key.mod & KMOD_SHIFT) != 0 ? 141 : 72);
+        case SDL_SCANCODE_DOWN: return extended((key.mod & KMOD_SHIFT) != 0 ? 145 : 80);
         case SDL_SCANCODE_LEFT: return extended(75);
         case SDL_SCANCODE_RIGHT: return extended(77);
         case SDL_SCANCODE_HOME: return extended(71);

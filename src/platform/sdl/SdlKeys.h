@@ -16,7 +16,8 @@ namespace mishen {
 // The characters of a key press, queued as one key: one for Enter (13), Esc
 // (27), Backspace, Tab and printable ASCII (letters in the case Shift and
 // CapsLock give); two, 0 and the scan code, for the cursor block, the
-// function keys and the keypad while NumLock is off. Empty for a press that
+// function keys and the keypad while NumLock is off (Up and Down with Shift
+// give 141 and 145). Empty for a press that
 // gives no character itself (a shift key alone, a Cyrillic letter, which
 // comes as text input).
 std::string keyPressCharacters(const SDL_Keysym& key);

@@ -27,13 +27,16 @@ mergeInto(LibraryManager.library, {
       'F9': 67, 'F10': 68, 'F11': 133, 'F12': 134,
       'Up': 72, 'Down': 80, 'Left': 75, 'Right': 77  // older browsers' names
     },
+    // Up and Down with Shift, for the fine steps of aiming.
+    shiftedScanCodes: { 'ArrowUp': 141, 'ArrowDown': 145, 'Up': 141, 'Down': 145 },
     controls: { 'Enter': 13, 'Escape': 27, 'Esc': 27, 'Backspace': 8, 'Tab': 9 },
     // The classroom controls' keys (the keypad's minus and plus give the same
     // key names; Subtract and Add are older browsers' names for them).
     classroom: { ' ': 0, 'Spacebar': 0, 'Pause': 0, '-': 1, 'Subtract': 1, '+': 2, '=': 2, 'Add': 2 },
     // The keys the program acts on, and Space, which would scroll the page:
-    // the browser does nothing else with them while the program runs.
-    taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'Up': 1, 'Down': 1, ' ': 1 },
+    // the browser does nothing else with them while the program runs (F3 is
+    // not its find).
+    taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'Up': 1, 'Down': 1, ' ': 1, 'F3': 1 },
     queueLimit: 256,
 
     has: function(table, key) {
@@ -46,6 +49,9 @@ mergeInto(LibraryManager.library, {
         return MishenWeb.CLASSROOM | MishenWeb.classroom[key];
       }
       if (MishenWeb.has(MishenWeb.controls, key)) return MishenWeb.controls[key];
+      if (event.shiftKey && MishenWeb.has(MishenWeb.shiftedScanCodes, key)) {
+        return MishenWeb.EXTENDED | MishenWeb.shiftedScanCodes[key];
+      }
       if (MishenWeb.has(MishenWeb.scanCodes, key)) return MishenWeb.EXTENDED | MishenWeb.scanCodes[key];
       // One character, typed without Ctrl or Alt alone (Ctrl with Alt is AltGr).
       var chars = Array.from(key);

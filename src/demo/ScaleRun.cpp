@@ -1,0 +1,321 @@
+// The problem's world on the screen: its set-up over the lesson's scene, the
+// picture drawn afresh at each frame from the shots and the keyboard's time,
+// the keys, and the turns between the two worlds.
+#include "demo/ScaleRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "display/Colours.h"
+#include "display/Cp866.h"
+#include "display/Keyboard.h"
+
+namespace mishen {
+namespace {
+
+constexpr float gunScale = 3;
+constexpr double barrelLength = 43;  // pivot to muzzle, pixels: the shell shows beyond it
+constexpr double pathStep = 0.1;     // seconds between the points of a drawn path, at most
+constexpr double pathPoints = 400;   // a long flight (a slow g, a steep barrel) gets this many
+constexpr double burstSeconds = 1;   // a burst's rays show this long, then the crater stays
+constexpr double flashSeconds = 0.5;
+constexpr int lowestAim = 0;  // tenths of a degree: at or below the horizon the shell lands at once
+constexpr int highestAim = 900;
+constexpr int coarseAim = 5;
+constexpr int fineAim = 1;
+constexpr float bombCrater = 16;
+constexpr float shellCrater = 8;
+constexpr float airBurstScale = 8;
+
+// The current shot bright, the older ones dimmer.
+constexpr int pathColours[ScaleRun::shotsKept] = {white, lightGrey, darkGrey};
+constexpr int sightColour = magenta;
+constexpr int straightColour = yellow;
+constexpr int markColour = brightRed;
+constexpr std::uint16_t dashed = 0xF0F0;
+constexpr std::uint16_t dotted = 0xAAAA;
+
+constexpr int headingRow = 1;
+constexpr int readoutColumn = 2;
+constexpr int aimRow = 28;
+constexpr int aimColumn = 14;
+constexpr int resultRow = 30;
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+void printAt(Display& display, int row, int column, const std::string& text, int colour) {
+    display.setTextColor(colour);
+    display.setTextPosition(row, column);
+    display.printText(text, false);
+}
+
+// A bomb image built over the sky from the lesson's three parts, put around its centre.
+void putBomb(Display& display, const DemoImages& images, double x, double y) {
+    const auto top = float(y - 3);  // the body's top: the parts reach 9 above it and 15 below
+    const auto fx = float(x);
+    display.putImage(fx - 5, top - 9, images.bombTailImage, PutMode::replace);
+    display.putImage(fx - 2, top - 3, images.bombNeckImage, PutMode::replace);
+    display.putImage(fx - 5, top, images.bombBodyImage, PutMode::replace);
+}
+
+}  // namespace
+
+DemoWorld openingWorld(const Problem& problem) {
+    return problem == lessonProblem ? DemoWorld::lesson : DemoWorld::problem;
+}
+
+ScaleRun::ScaleRun(Display& display, Keyboard& keyboard, const Problem& problem)
+    : display_(display), keyboard_(keyboard), problem_(problem), scale_(sceneScaleFor(problem)) {
+    display_.clearScreen();
+    display_.setGraphicsMode();
+    setScenePalette(display_);
+    display_.setWindow(0, 0, 639, 479);
+    buildImages(display_, images_);
+    // The lesson's shell image has the ground behind it; this one has the sky
+    // it flies in.
+    display_.fillBox(0, 0, 20, 20, brightCyan);
+    display_.drawCircle(10, 10, 3, darkGrey);
+    display_.floodFill(10, 10, lightGrey, darkGrey);
+    images_.shellImage = display_.captureImage(7, 7, 13, 13);
+    display_.clearScreen();
+    drawBackdrop(display_);
+    backdrop_ = display_.captureImage(0, 0, 639, 479);
+    now_ = keyboard_.now();
+}
+
+WorldEnd ScaleRun::run() {
+    for (;;) {
+        now_ = keyboard_.now();
+        draw();
+        std::string key;
+        if (animating()) {
+            keyboard_.pause(1.0 / framesPerSecond);
+            key = keyboard_.pollKey();
+        } else {
+            key = keyboard_.waitKey();
+        }
+        now_ = keyboard_.now();
+        if (const auto end = takeKey(key)) return *end;
+    }
+}
+
+std::optional<WorldEnd> ScaleRun::takeKey(const std::string& key) {
+    if (key == keys::escape) return WorldEnd::leave;
+    if (key == keys::f3) return WorldEnd::switchWorld;
+    if (key == keys::up) aim(coarseAim);
+    if (key == keys::down) aim(-coarseAim);
+    if (key == keys::shiftUp) aim(fineAim);
+    if (key == keys::shiftDown) aim(-fineAim);
+    if (key == keys::enter && !animating()) fire();
+    return std::nullopt;
+}
+
+void ScaleRun::aim(int tenths) { aimTenths_ = std::clamp(aimTenths_ + tenths, lowestAim, highestAim); }
+
+void ScaleRun::fire() {
+    FiredShot fired;
+    fired.shot = Shot{problem_, aimTenths_ / 10.0};
+    fired.result = shotResult(fired.shot, scale_);
+    fired.firedAt = now_;
+    shots_.push_back(fired);
+    if (shots_.size() > std::size_t(shotsKept)) shots_.pop_front();
+}
+
+bool ScaleRun::animating() const {
+    if (shots_.empty()) return false;
+    const FiredShot& current = shots_.back();
+    return now_ - current.firedAt < current.result.endTime() + burstSeconds;
+}
+
+std::optional<ShotResult> ScaleRun::finishedResult() const {
+    if (shots_.empty()) return std::nullopt;
+    const FiredShot& current = shots_.back();
+    if (now_ - current.firedAt < current.result.endTime()) return std::nullopt;
+    return current.result;
+}
+
+double ScaleRun::flightTime(const FiredShot& fired) const {
+    return std::clamp(now_ - fired.firedAt, 0.0, fired.result.endTime());
+}
+
+void ScaleRun::point(const WorldPoint& p, int colour) {
+    const auto x = float(scale_.screenX(p.x));
+    const auto y = float(scale_.screenY(p.y));
+    display_.fillBox(x - 1, y - 1, x + 1, y + 1, colour);
+}
+
+void ScaleRun::line(const WorldPoint& a, const WorldPoint& b, int colour, std::uint16_t mask) {
+    display_.drawLine(float(scale_.screenX(a.x)), float(scale_.screenY(a.y)), float(scale_.screenX(b.x)),
+                      float(scale_.screenY(b.y)), colour, mask);
+}
+
+void ScaleRun::draw() {
+    display_.clearScreen();
+    display_.putImage(0, 0, backdrop_, PutMode::replace);
+
+    const auto count = int(shots_.size());
+    for (int i = 0; i < count; ++i) {
+        const FiredShot& fired = shots_[std::size_t(i)];
+        drawShot(fired, count - 1 - i, flightTime(fired));
+    }
+    drawGun(display_, gunScale, float(SceneScale::pivotX), float(SceneScale::pivotY), float(aimTenths_) / 10);
+
+    const WorldPoint release = Shot{problem_}.release();
+    const double releaseX = scale_.screenX(release.x);
+    const double releaseY = scale_.screenY(release.y);
+    display_.putImage(float(releaseX - airshipBombRight), float(releaseY - airshipBombDown),
+                      images_.airshipImage, PutMode::replace);
+
+    const bool flying = animating();
+    const double t = flying ? flightTime(shots_.back()) : 0;
+    if (!flying) putBomb(display_, images_, releaseX, releaseY);
+    if (flying) drawCurrent(shots_.back(), t, now_ - shots_.back().firedAt);
+    drawTexts(shots_.empty() ? 0 : flightTime(shots_.back()));
+}
+
+// A shot's paths and craters; the current shot (age 0) also its line of
+// sight, its path without gravity and the marks of every second.
+void ScaleRun::drawShot(const FiredShot& fired, int age, double t) {
+    const Shot& shot = fired.shot;
+    const ShotResult& result = fired.result;
+    const int colour = pathColours[age];
+    const double shellT = std::min(t, result.shellEndTime());
+    const double bombT = std::min(t, result.bombEndTime());
+
+    if (age == 0) {
+        // The line of sight over the path without gravity: its gaps show how
+        // near the two run.
+        line({0, 0}, shot.straightAt(shellT), straightColour);
+        line({0, 0}, shot.release(), sightColour, dashed);
+        for (double k = 1; k <= shellT; k += 1) line(shot.straightAt(k), shot.shellAt(k), markColour, dotted);
+    }
+    const double step = std::max(pathStep, result.shellEndTime() / pathPoints);
+    WorldPoint from = shot.shellAt(0);
+    for (int k = 1; (k - 1) * step < shellT; ++k) {
+        const WorldPoint to = shot.shellAt(std::min(k * step, shellT));
+        line(from, to, colour);
+        from = to;
+    }
+    line(shot.release(), shot.bombAt(bombT), colour);
+    if (age == 0) {
+        for (double k = 1; k <= shellT; k += 1) {
+            point(shot.straightAt(k), straightColour);
+            point(shot.shellAt(k), markColour);
+        }
+        for (double k = 1; k <= bombT; k += 1) point(shot.bombAt(k), markColour);
+    }
+
+    if (result.end == ShotEnd::hit) return;
+    const double sinceFiring = now_ - fired.firedAt;
+    const auto landing = [&](double x, double at, float size) {
+        if (sinceFiring < at) return;
+        const auto sx = float(scale_.screenX(x));
+        if (age == 0 && sinceFiring < at + burstSeconds)
+            drawGroundBurst(display_, sx, size);
+        else
+            drawCrater(display_, sx, size);
+    };
+    landing(double(shot.problem.distance), result.bombLandTime, bombCrater);
+    landing(result.shellLandX, result.shellLandTime, shellCrater);
+}
+
+// The current shot's bomb and shell, the flash and the air burst.
+void ScaleRun::drawCurrent(const FiredShot& fired, double t, double sinceFiring) {
+    const Shot& shot = fired.shot;
+    const ShotResult& result = fired.result;
+    const auto angle = float(shot.alphaDegrees);
+    if (t < result.bombEndTime()) {
+        const WorldPoint b = shot.bombAt(t);
+        putBomb(display_, images_, scale_.screenX(b.x), scale_.screenY(b.y));
+    }
+    if (t < result.shellEndTime()) {
+        const WorldPoint s = shot.shellAt(t);
+        if (std::hypot(s.x, s.y) / scale_.metresPerPixel > barrelLength)
+            display_.putImage(float(scale_.screenX(s.x) - 3), float(scale_.screenY(s.y) - 3),
+                              images_.shellImage, PutMode::replace);
+    }
+    if (sinceFiring < flashSeconds)
+        drawMuzzleFlash(display_, gunScale, float(SceneScale::pivotX), float(SceneScale::pivotY),
+                        angle + 0.1f);
+    if (result.end == ShotEnd::hit && t >= result.meetTime) {
+        const WorldPoint b = shot.bombAt(result.meetTime);
+        drawAirBurst(display_, float(scale_.screenX(b.x)), float(scale_.screenY(b.y)), airBurstScale);
+    }
+}
+
+void ScaleRun::drawTexts(double t) {
+    static const std::string exitHelp = cp866("ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'");
+    static const std::string keyHelp = cp866("ВЫСТРЕЛ - 'Enter', МАСШТАБ - 'F3'");
+    static const std::string heading = cp866("В МАСШТАБЕ ЗАДАЧИ");
+    printAt(display_, 1, 30, exitHelp, white);
+    printAt(display_, 2, 40, keyHelp, white);
+
+    display_.setViewport(5, 0, 190, 30, black, magenta);
+    printAt(display_, headingRow, 4, heading, yellow);
+    display_.resetViewport();
+    printAt(display_, 2, readoutColumn,
+            cp866("H = " + std::to_string(problem_.height) + " м, L = " + std::to_string(problem_.distance) +
+                  " м"),
+            white);
+    printAt(display_, 3, readoutColumn,
+            cp866("Vo=" + std::to_string(problem_.shellSpeed) +
+                  " м/с, g=" + formatFixed(problem_.gravity(), 1) + " м/с^2"),
+            white);
+
+    Shot shot{problem_, aimTenths_ / 10.0};
+    double shellT = 0;
+    double bombT = 0;
+    if (!shots_.empty()) {
+        shot = shots_.back().shot;
+        shellT = std::min(t, shots_.back().result.shellEndTime());
+        bombT = std::min(t, shots_.back().result.bombEndTime());
+    }
+    const WorldPoint s = shot.shellAt(shellT);
+    const WorldPoint b = shot.bombAt(bombT);
+    struct Readout {
+        const char* label;
+        double value;
+        int decimals;
+        const char* unit;
+    };
+    const Readout readouts[] = {
+        {"время    t =", t, 1, " с"},
+        {"снаряд   x =", s.x, 0, " м"},
+        {"снаряд   y =", s.y, 0, " м"},
+        {"бомба    y =", b.y, 0, " м"},
+        {"зазор      =", std::hypot(b.x - s.x, b.y - s.y), 1, " м"},
+    };
+    int row = 5;
+    for (const Readout& r : readouts)
+        printAt(display_, row++, readoutColumn,
+                cp866(std::string(r.label) + padLeft(formatFixed(r.value, r.decimals), 8) + r.unit), white);
+
+    display_.setTextColor(yellow);
+    display_.setTextPosition(aimRow, aimColumn);
+    display_.printText("ALFA  = ", false);
+    display_.printFormatted("+##.#", float(aimTenths_) / 10, false);
+    display_.printText(" grad", false);
+
+    if (const auto result = finishedResult()) {
+        std::string text = cp866(resultLine(*result)).substr(0, std::size_t(textColumns));
+        const int column = 1 + (textColumns - int(text.size())) / 2;
+        printAt(display_, resultRow, column, text, result->end == ShotEnd::hit ? yellow : brightRed);
+    }
+    display_.setTextColor(white);
+}
+
+void runDemonstrationWorlds(Display& display, Keyboard& keyboard, const Problem& problem,
+                            const std::function<WorldEnd()>& lessonWorldRun) {
+    DemoWorld world = openingWorld(problem);
+    for (;;) {
+        const WorldEnd end =
+            world == DemoWorld::lesson ? lessonWorldRun() : ScaleRun(display, keyboard, problem).run();
+        if (end == WorldEnd::leave) return;
+        world = world == DemoWorld::lesson ? DemoWorld::problem : DemoWorld::lesson;
+    }
+}
+
+}  // namespace mishen

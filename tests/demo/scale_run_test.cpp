@@ -1,0 +1,167 @@
+// Runs in the problem's world on the headless platform: the keys, the marks
+// of equal fall, the result line and craters when the flights end, the same
+// end at any pace, and F3 between the two worlds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "demo/ScaleRun.h"
+#include "display/Colours.h"
+#include "display/Cp866.h"
+#include "display/Keyboard.h"
+#include "support/Rig.h"
+
+namespace mishen::test {
+namespace {
+
+// Types the keys and, once they are taken and the given fake seconds have
+// passed, keeps the picture; then Esc.
+void script(HeadlessPlatform& platform, const std::string& keys, int times, double seconds,
+            std::optional<Display>& picture, const Display& display) {
+    for (int i = 0; i < times; ++i) platform.type(keys);
+    platform.type(keys::enter);
+    platform.after(seconds).then([&] { picture = display; });
+    platform.type(keys::escape);
+}
+
+std::string row(const Display& display, int r) { return std::string(display.printedText(r)); }
+
+TEST(ScaleRun, AShotAtTheLessonsSpeedLandsShortWithItsResultAndCraters) {
+    Rig rig;
+    std::optional<Display> picture;
+    // 8 x 0.5 + 2 x 0.1 = 34.2 degrees from 30.
+    for (int i = 0; i < 8; ++i) rig.platform.type(keys::up);
+    rig.platform.type(keys::shiftUp).type(keys::shiftUp);
+    script(rig.platform, keys::shiftUp, 0, 30, picture, rig.display);
+    EXPECT_EQ(ScaleRun(rig.display, rig.keyboard).run(), WorldEnd::leave);
+    ASSERT_TRUE(picture);
+
+    // 2 * 180 sin 34.2 / 9.8 = 20.65 s; 180 cos 34.2 * 20.65 = 3074 m, column 50 + 3074 / 9 = 391.6.
+    const std::string result =
+        cp866("ПРОМАХ: бомба упала через 24.2 с, снаряд упал через 20.6 с в 3074 м от пушки");
+    EXPECT_NE(row(*picture, 30).find(result), std::string::npos) << row(*picture, 30);
+    EXPECT_TRUE(textAt(*picture, 28, 14, "ALFA  = +34.2 grad", yellow));
+    EXPECT_TRUE(textAt(*picture, 1, 4, cp866("В МАСШТАБЕ ЗАДАЧИ"), yellow));
+    EXPECT_TRUE(textAt(*picture, 5, 2, cp866("время    t =    24.2 с"), white));
+    // The craters (attribute 1) on the ground line below the bomb's and the shell's landing.
+    EXPECT_TRUE(pixelIs(*picture, 520, 450, blue));
+    EXPECT_TRUE(pixelIs(*picture, 392, 450, blue));
+}
+
+TEST(ScaleRun, TheMarksOfEachSecondLieEquallyFarBelowWhereGravityWouldNotTakeThem) {
+    Rig rig;
+    std::optional<Display> picture;
+    script(rig.platform, keys::up, 0, 30, picture, rig.display);
+    ScaleRun(rig.display, rig.keyboard).run();
+    ASSERT_TRUE(picture);
+    // At 30 degrees after 10 s, 9 m a pixel: without gravity the shell is at
+    // 1559 m, 900 m (column 223.2, row 320), with it 490 m lower (row 374.4);
+    // the bomb is 490 m below its release (row 100): row 154.4.
+    EXPECT_TRUE(pixelIs(*picture, 223, 320, yellow));
+    EXPECT_TRUE(pixelIs(*picture, 223, 374, brightRed));
+    EXPECT_TRUE(pixelIs(*picture, 520, 154, brightRed));
+    // The 18th second's marks (the shell lands at 18.37 s) but no 19th.
+    EXPECT_TRUE(pixelIs(*picture, 50 + 2806 / 9, 420 - 1620 / 9, yellow));  // 180 cos 30 * 18, 90 * 18
+    EXPECT_FALSE(pixelIs(*picture, 50 + 2962 / 9, 420 - 1710 / 9, yellow));
+}
+
+// The lesson's time, this many times the real time, seen in frames at least
+// a sixtieth of a real second apart: the steps of a fast run.
+class FastPlatform : public HeadlessPlatform {
+public:
+    explicit FastPlatform(double factor) : factor_(factor) {}
+    double now() override { return factor_ * HeadlessPlatform::now(); }
+    void wait(double seconds) override { HeadlessPlatform::wait(std::max(seconds / factor_, 1.0 / 60)); }
+
+private:
+    double factor_;
+};
+
+TEST(ScaleRun, TheSameShotEndsInTheSamePictureAtAQuarterNormalAndEightTimesTheSpeed) {
+    std::optional<Display> pictures[3];
+    const double factors[3] = {1, 1, 8};
+    for (int k = 0; k < 3; ++k) {
+        auto platform = std::make_unique<FastPlatform>(factors[k]);
+        Lesson lesson(*platform);
+        lesson.display().setGraphicsMode();
+        if (k == 0) platform->control(ClassroomControl::slower).control(ClassroomControl::slower);
+        script(*platform, keys::up, 8, 120, pictures[k], lesson.display());
+        ScaleRun(lesson.display(), lesson.keyboard()).run();
+        ASSERT_TRUE(pictures[k]);
+    }
+    EXPECT_NE(row(*pictures[1], 30).find(cp866("ПРОМАХ: бомба упала через 24.2 с")), std::string::npos);
+    EXPECT_TRUE(sameRaster(*pictures[0], *pictures[1]));
+    EXPECT_TRUE(sameRaster(*pictures[2], *pictures[1]));
+    for (int r = 1; r <= textRows; ++r) EXPECT_EQ(row(*pictures[0], r), row(*pictures[1], r));
+    for (int r = 1; r <= textRows; ++r) EXPECT_EQ(row(*pictures[2], r), row(*pictures[1], r));
+}
+
+TEST(ScaleRun, TheLastThreeShotsStayTheOlderDimmer) {
+    Rig rig;
+    std::optional<Display> picture;
+    // 30, 40, 50 and 60 degrees, each after the one before has ended.
+    for (int shot = 0; shot < 4; ++shot) {
+        if (shot > 0)
+            for (int i = 0; i < 20; ++i) rig.platform.type(keys::up);
+        rig.platform.type(keys::enter).after(60);
+    }
+    rig.platform.then([&] { picture = rig.display; });
+    rig.platform.type(keys::escape);
+    ScaleRun(rig.display, rig.keyboard).run();
+    ASSERT_TRUE(picture);
+    // Each path 8.5 s out (between the marks of the current shot): 30
+    // degrees is gone, 40 dark grey, 50 light grey, 60 white.
+    const auto at = [](double degrees) {
+        const double a = degrees * 3.14159265358979 / 180;
+        const double across = 180 * std::cos(a) * 8.5;
+        const double up = 180 * std::sin(a) * 8.5 - 9.8 * 8.5 * 8.5 / 2;
+        return std::pair<int, int>{int(std::lround(50 + across / 9)), int(std::lround(420 - up / 9))};
+    };
+    EXPECT_FALSE(pixelIs(*picture, at(30).first, at(30).second, darkGrey));
+    EXPECT_FALSE(pixelIs(*picture, at(30).first, at(30).second, lightGrey));
+    EXPECT_TRUE(pixelIs(*picture, at(40).first, at(40).second, darkGrey));
+    EXPECT_TRUE(pixelIs(*picture, at(50).first, at(50).second, lightGrey));
+    EXPECT_TRUE(pixelIs(*picture, at(60).first, at(60).second, white));
+}
+
+TEST(ScaleRun, ShiftStepsATenthUpToTheLimits) {
+    Rig rig;
+    std::optional<Display> fine;
+    std::optional<Display> lowest;
+    rig.platform.type(keys::shiftUp).type(keys::shiftUp).type(keys::shiftUp).type(keys::down);
+    rig.platform.then([&] { fine = rig.display; });
+    for (int i = 0; i < 70; ++i) rig.platform.type(keys::down);
+    rig.platform.type(keys::shiftDown).then([&] { lowest = rig.display; });
+    rig.platform.type(keys::escape);
+    ScaleRun(rig.display, rig.keyboard).run();
+    ASSERT_TRUE(fine && lowest);
+    EXPECT_TRUE(textAt(*fine, 28, 14, "ALFA  = +29.8 grad", yellow));
+    EXPECT_TRUE(textAt(*lowest, 28, 14, "ALFA  =  +0.0 grad", yellow));
+}
+
+TEST(DemonstrationWorlds, AProblemOfItsOwnOpensInItsWorld) {
+    Problem teachers = lessonProblem;
+    teachers.shellSpeed = 250;
+    EXPECT_EQ(openingWorld(lessonProblem), DemoWorld::lesson);
+    EXPECT_EQ(openingWorld(teachers), DemoWorld::problem);
+
+    Rig rig;
+    std::string heading;
+    rig.platform.then([&] { heading = row(rig.display, 3); });
+    rig.platform.type(keys::escape);
+    bool lessonWorldRan = false;
+    runDemonstrationWorlds(rig.display, rig.keyboard, teachers, [&] {
+        lessonWorldRan = true;
+        return WorldEnd::leave;
+    });
+    EXPECT_FALSE(lessonWorldRan);
+    EXPECT_NE(heading.find(cp866("Vo=250 м/с")), std::string::npos) << heading;
+}
+
+}  // namespace
+}  // namespace mishen::test
