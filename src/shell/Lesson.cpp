@@ -7,19 +7,19 @@
 
 namespace mishen {
 
-Lesson::Lesson(Platform& platform) : keyboard_(display_, platform) { initDemoState(demo_); }
+Lesson::Lesson(Platform& platform) : keyboard_(display_, platform), demonstration_(display_, keyboard_) {}
 
-int Lesson::run() { return runProgram(display_, keyboard_, demo_); }
+int Lesson::run() { return runProgram(display_, keyboard_, demonstration_); }
 
 void Lesson::runScreen(LessonScreen screen) {
     switch (screen) {
-        case LessonScreen::title: showTitleScreen(display_, keyboard_, demo_);
-        case LessonScreen::menu: runMainMenu(display_, keyboard_, demo_);
+        case LessonScreen::title: showTitleScreen(display_, keyboard_, demonstration_);
+        case LessonScreen::menu: runMainMenu(display_, keyboard_, demonstration_);
         case LessonScreen::fullStatement: showFullStatement(display_, keyboard_); return;
         case LessonScreen::shortStatement: showShortStatement(display_, keyboard_); return;
         case LessonScreen::solution: showSolution(display_, keyboard_); return;
         case LessonScreen::exitConfirmation: confirmExit(display_, keyboard_); return;
-        case LessonScreen::demonstration: runDemonstration(display_, keyboard_, demo_); return;
+        case LessonScreen::demonstration: demonstration_.run(); return;
     }
 }
 

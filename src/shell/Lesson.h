@@ -1,10 +1,10 @@
-// One run of the lesson: the display, the keyboard and the demonstration's
-// state that live as long as the program, over the platform that shows them.
+// One run of the lesson: the display, the keyboard and the demonstration
+// that live as long as the program, over the platform that shows them.
 // The desktop window, the browser page, the renderer, the tests and the
 // benchmarks all start the lesson here.
 #pragma once
 
-#include "demo/DemoState.h"
+#include "demo/Demonstration.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
 
@@ -25,7 +25,6 @@ enum class LessonScreen {
 
 class Lesson {
 public:
-    // The demonstration's state starts as the program start sets it.
     explicit Lesson(Platform& platform);
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;
@@ -40,12 +39,12 @@ public:
 
     Display& display() { return display_; }
     Keyboard& keyboard() { return keyboard_; }
-    DemoState& demo() { return demo_; }
+    Demonstration& demonstration() { return demonstration_; }
 
 private:
     Display display_;
     Keyboard keyboard_;
-    DemoState demo_;
+    Demonstration demonstration_;
 };
 
 }  // namespace mishen

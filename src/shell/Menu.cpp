@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "demo/DemoState.h"
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
@@ -27,15 +26,15 @@ const std::string arrow(1, '\x1a');
 struct MenuEntry {
     int row;
     std::string_view text;
-    void (*open)(Display& display, Keyboard& keyboard, DemoState& demo);
+    void (*open)(Display& display, Keyboard& keyboard, Demonstration& demonstration);
 };
 
 constexpr MenuEntry menuEntries[] = {
-    {10, "Полное условие", [](Display& d, Keyboard& k, DemoState&) { showFullStatement(d, k); }},
-    {12, "Краткое условие", [](Display& d, Keyboard& k, DemoState&) { showShortStatement(d, k); }},
-    {14, "Мат. решение", [](Display& d, Keyboard& k, DemoState&) { showSolution(d, k); }},
-    {16, "Демонстрация", runDemonstration},
-    {18, "Выход", [](Display& d, Keyboard& k, DemoState&) { confirmExit(d, k); }},
+    {10, "Полное условие", [](Display& d, Keyboard& k, Demonstration&) { showFullStatement(d, k); }},
+    {12, "Краткое условие", [](Display& d, Keyboard& k, Demonstration&) { showShortStatement(d, k); }},
+    {14, "Мат. решение", [](Display& d, Keyboard& k, Demonstration&) { showSolution(d, k); }},
+    {16, "Демонстрация", [](Display&, Keyboard&, Demonstration& demonstration) { demonstration.run(); }},
+    {18, "Выход", [](Display& d, Keyboard& k, Demonstration&) { confirmExit(d, k); }},
 };
 
 // The exit confirmation's answers; the arrow starts on the first.
@@ -101,12 +100,11 @@ void drawMenu(Display& display) {
 
 }  // namespace
 
-void startProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
-    initDemoState(demo);
-    showTitleScreen(display, keyboard, demo);
+void startProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
+    showTitleScreen(display, keyboard, demonstration);
 }
 
-void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
+void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
     for (;;) {
         drawMenu(display);
         std::size_t cursor = 0;
@@ -114,7 +112,7 @@ void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
             const std::string key = readKeyAtCursor(display, keyboard, menuEntries[cursor].row);
             cursor = moveCursor(key, cursor, std::size(menuEntries));
             if (key == keys::enter) {
-                menuEntries[cursor].open(display, keyboard, demo);
+                menuEntries[cursor].open(display, keyboard, demonstration);
                 break;
             }
         }

@@ -5,9 +5,9 @@
 
 namespace mishen {
 
-int runProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
+int runProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
     try {
-        startProgram(display, keyboard, demo);
+        startProgram(display, keyboard, demonstration);
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const ProgramStop& stop) {

@@ -5,18 +5,18 @@ namespace mishen {
 
 class Display;
 class Keyboard;
-struct DemoState;
+class Demonstration;
 
-// Sets up the crater table and shows the title screen, which enters the menu.
+// Shows the title screen, which enters the menu.
 // Ends only by throwing ProgramEnd (or ProgramStop on a programming error).
-[[noreturn]] void startProgram(Display& display, Keyboard& keyboard, DemoState& demo);
-[[noreturn]] void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo);
-[[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo);
+[[noreturn]] void startProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration);
+[[noreturn]] void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration);
+[[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration);
 // Returns on "Нет!"; on "Да!" clears the screen and throws ProgramEnd{0}.
 void confirmExit(Display& display, Keyboard& keyboard);
 // Runs the program from its start to its end: the exit status (0 after "Да!"
 // or a closed window, 1 after a programming error has been shown).
-int runProgram(Display& display, Keyboard& keyboard, DemoState& demo);
+int runProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration);
 // Shows the stop message of a programming error and waits for a key.
 void showStopMessage(Display& display, Keyboard& keyboard, const char* message);
 

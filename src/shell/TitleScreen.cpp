@@ -49,7 +49,7 @@ int randomBelow(Keyboard& keyboard, double range) {
 
 }  // namespace
 
-void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
+void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
     display.clearScreen();
     display.setGraphicsMode();
     keyboard.seedRandom(float(keyboard.secondsSinceMidnight()));
@@ -66,7 +66,7 @@ void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
 
     for (int star = 0; star < starCount; ++star) {
         // One key per star: Enter opens the menu, anything else is dropped.
-        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demo);
+        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demonstration);
         const int x = randomBelow(keyboard, xRange);
         const int y = randomBelow(keyboard, yRange);
         const int colour = randomBelow(keyboard, colourRange);
@@ -81,7 +81,7 @@ void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
     for (;;) {
         keyboard.sleepOrKey(quietSeconds);
         const std::string key = keyboard.pollKey();
-        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demo);
+        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demonstration);
     }
 }
 
