@@ -4,8 +4,6 @@
 // pass with the full redraw of the scene.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "demo/Demonstration.h"
 #include "display/Display.h"
 #include "figures/Scene.h"
@@ -19,20 +17,19 @@ struct Bench {
     HeadlessPlatform platform;
     Lesson lesson{platform};
     Display& display = lesson.display();
-    DemoState& demo = lesson.demo();
-    DemoImages images;
-    std::unique_ptr<DemoRun> run;
+    Demonstration& demo = lesson.demonstration();
+    RunState& run = demo.runState();
 
     Bench() {
         platform.setIdleLimits(1e15, ~std::uint64_t{0});
         display.setGraphicsMode();
-        setUpDemonstration(display, demo, images);
-        run = std::make_unique<DemoRun>(display, lesson.keyboard(), demo, images);
+        demo.setUp();
+        demo.startRun();
     }
 
     // Through the demonstration phase to the airship resting at the right stop.
     void reachShooting() {
-        while (!(run->run().runPhase == 2 && demo.fireLocked == 0)) run->step();
+        while (!(run.runPhase == RunPhase::shooting && !run.fireLocked)) demo.step();
     }
 };
 
@@ -42,8 +39,8 @@ void BM_DemonstrationPhase(benchmark::State& state) {
     long passes = 0;
     for (auto _ : state) {
         Bench b;
-        while (b.run->run().runPhase == 1) b.run->step();
-        passes += b.run->passes();
+        while (b.run.runPhase == RunPhase::demonstration) b.demo.step();
+        passes += b.demo.passes();
         benchmark::DoNotOptimize(b.display.pixels());
     }
     state.counters["passes"] = benchmark::Counter(double(passes) / double(state.iterations()));
@@ -58,12 +55,11 @@ BENCHMARK(BM_DemonstrationPhase)->Unit(benchmark::kMillisecond);
 void BM_OrdinaryPass(benchmark::State& state) {
     Bench b;
     b.reachShooting();
-    RunState& run = b.run->run();
     for (auto _ : state) {
-        if (run.bombFalling == 0 && b.demo.shellInFlight == 0) b.platform.type("\r");
-        b.run->step();
-        b.demo.craterCount = 0;
-        b.demo.redrawTimer = 0;
+        if (!b.run.bomb.inFlight && !b.run.shell.inFlight) b.platform.type("\r");
+        b.demo.step();
+        b.run.craterCount = 0;
+        b.run.redrawTimer = 0;
     }
 }
 BENCHMARK(BM_OrdinaryPass)->Unit(benchmark::kMicrosecond);
@@ -73,11 +69,11 @@ BENCHMARK(BM_OrdinaryPass)->Unit(benchmark::kMicrosecond);
 void BM_FullRedrawPass(benchmark::State& state) {
     Bench b;
     b.reachShooting();
-    for (int k = 0; k < 10; ++k) recordCrater(b.demo, 60.0f * float(k) + 30, k % 2 ? 16.0f : 8.0f);
+    for (int k = 0; k < 10; ++k) b.demo.recordCrater(60.0f * float(k) + 30, k % 2 ? 16.0f : 8.0f);
     for (auto _ : state) {
-        b.demo.redrawTimer = 100;
-        b.run->step();
-        b.demo.craterCount = 10;
+        b.run.redrawTimer = 100;
+        b.demo.step();
+        b.run.craterCount = 10;
     }
 }
 BENCHMARK(BM_FullRedrawPass)->Unit(benchmark::kMicrosecond);

@@ -22,60 +22,61 @@ constexpr int aimColour = yellow;
 
 }  // namespace
 
-void raiseAim(Display& display, DemoState& state, float step) {
-    state.aimAngle += step;
-    if (state.aimAngle > highestAim) state.aimAngle = highestAim;
-    showAim(display, state);
+void Demonstration::raiseAim(float step) {
+    state_.aimAngle += step;
+    if (state_.aimAngle > highestAim) state_.aimAngle = highestAim;
+    showAim();
 }
 
-void lowerAim(Display& display, DemoState& state, float step) {
-    state.aimAngle -= step;
-    if (state.aimAngle < lowestAim) state.aimAngle = lowestAim;
-    showAim(display, state);
+void Demonstration::lowerAim(float step) {
+    state_.aimAngle -= step;
+    if (state_.aimAngle < lowestAim) state_.aimAngle = lowestAim;
+    showAim();
 }
 
-void showAim(Display& display, DemoState& state) {
-    const float k = nearestInt16(state.aimAngle + 0.1f);
-    if (k != state.barrelAngle) {
-        eraseBarrel(display, state.gunScale, state.gunX, state.gunY, state.barrelAngle);
-        state.barrelAngle = k;
-        drawGun(display, state.gunScale, state.gunX, state.gunY, state.barrelAngle);
+void Demonstration::showAim() {
+    DemoState& s = state_;
+    const int k = nearestInt16(s.aimAngle + 0.1f);
+    if (k != s.barrelAngle) {
+        eraseBarrel(display_, s.gunScale, s.gunX, s.gunY, float(s.barrelAngle));
+        s.barrelAngle = k;
+        drawGun(display_, s.gunScale, s.gunX, s.gunY, float(s.barrelAngle));
     }
-    writeAimLine(display, state);
-    display.setTextColor(white);
+    writeAimLine();
+    display_.setTextColor(white);
 }
 
 // The shooting-phase line is one character longer than the demonstration
 // text, so it covers it completely.
-void writeAimLine(Display& display, const DemoState& state) {
+void Demonstration::writeAimLine() {
     static const std::string demonstrationText = cp866("  ДЕМОНСТРАЦИЯ   ");
-    display.setTextColor(aimColour);
-    display.setTextPosition(aimRow, aimColumn);
-    if (state.demoShots >= automaticShots) {
-        display.printText("ALFA  = ", false);
-        display.printFormatted("+##.#", state.aimAngle, false);
-        display.printText(" grad", true);
+    display_.setTextColor(aimColour);
+    display_.setTextPosition(aimRow, aimColumn);
+    if (run_.demoShots >= automaticShots) {
+        display_.printText("ALFA  = ", false);
+        display_.printFormatted("+##.#", state_.aimAngle, false);
+        display_.printText(" grad", true);
     } else {
-        display.printText(demonstrationText, true);
+        display_.printText(demonstrationText, true);
     }
 }
 
-float targetAngle(float gunX, float gunY, float airshipX, float bombStartY) {
+float targetAngle(float gunX, float gunY, float airshipX, float releaseY) {
     float d = bombReleaseOffset - gunX + airshipX;
     if (d < 1) d = 1;
-    return std::atan((gunY - (bombStartY + 4)) / d) / trajectoryRadiansPerDegree;
+    return std::atan((gunY - (releaseY + 4)) / d) / trajectoryRadiansPerDegree;
 }
 
-void autoAim(Display& display, DemoState& state, const RunState& run) {
-    if (state.demoShots < automaticShots) {
-        const float beta = targetAngle(state.gunX, state.gunY, run.airshipX, run.bombStartY);
-        if (state.aimAngle < beta) raiseAim(display, state, autoAimStep);
-        if (state.aimAngle > beta) lowerAim(display, state, autoAimStep);
-    } else if (state.aimAngle > 11) {
-        lowerAim(display, state, autoAimStep);
+void Demonstration::autoAim() {
+    if (run_.demoShots < automaticShots) {
+        const float beta = targetAngle(state_.gunX, state_.gunY, run_.airshipX, bombStartY);
+        if (state_.aimAngle < beta) raiseAim(autoAimStep);
+        if (state_.aimAngle > beta) lowerAim(autoAimStep);
+    } else if (state_.aimAngle > 11) {
+        lowerAim(autoAimStep);
     } else {
-        state.aimAngle = 10;
-        showAim(display, state);
+        state_.aimAngle = 10;
+        showAim();
     }
 }
 

@@ -9,45 +9,46 @@
 namespace mishen {
 namespace {
 
-constexpr float holdPasses = 10;    // a stop lasts until the counter exceeds this
+constexpr int holdPasses = 10;      // a stop lasts until the counter exceeds this: 11 passes
 constexpr float shotSpacing = 120;  // between the automatic shot stops
 
 }  // namespace
 
-void airshipStep(Display& display, Keyboard& keyboard, DemoState& state, RunState& run,
-                 const DemoImages& images) {
-    state.airshipSpeed = 10 / state.stepsPerSecond;
-    run.airshipX = run.airshipTravel * state.airshipSpeed + run.airshipLeftX;
+void Demonstration::airshipStep() {
+    RunState& r = run_;
+    r.airshipSpeed = 10 / state_.stepsPerSecond;
+    r.airshipX = float(r.airshipTravel) * r.airshipSpeed + airshipLeftX;
 
-    if (run.airshipX >= run.airshipRightX) {
-        run.airshipX = run.airshipRightX;
-        if (state.demoShots == 0) state.pauseTicks += 1;
-    } else if (run.airshipX <= run.airshipLeftX) {
-        run.airshipX = run.airshipLeftX;
-        if (run.runPhase > 1) state.pauseTicks += 1;
-    } else if ((state.demoShots == 1 || state.demoShots == 2) &&
-               run.airshipX <= run.airshipRightX - shotSpacing * state.demoShots) {
-        state.pauseTicks += 1;
+    if (r.airshipX >= airshipRightX) {
+        r.airshipX = airshipRightX;
+        if (r.demoShots == 0) r.pauseTicks += 1;
+    } else if (r.airshipX <= airshipLeftX) {
+        r.airshipX = airshipLeftX;
+        if (r.runPhase == RunPhase::shooting) r.pauseTicks += 1;
+    } else if ((r.demoShots == 1 || r.demoShots == 2) &&
+               r.airshipX <= airshipRightX - shotSpacing * float(r.demoShots)) {
+        r.pauseTicks += 1;
     }
 
-    display.putImage(run.airshipX, run.airshipY, images.airshipImage, PutMode::replace);
-    writeCoordinates(display, state, run.airshipX, run.airshipY);
+    display_.putImage(r.airshipX, airshipY, images_.airshipImage, PutMode::replace);
+    writeCoordinates();
 
-    if (state.pauseTicks > holdPasses) {
-        state.pauseTicks = 0;
-        if (run.airshipX == run.airshipLeftX || run.airshipX == run.airshipRightX)
-            run.airshipDirection = -run.airshipDirection;
-        if (run.bombFalling == 0 && state.demoShots < automaticShots) {
-            keyboard.sleepOrKey(1);  // the key that ends it is read by this pass
-            run.bombFalling = 1;
-            state.shellInFlight = 1;
-            state.demoShots += 1;
+    if (r.pauseTicks > holdPasses) {
+        r.pauseTicks = 0;
+        if (r.airshipX == airshipLeftX || r.airshipX == airshipRightX)
+            r.airshipDirection = -r.airshipDirection;
+        if (!r.bomb.inFlight && r.demoShots < automaticShots) {
+            keyboard_.sleepOrKey(1);  // the key that ends it is read by this pass
+            r.bomb.inFlight = true;
+            r.shell.inFlight = true;
+            r.demoShots += 1;
         }
     }
 
-    if (run.bombFalling == 0 && state.pauseTicks == 0) run.airshipTravel += run.airshipDirection;
+    // The airship stands still while a bomb falls and while it holds at a stop.
+    if (!r.bomb.inFlight && r.pauseTicks == 0) r.airshipTravel += r.airshipDirection;
 
-    if (state.demoShots >= automaticShots && run.airshipX == run.airshipRightX) state.fireLocked = 0;
+    if (r.demoShots >= automaticShots && r.airshipX == airshipRightX) r.fireLocked = false;
 }
 
 }  // namespace mishen

@@ -1,80 +1,39 @@
-// The demonstration run: the motion formulas, aiming, readouts, the airship's
-// travel with the automatic shots, the flights of bomb and shell, and the loop.
+// The demonstration: the motion formulas of its world, the pace of its flight
+// loop, and the object that owns its state and images and runs it pass by
+// pass (aiming, readouts, the airship, the flights, the full redraw, the loss).
 #pragma once
 
 #include <cstdint>
 
 #include "demo/DemoState.h"
+#include "figures/Scene.h"
+#include "problem/Problem.h"
 
 namespace mishen {
 
 class Display;
 class Keyboard;
-struct DemoImages;
+struct FlightRules;
 
-// The demonstration phase fires this many shots by itself; the user's firing
-// is unlocked after them.
-inline constexpr float automaticShots = 3;
-// From the airship image's left edge to the bomb's release point, pixels.
-inline constexpr float bombReleaseOffset = 44;
-// From the gun's pivot to the muzzle, pixels: where the shell leaves the barrel.
-inline constexpr float barrelLength = 43;
-
-// State of one run, reset at every run start.
-struct RunState {
-    float runPhase = 1;
-    float airshipX = 10;
-    float airshipY = 50;
-    float airshipLeftX = 10;
-    float airshipRightX = 476;
-    float airshipTravel = 0;
-    float airshipDirection = 1;
-    float bombFalling = 0;
-    float bombStartY = 94;
-    float shellStartX = 47;
-    float shellStartY = 417;
-};
-
-// --- model ------------------------------------------------------------------------
+// --- the motion formulas ------------------------------------------------------------
+// Where a body thrown from (x0, y0) at the speed and the angle (degrees) is
+// after the steps, at stepsPerSecond steps a model second; y grows downward.
 float projectileX(float x0, float speed, float angle, float step, float stepsPerSecond);
 float projectileY(float y0, float speed, float angle, float step, float stepsPerSecond);
-bool hitTest(const DemoState& state);
+// The shell image overlaps the bomb's images.
+bool hitTest(const Projectile& bomb, const Projectile& shell);
+// Degrees of the line from the gun pivot to the point 4 pixels below the bomb's start.
+float targetAngle(float gunX, float gunY, float airshipX, float releaseY);
 
 // A real turned into a 16-bit integer: nearest, an exact half to the even
 // neighbour, held within the 16-bit range.
 std::int16_t nearestInt16(float value);
 
-// --- aiming -------------------------------------------------------------------------
-void raiseAim(Display& display, DemoState& state, float step);
-void lowerAim(Display& display, DemoState& state, float step);
-// Brings the barrel (whole degrees) and the ALFA line up to date.
-void showAim(Display& display, DemoState& state);
-void writeAimLine(Display& display, const DemoState& state);
-// Degrees of the line from the gun pivot to the point 4 pixels below the bomb's start.
-float targetAngle(float gunX, float gunY, float airshipX, float bombStartY);
-// One pass of the automatic aim of the demonstration phase.
-void autoAim(Display& display, DemoState& state, const RunState& run);
-
-// --- readouts -------------------------------------------------------------------------
-void drawInfoBox(Display& display, const DemoState& state);
-void writeCoordinates(Display& display, const DemoState& state, float airshipX, float airshipY);
-
-// --- airship --------------------------------------------------------------------------
-// Moves and draws the airship, holds it at the stops and fires the automatic
-// shots (after a one-second wait that a key press ends).
-void airshipStep(Display& display, Keyboard& keyboard, DemoState& state, RunState& run,
-                 const DemoImages& images);
-
-// --- flights --------------------------------------------------------------------------
-void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
-void shellFlightStep(Display& display, DemoState& state, RunState& run, const DemoImages& images);
-// Where a bomb or shell lands: the ground burst, and its crater recorded.
-void landingBurst(Display& display, DemoState& state, float x, float size);
-void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, float lastStep,
+// Redraws a flight's trail in colour 1 from the barrel's exit on: the dots of
+// steps 1 to lastStep of the throw from (x0, y0).
+void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, int lastStep,
                  float stepsPerSecond);
-void redrawCraters(Display& display, const DemoState& state, float lastRow);
 
-// --- the run --------------------------------------------------------------------------
 // Keeps the flight loop at a fixed number of passes per second, whatever the
 // machine's speed: each pass waits for its tick, and a pass that comes more
 // than a tick late starts the schedule afresh instead of making later ones rush.
@@ -86,6 +45,8 @@ public:
     // Waits until the next tick is due, keeping the picture shown and taking
     // in the keys that arrive meanwhile (they stay queued for the poll).
     void waitForTick();
+    // The next tick is due at once.
+    void restart() { started_ = false; }
 
 private:
     Keyboard& keyboard_;
@@ -93,47 +54,89 @@ private:
     bool started_ = false;
 };
 
-// The screen and state set-up before a run (palette, window, gun, images).
-void setUpDemonstration(Display& display, DemoState& state, DemoImages& images);
-// Gives the screen back to the menu: the default palette again.
-void handBackDemonstration(Display& display);
-
-// One run, from its start to Esc: the outer loop and the passes of the flight
-// loop. step() runs one pass, and when the pass closes the inner loop also the
-// outer loop's phase change and key poll.
-class DemoRun {
+// The demonstration on a display and keyboard: made once with the lesson, it
+// keeps the state of the last run until the next one starts.
+class Demonstration {
 public:
-    // Sets up the run state (run start).
-    DemoRun(Display& display, Keyboard& keyboard, DemoState& state, const DemoImages& images);
+    Demonstration(Display& display, Keyboard& keyboard);
+    Demonstration(const Demonstration&) = delete;
+    Demonstration& operator=(const Demonstration&) = delete;
 
-    // One pass; false once the run has ended (Esc or F3).
+    // The menu entry "Демонстрация": the set-up, runs of the lesson's world and
+    // of the problem's (F3 switches, each switch a new run) until Esc, and the
+    // screen handed back to the menu. A problem other than the lesson's own
+    // opens in the problem's world.
+    void run(const Problem& problem = lessonProblem);
+
+    // --- the parts of run() ------------------------------------------------------
+    // The screen (palette, window), the gun and its aim, the images.
+    void setUp();
+    // The run state afresh: the demonstration phase, nothing in flight, no crater.
+    void startRun();
+    // One pass of the flight loop, and when the airship is back at the left
+    // stop the change to the shooting phase and one look at the keyboard.
+    // False once the run has ended (Esc, or F3 for the other world).
     bool step();
+    // The default palette again, for the menu.
+    void handBack();
 
-    const RunState& run() const { return run_; }
-    RunState& run() { return run_; }
+    DemoState& state() { return state_; }
+    RunState& runState() { return run_; }
+    const DemoImages& images() const { return images_; }
+    // The run ended with "ВЫ ПРОИГРАЛИ !".
     bool lost() const { return lost_; }
     // The run ended on F3, for the other world, rather than on Esc.
     bool switchedWorld() const { return switchedWorld_; }
+    // Passes of this run so far.
     long passes() const { return passes_; }
 
+    // --- aiming ------------------------------------------------------------------
+    void raiseAim(float step);
+    void lowerAim(float step);
+    // Brings the barrel (whole degrees) and the ALFA line up to date.
+    void showAim();
+    void writeAimLine();
+    // One pass of the automatic aim of the demonstration phase.
+    void autoAim();
+
+    // --- readouts ----------------------------------------------------------------
+    void drawInfoBox();
+    // H and L of the airship where it is now.
+    void writeCoordinates();
+
+    // --- the airship ---------------------------------------------------------------
+    // Moves and draws the airship, holds it at the stops and fires the automatic
+    // shots (after a one-second wait that a key press ends).
+    void airshipStep();
+
+    // --- the flights -------------------------------------------------------------
+    void bombFallStep();
+    void shellFlightStep();
+    // Where a bomb or shell lands: the ground burst, and its crater recorded.
+    void landingBurst(float x, float size);
+    // Stores the crater and starts the redraw timer.
+    void recordCrater(float x, float size);
+    // The dark ellipses of the craters made in this run.
+    void redrawCraters();
+    bool isLost() const { return run_.craterCount > craterLimit - 1; }
+
 private:
-    bool pass();  // steps 1-16 of a pass; false when the run ends in it
+    void flightStep(Projectile& projectile, const FlightRules& flight, int firstShownStep);
+    void putImages(const FlightRules& flight, float x, float y);
+    bool pass();  // false when the run ends in it
     void fullRedraw();
-    void showLoss();  // step 15 up to the Esc that ends the run
+    void showLoss();  // the message, then the wait for Esc
 
     Display& display_;
     Keyboard& keyboard_;
-    DemoState& state_;
-    const DemoImages& images_;
+    DemoState state_;
     RunState run_;
+    DemoImages images_;
     Pacer pacer_;
-    bool outerStart_ = true;
+    bool outerStart_ = true;  // the next pass starts the airship's travel from the left stop afresh
     bool lost_ = false;
     bool switchedWorld_ = false;
     long passes_ = 0;
 };
-
-// --- the menu entry ---------------------------------------------------------------
-void runDemonstration(Display& display, Keyboard& keyboard, DemoState& state);
 
 }  // namespace mishen

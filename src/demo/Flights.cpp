@@ -1,7 +1,10 @@
-// The flights of bomb and shell, one step per pass: erase the last image by a
-// second exclusive-or put, move, land or leave, draw again with a trail dot.
-// Also the restorers of the full redraw: the last trails and the crater ellipses.
+// The flights of bomb and shell, one step per pass, through the same code:
+// erase the last image by a second exclusive-or put, move, land or leave,
+// draw again with a trail dot. Also the restorers of the full redraw: the
+// last trails and the crater ellipses.
+#include <array>
 #include <cstddef>
+#include <limits>
 
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
@@ -11,108 +14,150 @@
 namespace mishen {
 namespace {
 
-constexpr float bombGround = 445;      // the bomb has landed below this y
-constexpr float shellGround = 444;     // the shell has landed below this y
-constexpr float shellRightEdge = 632;  // the shell has left the screen beyond this x
-constexpr float shellTop = 2;          // the shell is drawn only from this y down
-constexpr float bombCrater = 16;
-constexpr float shellCrater = 8;
+constexpr float shellTop = 2;  // the shell is drawn only from this y down
 constexpr int trailColour = white;
 constexpr int redrawnTrailColour = blue;  // shown black by the demonstration's palette
-
-void putBomb(Display& display, const DemoImages& images, float x, float y) {
-    display.putImage(x - 2, y - 3, images.bombNeckImage, PutMode::exclusiveOr);
-    display.putImage(x - 5, y, images.bombBodyImage, PutMode::exclusiveOr);
-    display.putImage(x - 5, y - 9, images.bombTailImage, PutMode::exclusiveOr);
-}
+constexpr float noLimit = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
-void bombFallStep(Display& display, DemoState& state, RunState& run, const DemoImages& images) {
-    if (state.bombStep == 0) {
-        state.bombStartX = run.airshipX + bombReleaseOffset;
-        state.bombX = state.bombStartX;
-    }
-    if (state.bombStep > 0 && state.justRedrawn == 0) putBomb(display, images, state.bombX, state.bombPrevY);
+// One of the images a projectile is drawn with, placed from its position.
+struct ImagePart {
+    Image DemoImages::*image = nullptr;
+    float dx = 0;
+    float dy = 0;
+};
 
-    state.bombY = projectileY(run.bombStartY, 0, 0, state.bombStep, state.stepsPerSecond);
-    if (state.bombY > bombGround) {
-        state.bombLanded = 1;
-        landingBurst(display, state, state.bombX, bombCrater);
-    }
+// What tells the bomb's flight from the shell's.
+struct FlightRules {
+    std::array<ImagePart, 3> parts;  // put in this order; an empty part puts nothing
+    float dotX = 0;                  // the trail dot, from the position
+    float dotY = 0;
+    float topY = 0;        // the image is drawn only from this y down
+    float groundY = 0;     // it has landed once below this y
+    float rightEdgeX = 0;  // it has left the screen once beyond this x
+    float craterX = 0;     // its crater's centre, from its x
+    float craterSize = 0;
+};
 
-    if (state.bombLanded == 0 && state.bombHit == 0) {
-        putBomb(display, images, state.bombX, state.bombY);
-        display.setPixel(state.bombX, state.bombY + 4, trailColour);
-        state.bombPrevY = state.bombY;
-        state.bombLastStep = state.bombStep;
-        state.bombStep += 1;
-    } else {
-        run.bombFalling = 0;
-        state.bombStep = 0;
-        state.bombLanded = 0;
-    }
+namespace {
+
+// The bomb's three images lie around its reference point, 4 pixels above its
+// trail dot; the shell's position is its image's top-left corner.
+constexpr FlightRules bombFlight{.parts = {{{&DemoImages::bombNeckImage, -2, -3},
+                                            {&DemoImages::bombBodyImage, -5, 0},
+                                            {&DemoImages::bombTailImage, -5, -9}}},
+                                 .dotX = 0,
+                                 .dotY = 4,
+                                 .topY = -noLimit,  // always drawn
+                                 .groundY = 445,
+                                 .rightEdgeX = noLimit,  // falls straight down
+                                 .craterX = 0,
+                                 .craterSize = 16};
+constexpr FlightRules shellFlight{.parts = {{{&DemoImages::shellImage, 0, 0}}},
+                                  .dotX = 3,
+                                  .dotY = 3,
+                                  .topY = shellTop,
+                                  .groundY = 444,
+                                  .rightEdgeX = 632,
+                                  .craterX = 3,
+                                  .craterSize = 8};
+
+}  // namespace
+
+void Demonstration::putImages(const FlightRules& flight, float x, float y) {
+    for (const ImagePart& part : flight.parts)
+        if (part.image)
+            display_.putImage(x + part.dx, y + part.dy, images_.*part.image, PutMode::exclusiveOr);
 }
 
-void shellFlightStep(Display& display, DemoState& state, RunState& run, const DemoImages& images) {
-    state.barrelExitStep = nearestInt16(state.stepsPerSecond * barrelLength / state.shellSpeed + 0.4f);
-    const float exitStep = state.barrelExitStep;
+// The image is shown from firstShownStep on (the shell's from the barrel's exit).
+void Demonstration::flightStep(Projectile& p, const FlightRules& flight, int firstShownStep) {
+    if (p.shown && !run_.justRedrawn) putImages(flight, p.prevX, p.prevY);
 
-    if (state.shellStep == 0) {
-        state.shellAngle = state.aimAngle;
-        drawMuzzleFlash(display, state.gunScale, state.gunX, state.gunY, state.shellAngle + 0.1f);
-    }
-    if (state.shellStep > exitStep && state.shellPrevY >= shellTop && state.justRedrawn == 0)
-        display.putImage(state.shellPrevX, state.shellPrevY, images.shellImage, PutMode::exclusiveOr);
-
-    state.shellX = projectileX(run.shellStartX, state.shellSpeed, state.shellAngle, state.shellStep,
-                               state.stepsPerSecond);
-    state.shellY = projectileY(run.shellStartY, state.shellSpeed, state.shellAngle, state.shellStep,
-                               state.stepsPerSecond);
-    if (state.shellY > shellGround) {
-        state.shellLanded = 1;
-        landingBurst(display, state, state.shellX + 3, shellCrater);
+    p.x = projectileX(p.startX, p.speed, p.angle, float(p.step), state_.stepsPerSecond);
+    p.y = projectileY(p.startY, p.speed, p.angle, float(p.step), state_.stepsPerSecond);
+    if (p.y > flight.groundY) {
+        p.landed = true;
+        landingBurst(p.x + flight.craterX, flight.craterSize);
     }
 
-    if (state.shellX <= shellRightEdge && state.shellLanded == 0 && state.bombHit == 0) {
-        if (state.shellY >= shellTop && state.shellStep >= exitStep) {
-            display.putImage(state.shellX, state.shellY, images.shellImage, PutMode::exclusiveOr);
-            display.setPixel(state.shellX + 3, state.shellY + 3, trailColour);
+    if (p.x <= flight.rightEdgeX && !p.landed && !run_.bombHit) {
+        p.shown = p.y >= flight.topY && p.step >= firstShownStep;
+        if (p.shown) {
+            putImages(flight, p.x, p.y);
+            display_.setPixel(p.x + flight.dotX, p.y + flight.dotY, trailColour);
         }
-        state.shellPrevX = state.shellX;
-        state.shellPrevY = state.shellY;
-        state.shellLastStep = state.shellStep;
-        state.shellStep += 1;
+        p.prevX = p.x;
+        p.prevY = p.y;
+        p.lastStep = p.step;
+        p.step += 1;
     } else {
-        state.shellInFlight = 0;
-        state.shellStep = 0;
-        state.shellLanded = 0;
+        p.inFlight = false;
+        p.step = 0;
+        p.landed = false;
+        p.shown = false;
     }
-
-    if (state.shellStep > exitStep + 10 || state.shellStep == 0)
-        eraseMuzzleFlash(display, state.gunScale, state.gunX, state.gunY, state.shellAngle + 0.1f);
 }
 
-void landingBurst(Display& display, DemoState& state, float x, float size) {
-    drawGroundBurst(display, x, size);
-    recordCrater(state, x, size);
+void Demonstration::bombFallStep() {
+    Projectile& bomb = run_.bomb;
+    if (bomb.step == 0) {  // released now: a fall from rest
+        bomb.startX = run_.airshipX + bombReleaseOffset;
+        bomb.startY = bombStartY;
+        bomb.speed = 0;
+        bomb.angle = 0;
+    }
+    flightStep(bomb, bombFlight, 0);
 }
 
-void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, float lastStep,
+void Demonstration::shellFlightStep() {
+    const DemoState& s = state_;
+    Projectile& shell = run_.shell;
+    run_.barrelExitStep = nearestInt16(s.stepsPerSecond * barrelLength / s.shellSpeed + 0.4f);
+
+    if (shell.step == 0) {  // leaving the barrel now, at the aim's angle
+        shell.startX = s.gunX - 3;
+        shell.startY = s.gunY - 3;
+        shell.speed = s.shellSpeed;
+        shell.angle = s.aimAngle;
+        drawMuzzleFlash(display_, s.gunScale, s.gunX, s.gunY, shell.angle + 0.1f);
+    }
+    flightStep(shell, shellFlight, run_.barrelExitStep);
+
+    // The flash shows for the first 20 steps and is painted over when the flight ends.
+    if (shell.step > run_.barrelExitStep + 10 || shell.step == 0)
+        eraseMuzzleFlash(display_, s.gunScale, s.gunX, s.gunY, shell.angle + 0.1f);
+}
+
+void Demonstration::landingBurst(float x, float size) {
+    drawGroundBurst(display_, x, size);
+    recordCrater(x, size);
+}
+
+void Demonstration::recordCrater(float x, float size) {
+    const auto row = static_cast<std::size_t>(run_.craterCount);
+    if (row >= run_.craterTable.size()) return;  // the run is lost before this can happen
+    run_.craterTable[row] = Crater{x, size};
+    run_.craterCount += 1;
+    run_.redrawTimer = 1;
+}
+
+void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, int lastStep,
                  float stepsPerSecond) {
-    float first = 0;
+    int first = 0;
     if (speed > 1) first = nearestInt16(barrel * stepsPerSecond / speed + 0.4f);
-    for (float n = first; n <= lastStep; n += 1) {
-        const float x = projectileX(x0, speed, angle, n, stepsPerSecond);
-        const float y = projectileY(y0, speed, angle, n, stepsPerSecond);
+    for (int n = first; n <= lastStep; ++n) {
+        const float x = projectileX(x0, speed, angle, float(n), stepsPerSecond);
+        const float y = projectileY(y0, speed, angle, float(n), stepsPerSecond);
         if (y >= shellTop && n > 0) display.setPixel(x, y, redrawnTrailColour);
     }
 }
 
-void redrawCraters(Display& display, const DemoState& state, float lastRow) {
-    for (int k = 0; k <= lastRow && k < craterRows; ++k) {
-        const auto row = static_cast<std::size_t>(k);
-        drawCrater(display, state.craterTable[row][0], state.craterTable[row][1]);
+void Demonstration::redrawCraters() {
+    for (int k = 0; k < run_.craterCount && k < static_cast<int>(craterRows); ++k) {
+        const Crater& crater = run_.craterTable[static_cast<std::size_t>(k)];
+        drawCrater(display_, crater.x, crater.size);
     }
 }
 

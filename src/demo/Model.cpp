@@ -28,11 +28,11 @@ float projectileY(float y0, float speed, float angle, float step, float stepsPer
     return y0 - speed * std::sin(angle * trajectoryRadiansPerDegree) * t + t * t * gravity / 2.0f;
 }
 
-// The overlap of the 7x7 shell image with the bomb's images (x bombX-5..+5,
-// y bombY-9..+15), as bounds on the shell's top-left corner.
-bool hitTest(const DemoState& state) {
-    return state.bombX - 11 <= state.shellX && state.shellX <= state.bombX + 5 &&
-           state.bombY - 11 <= state.shellY && state.shellY <= state.bombY + 14;
+// The overlap of the 7x7 shell image with the bomb's images (x bomb x-5..+5,
+// y bomb y-9..+15), as bounds on the shell's top-left corner.
+bool hitTest(const Projectile& bomb, const Projectile& shell) {
+    return bomb.x - 11 <= shell.x && shell.x <= bomb.x + 5 && bomb.y - 11 <= shell.y &&
+           shell.y <= bomb.y + 14;
 }
 
 std::int16_t nearestInt16(float value) {

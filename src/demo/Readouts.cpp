@@ -16,27 +16,27 @@ constexpr float heightOffset = 450;  // metres taken off so that H gives the pro
 }  // namespace
 
 // The title is written in the colour the ALFA line left behind (yellow).
-void drawInfoBox(Display& display, const DemoState& state) {
+void Demonstration::drawInfoBox() {
     static const std::string demonstrationTitle = cp866("ДЕМОНСТРАЦИЯ");
     static const std::string shootingTitle = cp866("  КООРДИНАТЫ");
     static const std::string speedLabel = cp866("Vo=180 м/с");
-    display.setViewport(5, 0, 190, 30, black, magenta);
-    display.setTextPosition(1, 7);
-    display.printText(state.demoShots < automaticShots ? demonstrationTitle : shootingTitle, true);
-    display.resetViewport();
-    display.setTextColor(white);
-    display.setTextPosition(3, 8);
-    display.printText(speedLabel, true);
+    display_.setViewport(5, 0, 190, 30, black, magenta);
+    display_.setTextPosition(1, 7);
+    display_.printText(run_.demoShots < automaticShots ? demonstrationTitle : shootingTitle, true);
+    display_.resetViewport();
+    display_.setTextColor(white);
+    display_.setTextPosition(3, 8);
+    display_.printText(speedLabel, true);
 }
 
-void writeCoordinates(Display& display, const DemoState& state, float airshipX, float airshipY) {
-    display.setTextPosition(2, 2);
-    display.printText("H =", false);
-    display.printInteger(nearestInt16((state.gunY - airshipY) * metresPerPixel - heightOffset), false);
-    display.printText("m,", true);
-    display.setTextPosition(2, 14);
-    const float distance = nearestInt16((bombReleaseOffset - state.gunX + airshipX) * metresPerPixel);
-    display.printFormatted("L = #### m", distance, true);
+void Demonstration::writeCoordinates() {
+    display_.setTextPosition(2, 2);
+    display_.printText("H =", false);
+    display_.printInteger(nearestInt16((state_.gunY - airshipY) * metresPerPixel - heightOffset), false);
+    display_.printText("m,", true);
+    display_.setTextPosition(2, 14);
+    const float distance = nearestInt16((bombReleaseOffset - state_.gunX + run_.airshipX) * metresPerPixel);
+    display_.printFormatted("L = #### m", distance, true);
 }
 
 }  // namespace mishen

@@ -1,5 +1,5 @@
-// The menu entry "Демонстрация": screen set-up, the run with its outer loop
-// and the passes of the flight loop, the timed full redraw, the loss, and the
+// The menu entry "Демонстрация": screen set-up, the run with its passes, the
+// change to the shooting phase, the timed full redraw, the loss, and the
 // hand-back to the menu.
 #include <string>
 
@@ -14,7 +14,7 @@
 namespace mishen {
 namespace {
 
-constexpr float redrawDelay = 100;
+constexpr int redrawDelay = 100;  // passes from a crater or burst to the full redraw
 constexpr float keyAimStep = 0.5f;
 
 }  // namespace
@@ -36,57 +36,58 @@ void Pacer::waitForTick() {
     if (next_ <= now) next_ = now + period;  // more than a tick late: start afresh from now
 }
 
-void setUpDemonstration(Display& display, DemoState& state, DemoImages& images) {
-    display.clearScreen();
-    display.setGraphicsMode();
-    state.stepsPerSecond = 20;
-    setScenePalette(display);
-    display.setWindow(0, 0, 639, 479);
-    state.gunScale = 3;
-    state.gunX = 50;
-    state.gunY = 420;
-    state.shellSpeed = 95;
-    state.aimAngle = 30;
-    state.barrelAngle = state.aimAngle;
-    buildImages(display, images);  // the first pass clears its scratch drawing
+Demonstration::Demonstration(Display& display, Keyboard& keyboard)
+    : display_(display), keyboard_(keyboard), pacer_(keyboard) {}
+
+void Demonstration::run(const Problem& problem) {
+    runDemonstrationWorlds(display_, keyboard_, problem, [this] {
+        setUp();
+        startRun();
+        while (step()) {}
+        return switchedWorld_ ? WorldEnd::switchWorld : WorldEnd::leave;
+    });
+    handBack();
 }
 
-void handBackDemonstration(Display& display) {
-    display.resetPalette();
-    display.setGraphicsMode();
+void Demonstration::setUp() {
+    display_.clearScreen();
+    display_.setGraphicsMode();
+    state_.stepsPerSecond = 20;
+    setScenePalette(display_);
+    display_.setWindow(0, 0, 639, 479);
+    state_.gunScale = 3;
+    state_.gunX = 50;
+    state_.gunY = 420;
+    state_.shellSpeed = 95;
+    state_.aimAngle = 30;
+    state_.barrelAngle = 30;
+    buildImages(display_, images_);  // the first pass clears its scratch drawing
 }
 
-DemoRun::DemoRun(Display& display, Keyboard& keyboard, DemoState& state, const DemoImages& images)
-    : display_(display), keyboard_(keyboard), state_(state), images_(images), pacer_(keyboard) {
+void Demonstration::handBack() {
+    display_.resetPalette();
+    display_.setGraphicsMode();
+}
+
+// A run left in the middle of a flight does not carry it into this one.
+void Demonstration::startRun() {
     run_ = RunState{};
-    run_.shellStartX = state_.gunX - 3;
-    run_.shellStartY = state_.gunY - 3;
-    state_.pauseTicks = 0;
-    state_.bombHit = 0;
-    state_.demoShots = 0;
-    state_.craterCount = 0;
-    state_.redrawTimer = 0;
-    state_.justRedrawn = 0;
-    state_.shellLastStep = 0;
-    state_.bombLastStep = 0;
-    state_.fireLocked = 1;
-    // A run left in the middle of a flight does not carry it into this one.
-    state_.shellInFlight = 0;
-    state_.bombStep = 0;
-    state_.bombLanded = 0;
-    state_.shellStep = 0;
-    state_.shellLanded = 0;
+    pacer_.restart();
+    outerStart_ = true;
+    lost_ = false;
+    passes_ = 0;
 }
 
-bool DemoRun::step() {
+bool Demonstration::step() {
     if (outerStart_) {
         run_.airshipTravel = 0;
         outerStart_ = false;
     }
     if (!pass()) return false;
     if (run_.airshipTravel <= 0) {
-        // End of the inner loop: the shooting phase, and one look at the keyboard.
-        run_.runPhase = 2;
+        // Back at the left stop: the passes of the airship's travel end, the
+        // run is in its shooting phase from now on, and the keyboard gets one look.
+        run_.runPhase = RunPhase::shooting;
         const std::string key = keyboard_.pollKey();
         switchedWorld_ = key == keys::f3;
         if (key == keys::escape || switchedWorld_) return false;
@@ -95,88 +96,84 @@ bool DemoRun::step() {
     return true;
 }
 
-void DemoRun::fullRedraw() {
+// The still scene, the craters' ellipses and the last trails in black, the
+// texts: everything but what moves.
+void Demonstration::fullRedraw() {
+    const DemoState& s = state_;
     display_.clearScreen();
     drawBackdrop(display_);
-    drawGun(display_, state_.gunScale, state_.gunX, state_.gunY, state_.barrelAngle);
-    redrawCraters(display_, state_, state_.craterCount - 1);
-    redrawTrail(display_, state_.gunX, state_.gunY, barrelLength, state_.shellAngle, state_.shellSpeed,
-                state_.shellLastStep, state_.stepsPerSecond);
-    redrawTrail(display_, state_.bombStartX, run_.bombStartY, 0, 0, 0, state_.bombLastStep,
-                state_.stepsPerSecond);
-    writeAimLine(display_, state_);
-    drawInfoBox(display_, state_);
+    drawGun(display_, s.gunScale, s.gunX, s.gunY, float(s.barrelAngle));
+    redrawCraters();
+    const Projectile &shell = run_.shell, &bomb = run_.bomb;
+    redrawTrail(display_, s.gunX, s.gunY, barrelLength, shell.angle, shell.speed, shell.lastStep,
+                s.stepsPerSecond);
+    redrawTrail(display_, bomb.startX, bomb.startY, 0, bomb.angle, bomb.speed, bomb.lastStep,
+                s.stepsPerSecond);
+    writeAimLine();
+    drawInfoBox();
 }
 
-bool DemoRun::pass() {
+bool Demonstration::pass() {
+    RunState& r = run_;
     ++passes_;
-    const bool firstPass = run_.runPhase + run_.airshipTravel == 1;
-    if (firstPass || state_.redrawTimer >= redrawDelay) {
+    const bool firstPass = passes_ == 1;
+    if (firstPass || r.redrawTimer >= redrawDelay) {
         if (!firstPass) {
-            state_.redrawTimer = 0;
-            state_.justRedrawn = 1;
+            r.redrawTimer = 0;
+            r.justRedrawn = true;
         }
         fullRedraw();
     }
 
-    airshipStep(display_, keyboard_, state_, run_, images_);
+    airshipStep();
 
     pacer_.waitForTick();
     const std::string key = keyboard_.pollKey();
     switchedWorld_ = key == keys::f3;
     if (key == keys::escape || switchedWorld_) return false;
-    if (key == keys::up && run_.runPhase > 1) raiseAim(display_, state_, keyAimStep);
-    if (key == keys::down && run_.runPhase > 1) lowerAim(display_, state_, keyAimStep);
-    if (key == keys::enter && state_.fireLocked == 0) {
-        state_.shellInFlight = 1;
-        if (run_.bombFalling == 0) run_.bombFalling = 1;
+    const bool shooting = r.runPhase == RunPhase::shooting;
+    if (key == keys::up && shooting) raiseAim(keyAimStep);
+    if (key == keys::down && shooting) lowerAim(keyAimStep);
+    if (key == keys::enter && !r.fireLocked) {
+        // Fires what is not already flying: a new shell, and a bomb unless one falls.
+        r.shell.inFlight = true;
+        r.bomb.inFlight = true;
     }
 
-    if (run_.runPhase == 1) autoAim(display_, state_, run_);
-    if (run_.bombFalling == 1) bombFallStep(display_, state_, run_, images_);
-    if (state_.shellInFlight == 1) shellFlightStep(display_, state_, run_, images_);
+    if (!shooting) autoAim();
+    if (r.bomb.inFlight) bombFallStep();
+    if (r.shell.inFlight) shellFlightStep();
 
-    if (state_.bombHit == 1) {
+    if (r.bombHit) {
         // Both steps above have already erased the images and ended the flights.
-        drawAirBurst(display_, state_.bombX, state_.bombY + 4, 8);
-        state_.bombHit = 0;
-        state_.redrawTimer = 1;
+        drawAirBurst(display_, r.bomb.x, r.bomb.y + 4, 8);
+        r.bombHit = false;
+        r.redrawTimer = 1;
     }
-    if (state_.shellInFlight == 1 && run_.bombFalling == 1 && hitTest(state_)) state_.bombHit = 1;
+    if (r.shell.inFlight && r.bomb.inFlight && hitTest(r.bomb, r.shell)) r.bombHit = true;
 
-    state_.justRedrawn = 0;
-    if (state_.redrawTimer > 0) state_.redrawTimer += 1;
+    r.justRedrawn = false;
+    if (r.redrawTimer > 0) r.redrawTimer += 1;
 
-    if (isLost(state_)) {
+    if (isLost()) {
         showLoss();
         return false;
     }
     return true;
 }
 
-void DemoRun::showLoss() {
+void Demonstration::showLoss() {
     static const std::string lossText = cp866("ВЫ ПРОИГРАЛИ !");
     lost_ = true;
     // With bombHit set both steps erase what is on the screen and end the flights.
-    state_.bombHit = 1;
-    bombFallStep(display_, state_, run_, images_);
-    shellFlightStep(display_, state_, run_, images_);
+    run_.bombHit = true;
+    bombFallStep();
+    shellFlightStep();
     display_.setTextColor(brightRed);
     display_.setTextPosition(10, 35);
     display_.printText(lossText, true);
     display_.setTextColor(white);
     while (keyboard_.waitKey() != keys::escape) {}
-}
-
-void runDemonstration(Display& display, Keyboard& keyboard, DemoState& state) {
-    runDemonstrationWorlds(display, keyboard, lessonProblem, [&] {
-        DemoImages images;
-        setUpDemonstration(display, state, images);
-        DemoRun run(display, keyboard, state, images);
-        while (run.step()) {}
-        return run.switchedWorld() ? WorldEnd::switchWorld : WorldEnd::leave;
-    });
-    handBackDemonstration(display);
 }
 
 }  // namespace mishen

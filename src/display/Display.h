@@ -53,6 +53,7 @@ struct ArcAngles {
 struct ClipRect {
     int x1 = 0, y1 = 0, x2 = screenWidth - 1, y2 = screenHeight - 1;
     bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    bool operator==(const ClipRect&) const = default;
 };
 
 class Display {

@@ -19,6 +19,8 @@ struct FigurePen {
     bool noDraw = false;
     bool noMove = false;
     int colour = 15;  // the current drawing colour
+
+    bool operator==(const FigurePen&) const = default;
 };
 
 }  // namespace mishen

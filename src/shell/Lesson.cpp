@@ -7,24 +7,24 @@
 
 namespace mishen {
 
-Lesson::Lesson(Platform& platform) : keyboard_(display_, platform) { initDemoState(demo_); }
+Lesson::Lesson(Platform& platform) : keyboard_(display_, platform), demonstration_(display_, keyboard_) {}
 
 void Lesson::setProblem(const ProblemChoice& problem) {
     problem_ = problem;
     keyboard_.nameProblem(choiceName(problem_), choiceTag(problem_));
 }
 
-int Lesson::run() { return runProgram(display_, keyboard_, demo_, problem_); }
+int Lesson::run() { return runProgram(display_, keyboard_, demonstration_, problem_); }
 
 void Lesson::runScreen(LessonScreen screen) {
     switch (screen) {
-        case LessonScreen::title: showTitleScreen(display_, keyboard_, demo_, problem_);
-        case LessonScreen::menu: runMainMenu(display_, keyboard_, demo_, problem_);
+        case LessonScreen::title: showTitleScreen(display_, keyboard_, demonstration_, problem_);
+        case LessonScreen::menu: runMainMenu(display_, keyboard_, demonstration_, problem_);
         case LessonScreen::fullStatement: showFullStatement(display_, keyboard_, problem_.problem); return;
         case LessonScreen::shortStatement: showShortStatement(display_, keyboard_, problem_.problem); return;
         case LessonScreen::solution: showSolution(display_, keyboard_, problem_.problem); return;
         case LessonScreen::exitConfirmation: confirmExit(display_, keyboard_); return;
-        case LessonScreen::demonstration: runDemonstration(display_, keyboard_, demo_); return;
+        case LessonScreen::demonstration: demonstration_.run(problem_.problem); return;
         case LessonScreen::problemData: {
             Problem typed = problem_.problem;
             if (editProblem(display_, keyboard_, typed) && typed != problem_.problem) setProblem({typed, 0});

@@ -1,10 +1,10 @@
-// One run of the lesson: the display, the keyboard and the demonstration's
-// state that live as long as the program, over the platform that shows them.
+// One run of the lesson: the display, the keyboard and the demonstration
+// that live as long as the program, over the platform that shows them.
 // The desktop window, the browser page, the renderer, the tests and the
 // benchmarks all start the lesson here.
 #pragma once
 
-#include "demo/DemoState.h"
+#include "demo/Demonstration.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "problem/Variant.h"
@@ -27,7 +27,6 @@ enum class LessonScreen {
 
 class Lesson {
 public:
-    // The demonstration's state starts as the program start sets it.
     explicit Lesson(Platform& platform);
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;
@@ -42,7 +41,7 @@ public:
 
     Display& display() { return display_; }
     Keyboard& keyboard() { return keyboard_; }
-    DemoState& demo() { return demo_; }
+    Demonstration& demonstration() { return demonstration_; }
     // The problem every screen shows: the lesson's own data unless set here
     // (from the command line or the page) or on the data screen.
     const ProblemChoice& problem() const { return problem_; }
@@ -51,7 +50,7 @@ public:
 private:
     Display display_;
     Keyboard keyboard_;
-    DemoState demo_;
+    Demonstration demonstration_;
     ProblemChoice problem_;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "demo/DemoState.h"
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
@@ -29,22 +28,27 @@ const std::string arrow(1, '\x1a');
 struct MenuEntry {
     int row;
     std::string_view text;
-    void (*open)(Display& display, Keyboard& keyboard, DemoState& demo, const ProblemChoice& problem);
+    void (*open)(Display& display, Keyboard& keyboard, Demonstration& demonstration,
+                 const ProblemChoice& problem);
 };
 
 constexpr MenuEntry menuEntries[] = {
     {10, "Полное условие",
-     [](Display& d, Keyboard& k, DemoState&, const ProblemChoice& p) { showFullStatement(d, k, p.problem); }},
+     [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice& p) {
+         showFullStatement(d, k, p.problem);
+     }},
     {12, "Краткое условие",
-     [](Display& d, Keyboard& k, DemoState&, const ProblemChoice& p) {
+     [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice& p) {
          showShortStatement(d, k, p.problem);
      }},
     {14, "Мат. решение",
-     [](Display& d, Keyboard& k, DemoState&, const ProblemChoice& p) { showSolution(d, k, p.problem); }},
+     [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice& p) { showSolution(d, k, p.problem); }},
     // The demonstration does not take the problem yet: it shows the lesson's own.
     {16, "Демонстрация",
-     [](Display& d, Keyboard& k, DemoState& demo, const ProblemChoice&) { runDemonstration(d, k, demo); }},
-    {18, "Выход", [](Display& d, Keyboard& k, DemoState&, const ProblemChoice&) { confirmExit(d, k); }},
+     [](Display&, Keyboard&, Demonstration& demonstration, const ProblemChoice& p) {
+         demonstration.run(p.problem);
+     }},
+    {18, "Выход", [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice&) { confirmExit(d, k); }},
 };
 
 // F2 in the menu opens the data screen.
@@ -121,17 +125,17 @@ void drawMenu(Display& display) {
 
 }  // namespace
 
-void startProgram(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
-    initDemoState(demo);
-    showTitleScreen(display, keyboard, demo, problem);
+void startProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration,
+                  ProblemChoice& problem) {
+    showTitleScreen(display, keyboard, demonstration, problem);
 }
 
-void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
+void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
     ProblemChoice problem;
-    runMainMenu(display, keyboard, demo, problem);
+    runMainMenu(display, keyboard, demonstration, problem);
 }
 
-void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
+void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem) {
     for (;;) {
         drawMenu(display);
         std::size_t cursor = 0;
@@ -139,7 +143,7 @@ void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo, ProblemC
             const std::string key = readKeyAtCursor(display, keyboard, menuEntries[cursor].row);
             cursor = moveCursor(key, cursor, std::size(menuEntries));
             if (key == keys::enter) {
-                menuEntries[cursor].open(display, keyboard, demo, problem);
+                menuEntries[cursor].open(display, keyboard, demonstration, problem);
                 break;
             }
             if (key == dataScreenKey) {

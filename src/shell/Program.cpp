@@ -5,9 +5,9 @@
 
 namespace mishen {
 
-int runProgram(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
+int runProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem) {
     try {
-        startProgram(display, keyboard, demo, problem);
+        startProgram(display, keyboard, demonstration, problem);
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const ProgramStop& stop) {

@@ -50,12 +50,13 @@ int randomBelow(Keyboard& keyboard, double range) {
 
 }  // namespace
 
-void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo) {
+void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
     ProblemChoice problem;
-    showTitleScreen(display, keyboard, demo, problem);
+    showTitleScreen(display, keyboard, demonstration, problem);
 }
 
-void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo, ProblemChoice& problem) {
+void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration,
+                     ProblemChoice& problem) {
     display.clearScreen();
     display.setGraphicsMode();
     keyboard.seedRandom(float(keyboard.secondsSinceMidnight()));
@@ -72,7 +73,7 @@ void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo, Prob
 
     for (int star = 0; star < starCount; ++star) {
         // One key per star: Enter opens the menu, anything else is dropped.
-        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demo, problem);
+        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demonstration, problem);
         const int x = randomBelow(keyboard, xRange);
         const int y = randomBelow(keyboard, yRange);
         const int colour = randomBelow(keyboard, colourRange);
@@ -87,7 +88,7 @@ void showTitleScreen(Display& display, Keyboard& keyboard, DemoState& demo, Prob
     for (;;) {
         keyboard.sleepOrKey(quietSeconds);
         const std::string key = keyboard.pollKey();
-        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demo, problem);
+        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demonstration, problem);
     }
 }
 

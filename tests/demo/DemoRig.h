@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "demo/Demonstration.h"
@@ -14,30 +13,27 @@
 namespace mishen::test {
 
 struct DemoRig : Rig {
-    DemoImages images;
+    const DemoImages& images = demonstration.images();
 
-    DemoRig() { setUpDemonstration(display, demo, images); }
+    DemoRig() { demonstration.setUp(); }
 
     // The still scene of a full redraw, without texts or craters.
     void drawScene() {
         display.clearScreen();
         drawBackdrop(display);
-        drawGun(display, demo.gunScale, demo.gunX, demo.gunY, demo.barrelAngle);
+        drawGun(display, demo.gunScale, demo.gunX, demo.gunY, float(demo.barrelAngle));
     }
 };
 
 // A run on a demo rig, driven one pass at a time.
 struct DemoRunRig : DemoRig {
-    std::unique_ptr<DemoRun> run;
     bool running = true;
 
-    DemoRunRig() { run = std::make_unique<DemoRun>(display, keyboard, demo, images); }
-
-    RunState& state() { return run->run(); }
+    DemoRunRig() { demonstration.startRun(); }
 
     // One pass; false once the run has ended.
     bool step() {
-        if (running) running = run->step();
+        if (running) running = demonstration.step();
         return running;
     }
 
@@ -54,7 +50,7 @@ struct DemoRunRig : DemoRig {
     // Through the demonstration phase until the airship rests at the right
     // stop in the shooting phase and Enter fires.
     bool reachShooting() {
-        return stepUntil([&] { return state().runPhase == 2 && demo.fireLocked == 0; });
+        return stepUntil([&] { return run.runPhase == RunPhase::shooting && !run.fireLocked; });
     }
 
     // Types the key and runs the pass that reads it.

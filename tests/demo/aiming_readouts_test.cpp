@@ -13,7 +13,7 @@ namespace {
 struct Aiming : ::testing::Test {
     DemoRig rig;
     void SetUp() override {
-        rig.demo.demoShots = 3;  // the shooting phase's ALFA line
+        rig.run.demoShots = 3;  // the shooting phase's ALFA line
         rig.drawScene();
     }
     ::testing::AssertionResult alfaShows(const std::string& text) {
@@ -23,20 +23,20 @@ struct Aiming : ::testing::Test {
 
 TEST_F(Aiming, LimitsHoldAndEachPressStillRewritesTheLine) {
     rig.demo.aimAngle = 89.8f;
-    raiseAim(rig.display, rig.demo, 0.5f);
+    rig.demonstration.raiseAim(0.5f);
     EXPECT_EQ(rig.demo.aimAngle, 90);
     EXPECT_TRUE(alfaShows("+90.0"));
     rig.display.fillBox(104, 432, 255, 447, 4);  // wipe the line: the next press must write it again
-    raiseAim(rig.display, rig.demo, 0.5f);
+    rig.demonstration.raiseAim(0.5f);
     EXPECT_EQ(rig.demo.aimAngle, 90);
     EXPECT_TRUE(alfaShows("+90.0"));
 
     rig.demo.aimAngle = -6.8f;
-    lowerAim(rig.display, rig.demo, 0.5f);
+    rig.demonstration.lowerAim(0.5f);
     EXPECT_EQ(rig.demo.aimAngle, -7);
     EXPECT_TRUE(alfaShows(" -7.0"));
     rig.display.fillBox(104, 432, 255, 447, 4);
-    lowerAim(rig.display, rig.demo, 0.5f);
+    rig.demonstration.lowerAim(0.5f);
     EXPECT_EQ(rig.demo.aimAngle, -7);
     EXPECT_TRUE(alfaShows(" -7.0"));
     EXPECT_EQ(rig.display.foregroundColour(), 15);
@@ -47,7 +47,7 @@ TEST_F(Aiming, BarrelMovesOnlyWhenTheWholeDegreeChanges) {
     rig.demo.barrelAngle = 10;
     rig.drawScene();
     Display atTen = rig.display;
-    raiseAim(rig.display, rig.demo, 0.5f);
+    rig.demonstration.raiseAim(0.5f);
     EXPECT_TRUE(alfaShows("+10.5"));
     EXPECT_EQ(rig.demo.barrelAngle, 11);  // 10.6 goes to 11
     // The barrel was redrawn: above the text row the gun's pixels changed.
@@ -57,7 +57,7 @@ TEST_F(Aiming, BarrelMovesOnlyWhenTheWholeDegreeChanges) {
     EXPECT_GT(changed, 20);
 
     Display atEleven = rig.display;
-    raiseAim(rig.display, rig.demo, 0.5f);
+    rig.demonstration.raiseAim(0.5f);
     EXPECT_TRUE(alfaShows("+11.0"));
     EXPECT_EQ(rig.demo.barrelAngle, 11);
     for (int y = 360; y < 432; ++y)
@@ -67,32 +67,31 @@ TEST_F(Aiming, BarrelMovesOnlyWhenTheWholeDegreeChanges) {
 
 TEST_F(Aiming, TheLineShowsTheDemonstrationTextUntilTheThirdAutomaticShot) {
     static const std::string demonstration = cp866("  ДЕМОНСТРАЦИЯ   ");
-    for (float shots : {0.0f, 2.0f}) {
-        rig.demo.demoShots = shots;
-        writeAimLine(rig.display, rig.demo);
+    for (int shots : {0, 2}) {
+        rig.run.demoShots = shots;
+        rig.demonstration.writeAimLine();
         EXPECT_TRUE(textAt(rig.display, 28, 14, demonstration, 14)) << shots << " shots";
     }
     // The shooting-phase texts, written over it.
-    rig.demo.demoShots = 3;
+    rig.run.demoShots = 3;
     rig.demo.aimAngle = 34.5f;
-    writeAimLine(rig.display, rig.demo);
+    rig.demonstration.writeAimLine();
     EXPECT_TRUE(alfaShows("+34.5"));
     rig.demo.aimAngle = -0.5f;
-    writeAimLine(rig.display, rig.demo);
+    rig.demonstration.writeAimLine();
     EXPECT_TRUE(alfaShows(" -0.5"));
     rig.demo.aimAngle = 5;
-    writeAimLine(rig.display, rig.demo);
+    rig.demonstration.writeAimLine();
     EXPECT_TRUE(alfaShows(" +5.0"));
 }
 
 TEST_F(Aiming, AutomaticAimFollowsTheAirshipAndSettlesJustBelowTheLine) {
-    rig.demo.demoShots = 0;
-    RunState run;
-    run.airshipX = 476;
+    rig.run.demoShots = 0;
+    rig.run.airshipX = 476;
     rig.demo.aimAngle = 30;
-    autoAim(rig.display, rig.demo, run);
+    rig.demonstration.autoAim();
     EXPECT_NEAR(rig.demo.aimAngle, 30.1f, 1e-4f);
-    for (int n = 0; n < 100; ++n) autoAim(rig.display, rig.demo, run);
+    for (int n = 0; n < 100; ++n) rig.demonstration.autoAim();
     const float beta = targetAngle(50, 420, 476, 94);  // about 34.42
     EXPECT_LE(rig.demo.aimAngle, beta);
     EXPECT_GT(rig.demo.aimAngle, beta - 0.1f);
@@ -100,24 +99,23 @@ TEST_F(Aiming, AutomaticAimFollowsTheAirshipAndSettlesJustBelowTheLine) {
 
     // From above it comes down by 0.1 a pass.
     rig.demo.aimAngle = 40;
-    autoAim(rig.display, rig.demo, run);
+    rig.demonstration.autoAim();
     EXPECT_NEAR(rig.demo.aimAngle, 39.9f, 1e-4f);
 }
 
 TEST_F(Aiming, AfterTheThirdShotTheGunSinksToExactlyTen) {
-    RunState run;
-    rig.demo.demoShots = 3;
+    rig.run.demoShots = 3;
     rig.demo.aimAngle = 11.3f;
-    autoAim(rig.display, rig.demo, run);
+    rig.demonstration.autoAim();
     EXPECT_NEAR(rig.demo.aimAngle, 11.2f, 1e-4f);
-    autoAim(rig.display, rig.demo, run);
-    autoAim(rig.display, rig.demo, run);
+    rig.demonstration.autoAim();
+    rig.demonstration.autoAim();
     EXPECT_NEAR(rig.demo.aimAngle, 11.0f, 1e-4f);
-    autoAim(rig.display, rig.demo, run);
+    rig.demonstration.autoAim();
     EXPECT_EQ(rig.demo.aimAngle, 10.0f);
     EXPECT_EQ(rig.demo.barrelAngle, 10);
     EXPECT_TRUE(alfaShows("+10.0"));
-    autoAim(rig.display, rig.demo, run);
+    rig.demonstration.autoAim();
     EXPECT_EQ(rig.demo.aimAngle, 10.0f);
 }
 
@@ -125,7 +123,7 @@ TEST(InfoBox, FramedBoxWithTitleAndSpeedLabel) {
     DemoRig rig;
     rig.drawScene();
     rig.display.setTextColor(14);  // as the ALFA line leaves it
-    drawInfoBox(rig.display, rig.demo);
+    rig.demonstration.drawInfoBox();
     const Display& d = rig.display;
     EXPECT_TRUE(textAt(d, 1, 7, cp866("ДЕМОНСТРАЦИЯ"), 14));
     EXPECT_TRUE(textAt(d, 3, 8, cp866("Vo=180 м/с"), 15));
@@ -139,9 +137,9 @@ TEST(InfoBox, FramedBoxWithTitleAndSpeedLabel) {
     EXPECT_EQ(d.viewport().x1, 0);
     EXPECT_EQ(d.viewport().x2, 639);
 
-    rig.demo.demoShots = 3;
+    rig.run.demoShots = 3;
     rig.display.setTextColor(14);
-    drawInfoBox(rig.display, rig.demo);
+    rig.demonstration.drawInfoBox();
     EXPECT_TRUE(textAt(d, 1, 7, cp866("  КООРДИНАТЫ"), 14));
 }
 
@@ -154,7 +152,8 @@ TEST(Coordinates, HeightIsAlways2880AndDistanceFollowsTheAirship) {
         const char* distance;
     } cases[] = {{10, "L =   36 m"}, {476, "L = 4230 m"}, {356, "L = 3150 m"}, {236, "L = 2070 m"}};
     for (const Case& c : cases) {
-        writeCoordinates(rig.display, rig.demo, c.airshipX, 50);
+        rig.run.airshipX = c.airshipX;
+        rig.demonstration.writeCoordinates();
         EXPECT_TRUE(textAt(rig.display, 2, 2, "H = 2880 m,", 15)) << c.airshipX;
         EXPECT_TRUE(textAt(rig.display, 2, 14, c.distance, 15)) << c.airshipX;
     }

@@ -22,7 +22,7 @@ TEST(DemonstrationWorlds, F3SwitchesToTheProblemsWorldAndBackUntilEsc) {
     rig.platform.type(keys::f3).then([&] { second = heading(); });
     rig.platform.type(keys::f3).then([&] { third = heading(); });
     rig.platform.type(keys::escape);
-    runDemonstration(rig.display, rig.keyboard, rig.demo);
+    rig.demonstration.run();
     EXPECT_NE(first.find(cp866("ДЕМОНСТРАЦИЯ")), std::string::npos) << first;
     EXPECT_NE(second.find(cp866("В МАСШТАБЕ ЗАДАЧИ")), std::string::npos) << second;
     EXPECT_NE(third.find(cp866("ДЕМОНСТРАЦИЯ")), std::string::npos) << third;

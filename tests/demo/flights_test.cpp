@@ -15,7 +15,7 @@ namespace {
 // What became of a shot fired with the bomb's release.
 struct Shot {
     enum Outcome { hit, shellLeft, shellLanded, bombLanded, none } outcome = none;
-    float step = -1;    // bomb and shell step of the hit, or the step that ended the flight
+    int step = -1;      // bomb and shell step of the hit, or the step that ended the flight
     float shellX = 0;   // shell position when the flight ended
     float craterX = 0;  // x of the first crater
     float craterSize = 0;
@@ -27,37 +27,37 @@ struct Shot {
 // steps of a pass that concern the flights, in their order: bomb step, shell
 // step, burst, hit test.
 Shot fireFromRightStop(DemoRig& rig, float angle) {
-    RunState run;
+    RunState& run = rig.run;
     run.airshipX = 476;
     rig.demo.aimAngle = angle;
     rig.demo.stepsPerSecond = 20;
-    run.bombFalling = 1;
-    rig.demo.shellInFlight = 1;
+    run.bomb.inFlight = true;
+    run.shell.inFlight = true;
     Shot shot;
     for (int pass = 0; pass < 400 && shot.outcome == Shot::none; ++pass) {
-        const float craters = rig.demo.craterCount;
-        const float shellStep = rig.demo.shellStep;
-        const float bombStep = rig.demo.bombStep;
-        if (run.bombFalling == 1) bombFallStep(rig.display, rig.demo, run, rig.images);
-        if (rig.demo.shellInFlight == 1) shellFlightStep(rig.display, rig.demo, run, rig.images);
-        if (!shot.passedBomb && rig.demo.shellX + 3 >= rig.demo.bombX) {
+        const int craters = rig.run.craterCount;
+        const int shellStep = rig.run.shell.step;
+        const int bombStep = rig.run.bomb.step;
+        if (run.bomb.inFlight) rig.demonstration.bombFallStep();
+        if (run.shell.inFlight) rig.demonstration.shellFlightStep();
+        if (!shot.passedBomb && rig.run.shell.x + 3 >= rig.run.bomb.x) {
             shot.passedBomb = true;
-            shot.passingGap = rig.demo.shellY - rig.demo.bombY;
+            shot.passingGap = rig.run.shell.y - rig.run.bomb.y;
         }
-        if (rig.demo.craterCount > craters) {
-            shot.craterX = rig.demo.craterTable[std::size_t(craters)][0];
-            shot.craterSize = rig.demo.craterTable[std::size_t(craters)][1];
+        if (rig.run.craterCount > craters) {
+            shot.craterX = rig.run.craterTable[std::size_t(craters)].x;
+            shot.craterSize = rig.run.craterTable[std::size_t(craters)].size;
             shot.outcome = shot.craterSize == 16 ? Shot::bombLanded : Shot::shellLanded;
             shot.step = shot.outcome == Shot::bombLanded ? bombStep : shellStep;
-            shot.shellX = rig.demo.shellX;
-        } else if (rig.demo.shellInFlight == 0) {
+            shot.shellX = rig.run.shell.x;
+        } else if (!run.shell.inFlight) {
             shot.outcome = Shot::shellLeft;
             shot.step = shellStep;
-            shot.shellX = rig.demo.shellX;
-        } else if (run.bombFalling == 1 && hitTest(rig.demo)) {
+            shot.shellX = rig.run.shell.x;
+        } else if (run.bomb.inFlight && hitTest(run.bomb, run.shell)) {
             shot.outcome = Shot::hit;
-            shot.step = rig.demo.bombLastStep;
-            EXPECT_EQ(rig.demo.bombLastStep, rig.demo.shellLastStep);
+            shot.step = rig.run.bomb.lastStep;
+            EXPECT_EQ(rig.run.bomb.lastStep, rig.run.shell.lastStep);
         }
     }
     return shot;
@@ -86,7 +86,7 @@ TEST(Shot, LowerAnglesPassBelowAndHigherOnesAboveBothLeavingOnTheRight) {
             EXPECT_GT(shot.passingGap, 14) << angle << " degrees: should pass below";
         else
             EXPECT_LT(shot.passingGap, -11) << angle << " degrees: should pass above";
-        EXPECT_EQ(rig.demo.craterCount, 0) << angle << " degrees";
+        EXPECT_EQ(rig.run.craterCount, 0) << angle << " degrees";
     }
 }
 
@@ -97,7 +97,7 @@ TEST(Shot, FromFortyFiveDegreesUpTheBombLandsFirstOnStep170) {
         EXPECT_EQ(shot.outcome, Shot::bombLanded) << angle << " degrees";
         EXPECT_EQ(shot.step, 170) << angle << " degrees";
         EXPECT_EQ(shot.craterX, 520) << angle << " degrees";
-        EXPECT_EQ(rig.demo.shellInFlight, 1) << angle << " degrees: the shell is still flying";
+        EXPECT_TRUE(rig.run.shell.inFlight) << angle << " degrees: the shell is still flying";
     }
 }
 
@@ -117,35 +117,35 @@ TEST(Shot, LowShellsLandWithAShellCraterAtTheirCentre) {
         EXPECT_EQ(shot.step, 29);
         EXPECT_EQ(shot.craterSize, 8);
         EXPECT_FLOAT_EQ(shot.craterX, shot.shellX + 3);
-        EXPECT_EQ(rig.demo.shellInFlight, 0);
-        EXPECT_EQ(rig.demo.shellStep, 0);
-        EXPECT_EQ(rig.demo.shellLanded, 0);
+        EXPECT_FALSE(rig.run.shell.inFlight);
+        EXPECT_EQ(rig.run.shell.step, 0);
+        EXPECT_FALSE(rig.run.shell.landed);
     }
 }
 
 TEST(LandingBurst, RecordsEachCraterAndStartsTheRedrawTimer) {
     DemoRig rig;
-    DemoState& s = rig.demo;
-    landingBurst(rig.display, s, 320, 16);
+    const RunState& s = rig.run;
+    rig.demonstration.landingBurst(320, 16);
     EXPECT_EQ(s.craterCount, 1);
-    EXPECT_EQ(s.craterTable[0][0], 320);
-    EXPECT_EQ(s.craterTable[0][1], 16);
+    EXPECT_EQ(s.craterTable[0].x, 320);
+    EXPECT_EQ(s.craterTable[0].size, 16);
     EXPECT_EQ(s.redrawTimer, 1);
 
-    s.redrawTimer = 40;
-    landingBurst(rig.display, s, 477.5f, 8);
+    rig.run.redrawTimer = 40;
+    rig.demonstration.landingBurst(477.5f, 8);
     EXPECT_EQ(s.craterCount, 2);
-    EXPECT_EQ(s.craterTable[1][0], 477.5f);
-    EXPECT_EQ(s.craterTable[1][1], 8);
+    EXPECT_EQ(s.craterTable[1].x, 477.5f);
+    EXPECT_EQ(s.craterTable[1].size, 8);
     EXPECT_EQ(s.redrawTimer, 1);
-    EXPECT_EQ(s.craterTable[0][0], 320);
+    EXPECT_EQ(s.craterTable[0].x, 320);
 }
 
 TEST(LandingBurst, AtTheScreenEdgesIsClippedAndStillRecorded) {
     DemoRig rig;
-    landingBurst(rig.display, rig.demo, 2, 16);
-    landingBurst(rig.display, rig.demo, 637, 16);
-    EXPECT_EQ(rig.demo.craterCount, 2);
+    rig.demonstration.landingBurst(2, 16);
+    rig.demonstration.landingBurst(637, 16);
+    EXPECT_EQ(rig.run.craterCount, 2);
     EXPECT_TRUE(areaIs(rig.display, 2, 350, 2, 450, 12));
     EXPECT_TRUE(areaIs(rig.display, 637, 350, 637, 450, 12));
 }
@@ -153,27 +153,27 @@ TEST(LandingBurst, AtTheScreenEdgesIsClippedAndStillRecorded) {
 TEST(BombFall, ReleasedAtTheRightStopLandsOnStep170WithoutBeingDrawnThere) {
     DemoRig rig;
     rig.drawScene();
-    RunState run;
+    RunState& run = rig.run;
     run.airshipX = 476;
-    run.bombFalling = 1;
-    for (int n = 0; n < 170; ++n) bombFallStep(rig.display, rig.demo, run, rig.images);
-    ASSERT_EQ(run.bombFalling, 1);
-    EXPECT_EQ(rig.demo.bombX, 520);
-    EXPECT_EQ(rig.demo.bombStep, 170);
-    EXPECT_EQ(rig.demo.bombLastStep, 169);
-    const float lastY = rig.demo.bombPrevY;
+    run.bomb.inFlight = true;
+    for (int n = 0; n < 170; ++n) rig.demonstration.bombFallStep();
+    ASSERT_TRUE(run.bomb.inFlight);
+    EXPECT_EQ(rig.run.bomb.x, 520);
+    EXPECT_EQ(rig.run.bomb.step, 170);
+    EXPECT_EQ(rig.run.bomb.lastStep, 169);
+    const float lastY = rig.run.bomb.prevY;
     EXPECT_LE(lastY, 445);
 
-    bombFallStep(rig.display, rig.demo, run, rig.images);
-    EXPECT_NEAR(rig.demo.bombY, 448.4, 0.05);
-    EXPECT_EQ(run.bombFalling, 0);
-    EXPECT_EQ(rig.demo.bombStep, 0);
-    EXPECT_EQ(rig.demo.bombLanded, 0);
-    EXPECT_EQ(rig.demo.bombLastStep, 169);
-    ASSERT_EQ(rig.demo.craterCount, 1);
-    EXPECT_EQ(rig.demo.craterTable[0][0], 520);
-    EXPECT_EQ(rig.demo.craterTable[0][1], 16);
-    EXPECT_EQ(rig.demo.redrawTimer, 1);
+    rig.demonstration.bombFallStep();
+    EXPECT_NEAR(rig.run.bomb.y, 448.4, 0.05);
+    EXPECT_FALSE(run.bomb.inFlight);
+    EXPECT_EQ(rig.run.bomb.step, 0);
+    EXPECT_FALSE(rig.run.bomb.landed);
+    EXPECT_EQ(rig.run.bomb.lastStep, 169);
+    ASSERT_EQ(rig.run.craterCount, 1);
+    EXPECT_EQ(rig.run.craterTable[0].x, 520);
+    EXPECT_EQ(rig.run.craterTable[0].size, 16);
+    EXPECT_EQ(rig.run.redrawTimer, 1);
     // The landing step drew no bomb: below the crater's boxes the ground is plain.
     EXPECT_TRUE(areaIs(rig.display, 515, 479, 525, 479, 2));
 }
@@ -181,21 +181,20 @@ TEST(BombFall, ReleasedAtTheRightStopLandsOnStep170WithoutBeingDrawnThere) {
 TEST(ShellFlight, LeavesTheBarrelOnStep9AndIsFirstErasedOnStep10) {
     DemoRig rig;
     rig.drawScene();
-    RunState run;
     rig.demo.aimAngle = 30;
-    rig.demo.shellInFlight = 1;
+    rig.run.shell.inFlight = true;
     Display before;
     before.setGraphicsMode();
-    for (int n = 0; n <= 8; ++n) shellFlightStep(rig.display, rig.demo, run, rig.images);
-    EXPECT_EQ(rig.demo.barrelExitStep, 9);
+    for (int n = 0; n <= 8; ++n) rig.demonstration.shellFlightStep();
+    EXPECT_EQ(rig.run.barrelExitStep, 9);
     // Steps 0-8: no shell image anywhere along the path (the shell's grey
     // turns ground 2 into 5 and 10 by exclusive-or).
     EXPECT_EQ(countColour(rig.display, 40, 380, 120, 430, 5), 0);
-    shellFlightStep(rig.display, rig.demo, run, rig.images);  // step 9
-    const int sx = roundHalfEven(rig.demo.shellX), sy = roundHalfEven(rig.demo.shellY);
+    rig.demonstration.shellFlightStep();  // step 9
+    const int sx = roundHalfEven(rig.run.shell.x), sy = roundHalfEven(rig.run.shell.y);
     EXPECT_GT(countColour(rig.display, sx, sy, sx + 6, sy + 6, 5), 0);
-    EXPECT_TRUE(pixelIs(rig.display, sx + 3, sy + 3, 15));    // the newest trail dot is white
-    shellFlightStep(rig.display, rig.demo, run, rig.images);  // step 10 erases the image of step 9
+    EXPECT_TRUE(pixelIs(rig.display, sx + 3, sy + 3, 15));  // the newest trail dot is white
+    rig.demonstration.shellFlightStep();                    // step 10 erases the image of step 9
     // Of the old image only its trail dot stays: white xor the image's grey 7.
     EXPECT_TRUE(pixelIs(rig.display, sx + 3, sy + 3, 15 ^ 7));
 }
@@ -203,20 +202,19 @@ TEST(ShellFlight, LeavesTheBarrelOnStep9AndIsFirstErasedOnStep10) {
 TEST(ShellFlight, FlashIsDrawnOnStep0AndPaintedOverFromStep20) {
     DemoRig rig;
     rig.drawScene();
-    RunState run;
     rig.demo.aimAngle = 30;
-    rig.demo.shellInFlight = 1;
+    rig.run.shell.inFlight = true;
     // The flash's rays lie within 60 pixels of the pivot (50, 420).
     auto flashPixels = [&] { return countColour(rig.display, 0, 360, 115, 479, 12); };
     ASSERT_EQ(flashPixels(), 0);
-    shellFlightStep(rig.display, rig.demo, run, rig.images);
+    rig.demonstration.shellFlightStep();
     EXPECT_GT(flashPixels(), 50);
-    while (rig.demo.shellStep < 19) shellFlightStep(rig.display, rig.demo, run, rig.images);
+    while (rig.run.shell.step < 19) rig.demonstration.shellFlightStep();
     EXPECT_GT(flashPixels(), 50) << "after step 18";
-    shellFlightStep(rig.display, rig.demo, run, rig.images);
-    ASSERT_EQ(rig.demo.shellStep, 20);
+    rig.demonstration.shellFlightStep();
+    ASSERT_EQ(rig.run.shell.step, 20);
     EXPECT_EQ(flashPixels(), 0) << "after step 19";
-    for (int n = 0; n < 10; ++n) shellFlightStep(rig.display, rig.demo, run, rig.images);
+    for (int n = 0; n < 10; ++n) rig.demonstration.shellFlightStep();
     EXPECT_EQ(flashPixels(), 0);
     EXPECT_EQ(countColour(rig.display, 0, 0, 639, 479, 12), 0);
 }
@@ -226,23 +224,23 @@ TEST(ShellFlight, FlashIsDrawnOnStep0AndPaintedOverFromStep20) {
 TEST(Flights, AfterAFullRedrawNothingIsErased) {
     for (bool redrawn : {true, false}) {
         DemoRig rig;
-        RunState run;
+        RunState& run = rig.run;
         run.airshipX = 476;
-        run.bombFalling = 1;
+        run.bomb.inFlight = true;
         rig.demo.aimAngle = 34.5f;
-        rig.demo.shellInFlight = 1;
+        rig.run.shell.inFlight = true;
         for (int n = 0; n < 60; ++n) {
-            bombFallStep(rig.display, rig.demo, run, rig.images);
-            shellFlightStep(rig.display, rig.demo, run, rig.images);
+            rig.demonstration.bombFallStep();
+            rig.demonstration.shellFlightStep();
         }
         rig.drawScene();
-        rig.demo.justRedrawn = redrawn ? 1 : 0;
-        bombFallStep(rig.display, rig.demo, run, rig.images);
-        shellFlightStep(rig.display, rig.demo, run, rig.images);
+        rig.run.justRedrawn = redrawn;
+        rig.demonstration.bombFallStep();
+        rig.demonstration.shellFlightStep();
 
         DemoRig expected;
         expected.drawScene();
-        const float bx = rig.demo.bombX, by = rig.demo.bombY, sx = rig.demo.shellX, sy = rig.demo.shellY;
+        const float bx = rig.run.bomb.x, by = rig.run.bomb.y, sx = rig.run.shell.x, sy = rig.run.shell.y;
         Display& e = expected.display;
         e.putImage(bx - 2, by - 3, expected.images.bombNeckImage, PutMode::exclusiveOr);
         e.putImage(bx - 5, by, expected.images.bombBodyImage, PutMode::exclusiveOr);
@@ -262,12 +260,12 @@ TEST(Flights, PuttingAnImageTwiceErasesItAndLeavesADarkGreyTrailDot) {
     rig.drawScene();
     DemoRig clean;
     clean.drawScene();
-    RunState run;
+    RunState& run = rig.run;
     run.airshipX = 200;
-    run.bombFalling = 1;
-    for (int n = 0; n <= 100; ++n) bombFallStep(rig.display, rig.demo, run, rig.images);
+    run.bomb.inFlight = true;
+    for (int n = 0; n <= 100; ++n) rig.demonstration.bombFallStep();
     // Erase the newest image as the next step would.
-    const float x = rig.demo.bombX, y = rig.demo.bombPrevY;
+    const float x = rig.run.bomb.x, y = rig.run.bomb.prevY;
     rig.display.putImage(x - 2, y - 3, rig.images.bombNeckImage, PutMode::exclusiveOr);
     rig.display.putImage(x - 5, y, rig.images.bombBodyImage, PutMode::exclusiveOr);
     rig.display.putImage(x - 5, y - 9, rig.images.bombTailImage, PutMode::exclusiveOr);
@@ -295,7 +293,7 @@ TEST(Restorers, TrailsAreRedrawnInColourOneFromTheBarrelExitOn) {
         for (int x = 0; x < 640; ++x) changed += rig.display.pixel(x, y) != clean.display.pixel(x, y);
     EXPECT_LE(changed, 32);
     for (int n = 9; n <= 40; ++n) {
-        const float t = n / 20.0f;
+        const float t = float(n) / 20.0f;
         const int x = roundHalfEven(50 + 95 * std::cos(30 * 0.0174532942f) * t);
         const int y = roundHalfEven(420 - 95 * std::sin(30 * 0.0174532942f) * t + 4.905f * t * t);
         EXPECT_TRUE(pixelIs(rig.display, x, y, 1)) << "step " << n;
@@ -320,9 +318,9 @@ TEST(Restorers, TrailsAreRedrawnInColourOneFromTheBarrelExitOn) {
 TEST(Restorers, CratersAreRedrawnAsDarkEllipsesWithoutRays) {
     DemoRig rig;
     rig.drawScene();
-    recordCrater(rig.demo, 520, 16);
-    recordCrater(rig.demo, 200, 8);
-    redrawCraters(rig.display, rig.demo, rig.demo.craterCount - 1);
+    rig.demonstration.recordCrater(520, 16);
+    rig.demonstration.recordCrater(200, 8);
+    rig.demonstration.redrawCraters();
     // Bomb crater: the widest box reaches about 79.5 to each side, the highest 28.4 up and down.
     EXPECT_TRUE(areaIs(rig.display, 520 - 78, 448, 520 + 78, 452, 1));
     EXPECT_TRUE(areaIs(rig.display, 520 - 35, 450 - 27, 520 + 35, 450 + 27, 1));

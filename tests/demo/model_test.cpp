@@ -35,9 +35,9 @@ TEST(Projectile, ShellAtMinusSevenDegreesCrossesTheShellGroundOnStep29) {
 }
 
 TEST(HitTest, BoxBoundsAreInclusiveAroundTheBomb) {
-    DemoState s;
-    s.bombX = 520;
-    s.bombY = 300;
+    Projectile bomb, shell;
+    bomb.x = 520;
+    bomb.y = 300;
     struct Case {
         float x, y;
         bool hit;
@@ -47,9 +47,9 @@ TEST(HitTest, BoxBoundsAreInclusiveAroundTheBomb) {
         {525.1f, 300, false}, {517, 288.9f, false}, {517, 314.1f, false},
     };
     for (const Case& c : cases) {
-        s.shellX = c.x;
-        s.shellY = c.y;
-        EXPECT_EQ(hitTest(s), c.hit) << "shell at (" << c.x << ", " << c.y << ")";
+        shell.x = c.x;
+        shell.y = c.y;
+        EXPECT_EQ(hitTest(bomb, shell), c.hit) << "shell at (" << c.x << ", " << c.y << ")";
     }
 }
 

@@ -19,7 +19,7 @@ struct AutomaticShot {
     float airshipX = 0;
     float aim = 0;
     bool distanceShown = false;
-    float hitStep = -1;
+    int hitStep = -1;
     bool burstDrawn = false;
 };
 
@@ -37,37 +37,38 @@ TEST(DemonstrationPhase, ThreeAutomaticShotsHitThenTheShootingPhaseStartsAtTen) 
     std::vector<AutomaticShot> shots;
     bool hitPending = false;
     float heldX = -1;
-    while (rig.state().runPhase == 1) {
-        ASSERT_TRUE(rig.step()) << "pass " << rig.run->passes();
-        if (rig.demo.bombStep == 1 && rig.demo.shellStep == 1) {  // released on this pass
+    while (rig.run.runPhase == RunPhase::demonstration) {
+        ASSERT_TRUE(rig.step()) << "pass " << rig.demonstration.passes();
+        if (rig.run.bomb.step == 1 && rig.run.shell.step == 1) {  // released on this pass
             ASSERT_LT(shots.size(), 3u);
             AutomaticShot shot;
-            shot.airshipX = rig.state().airshipX;
-            shot.aim = rig.demo.shellAngle;
+            shot.airshipX = rig.run.airshipX;
+            shot.aim = rig.run.shell.angle;
             shot.distanceShown = textAt(rig.display, 2, 14, distances[shots.size()], 15);
             shots.push_back(shot);
-            heldX = rig.state().airshipX;
+            heldX = rig.run.airshipX;
         }
-        if (rig.state().bombFalling == 1 && heldX >= 0) {
-            EXPECT_EQ(rig.state().airshipX, heldX) << "the airship moved while its bomb fell";
+        if (rig.run.bomb.inFlight && heldX >= 0) {
+            EXPECT_EQ(rig.run.airshipX, heldX) << "the airship moved while its bomb fell";
         }
         if (hitPending) {
-            const int bx = roundHalfEven(rig.demo.bombX), by = roundHalfEven(rig.demo.bombY + 4);
+            const int bx = roundHalfEven(rig.run.bomb.x), by = roundHalfEven(rig.run.bomb.y + 4);
             shots.back().burstDrawn = pixelIs(rig.display, bx, by, 12) &&
                                       pixelIs(rig.display, bx + 45, by, 12) &&
                                       pixelIs(rig.display, bx, by - 45, 12);
-            EXPECT_EQ(rig.state().bombFalling, 0);
-            EXPECT_EQ(rig.demo.shellInFlight, 0);
+            EXPECT_FALSE(rig.run.bomb.inFlight);
+            EXPECT_FALSE(rig.run.shell.inFlight);
             hitPending = false;
         }
-        if (rig.demo.bombHit == 1) {
-            shots.back().hitStep = rig.demo.bombLastStep;
+        if (rig.run.bombHit) {
+            shots.back().hitStep = rig.run.bomb.lastStep;
             hitPending = true;
         }
-        if (rig.state().bombFalling == 0) heldX = -1;
+        if (!rig.run.bomb.inFlight) heldX = -1;
     }
     ASSERT_EQ(shots.size(), 3u);
-    const float stops[] = {476, 356, 236}, aims[] = {34.4f, 42.6f, 54.4f}, hitSteps[] = {118, 98, 81};
+    const float stops[] = {476, 356, 236}, aims[] = {34.4f, 42.6f, 54.4f};
+    const int hitSteps[] = {118, 98, 81};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(shots[i].airshipX, stops[i]) << "shot " << i;
         EXPECT_NEAR(shots[i].aim, aims[i], 0.15f) << "shot " << i;
@@ -75,37 +76,37 @@ TEST(DemonstrationPhase, ThreeAutomaticShotsHitThenTheShootingPhaseStartsAtTen) 
         EXPECT_EQ(shots[i].hitStep, hitSteps[i]) << "shot " << i;
         EXPECT_TRUE(shots[i].burstDrawn) << "shot " << i;
     }
-    EXPECT_EQ(rig.demo.craterCount, 0);
-    EXPECT_EQ(rig.demo.demoShots, 3);
+    EXPECT_EQ(rig.run.craterCount, 0);
+    EXPECT_EQ(rig.run.demoShots, 3);
     // The pass that brought the travel counter back to 0 drew the airship half a pixel short of the stop.
-    EXPECT_EQ(rig.state().airshipTravel, 0);
-    EXPECT_EQ(rig.state().airshipX, 10.5f);
+    EXPECT_EQ(rig.run.airshipTravel, 0);
+    EXPECT_EQ(rig.run.airshipX, 10.5f);
     EXPECT_EQ(rig.demo.aimAngle, 10.0f);
     EXPECT_TRUE(textAt(rig.display, 28, 14, "ALFA  = +10.0 grad", 14));
     // The third burst's full redraw has changed the box title.
     EXPECT_TRUE(textAt(rig.display, 1, 7, cp866("  КООРДИНАТЫ"), 14));
-    EXPECT_EQ(rig.demo.fireLocked, 1);
+    EXPECT_TRUE(rig.run.fireLocked);
 }
 
 TEST(ShootingPhase, AirshipHoldsAtTheLeftStopThenStaysAtTheRightStopAndFiringUnlocks) {
     DemoRunRig rig;
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.state().runPhase == 2; }));
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.runPhase == RunPhase::shooting; }));
     long holdPasses = 0;
-    while (rig.state().airshipTravel <= 0) {
+    while (rig.run.airshipTravel <= 0) {
         ASSERT_TRUE(rig.step());
-        EXPECT_EQ(rig.state().airshipX, 10);
+        EXPECT_EQ(rig.run.airshipX, 10);
         ++holdPasses;
     }
     EXPECT_EQ(holdPasses, 11);
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.demo.fireLocked == 0; }));
-    EXPECT_EQ(rig.state().airshipX, 476);
+    ASSERT_TRUE(rig.stepUntil([&] { return !rig.run.fireLocked; }));
+    EXPECT_EQ(rig.run.airshipX, 476);
     EXPECT_TRUE(textAt(rig.display, 2, 14, "L = 4230 m", 15));
     for (int n = 0; n < 300; ++n) {
         ASSERT_TRUE(rig.step());
-        ASSERT_EQ(rig.state().airshipX, 476);
-        ASSERT_EQ(rig.state().bombFalling, 0) << "no automatic shot in the shooting phase";
+        ASSERT_EQ(rig.run.airshipX, 476);
+        ASSERT_FALSE(rig.run.bomb.inFlight) << "no automatic shot in the shooting phase";
     }
-    EXPECT_EQ(rig.demo.demoShots, 3);
+    EXPECT_EQ(rig.run.demoShots, 3);
 }
 
 TEST(ShootingPhase, FortyNinePressesOfUpFromTenGive34Point5WhichHits) {
@@ -118,23 +119,23 @@ TEST(ShootingPhase, FortyNinePressesOfUpFromTenGive34Point5WhichHits) {
     EXPECT_TRUE(textAt(rig.display, 28, 14, "ALFA  = +34.5 grad", 14));
 
     ASSERT_TRUE(rig.press(keys::enter));
-    EXPECT_EQ(rig.demo.bombStep, 1);
-    EXPECT_EQ(rig.demo.shellStep, 1);
-    EXPECT_EQ(rig.demo.shellAngle, 34.5f);
-    EXPECT_EQ(rig.demo.bombX, 520);
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.demo.bombHit == 1; }, 200));
-    EXPECT_GT(rig.demo.bombLastStep, 110);
-    EXPECT_LT(rig.demo.bombLastStep, 125);
+    EXPECT_EQ(rig.run.bomb.step, 1);
+    EXPECT_EQ(rig.run.shell.step, 1);
+    EXPECT_EQ(rig.run.shell.angle, 34.5f);
+    EXPECT_EQ(rig.run.bomb.x, 520);
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.bombHit; }, 200));
+    EXPECT_GT(rig.run.bomb.lastStep, 110);
+    EXPECT_LT(rig.run.bomb.lastStep, 125);
     ASSERT_TRUE(rig.step());
-    EXPECT_EQ(rig.state().bombFalling, 0);
-    EXPECT_EQ(rig.demo.shellInFlight, 0);
-    EXPECT_EQ(rig.demo.craterCount, 0);
-    EXPECT_EQ(rig.demo.redrawTimer, 2);
+    EXPECT_FALSE(rig.run.bomb.inFlight);
+    EXPECT_FALSE(rig.run.shell.inFlight);
+    EXPECT_EQ(rig.run.craterCount, 0);
+    EXPECT_EQ(rig.run.redrawTimer, 2);
 }
 
 TEST(ShootingPhase, KeysReadByTheOuterLoopAtTheLeftStopAreLostButEscEndsTheRun) {
     DemoRunRig rig;
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.state().runPhase == 2; }));
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.runPhase == RunPhase::shooting; }));
     // Two keys: the pass reads the first, the outer loop's poll the second.
     rig.platform.type("x").type(keys::up);
     ASSERT_TRUE(rig.step());
@@ -157,7 +158,7 @@ Snapshot runWithKeys(long passes, const std::vector<std::pair<long, std::string>
             if (at == n) rig.platform.type(key);
         EXPECT_TRUE(rig.step());
     }
-    return Snapshot{rig.display, rig.demo, rig.state()};
+    return Snapshot{rig.display, rig.demo, rig.run};
 }
 
 TEST(DemonstrationPhase, EnterUpAndDownDoNothing) {
@@ -172,10 +173,10 @@ TEST(DemonstrationPhase, EnterUpAndDownDoNothing) {
                                                   {1060, keys::enter}});
     EXPECT_TRUE(sameRaster(quiet.display, pressed.display));
     EXPECT_EQ(quiet.demo.aimAngle, pressed.demo.aimAngle);
-    EXPECT_EQ(quiet.demo.demoShots, pressed.demo.demoShots);
-    EXPECT_EQ(quiet.demo.shellLastStep, pressed.demo.shellLastStep);
+    EXPECT_EQ(quiet.run.demoShots, pressed.run.demoShots);
+    EXPECT_EQ(quiet.run.shell.lastStep, pressed.run.shell.lastStep);
     EXPECT_EQ(quiet.run.airshipX, pressed.run.airshipX);
-    EXPECT_EQ(pressed.demo.demoShots, 1);
+    EXPECT_EQ(pressed.run.demoShots, 1);
 }
 
 TEST(ShootingPhase, EnterFiresOnlyWhatIsNotAlreadyFlying) {
@@ -184,58 +185,58 @@ TEST(ShootingPhase, EnterFiresOnlyWhatIsNotAlreadyFlying) {
     ASSERT_TRUE(rig.pressTimes(keys::up, 70));
     ASSERT_EQ(rig.demo.aimAngle, 45.0f);
     ASSERT_TRUE(rig.press(keys::enter));
-    ASSERT_EQ(rig.demo.bombStep, 1);
-    ASSERT_EQ(rig.demo.shellStep, 1);
+    ASSERT_EQ(rig.run.bomb.step, 1);
+    ASSERT_EQ(rig.run.shell.step, 1);
     for (int n = 0; n < 5; ++n) ASSERT_TRUE(rig.step());
 
     // Both flying: Enter fires nothing, both flights go on.
     ASSERT_TRUE(rig.press(keys::enter));
-    EXPECT_EQ(rig.demo.bombStep, 7);
-    EXPECT_EQ(rig.demo.shellStep, 7);
+    EXPECT_EQ(rig.run.bomb.step, 7);
+    EXPECT_EQ(rig.run.shell.step, 7);
 
     // The bomb lands first at 45 degrees; Enter then releases a new bomb only.
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.state().bombFalling == 0; }, 200));
-    ASSERT_EQ(rig.demo.shellInFlight, 1);
-    const float shellStep = rig.demo.shellStep;
+    ASSERT_TRUE(rig.stepUntil([&] { return !rig.run.bomb.inFlight; }, 200));
+    ASSERT_TRUE(rig.run.shell.inFlight);
+    const int shellStep = rig.run.shell.step;
     ASSERT_TRUE(rig.press(keys::enter));
-    EXPECT_EQ(rig.state().bombFalling, 1);
-    EXPECT_EQ(rig.demo.bombStep, 1);
-    EXPECT_EQ(rig.demo.shellStep, shellStep + 1);
+    EXPECT_TRUE(rig.run.bomb.inFlight);
+    EXPECT_EQ(rig.run.bomb.step, 1);
+    EXPECT_EQ(rig.run.shell.step, shellStep + 1);
 
     // The shell leaves on the right while the new bomb falls; Enter fires a new
     // shell at the same bomb.
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.demo.shellInFlight == 0; }, 200));
-    ASSERT_EQ(rig.state().bombFalling, 1);
-    const float bombStep = rig.demo.bombStep;
+    ASSERT_TRUE(rig.stepUntil([&] { return !rig.run.shell.inFlight; }, 200));
+    ASSERT_TRUE(rig.run.bomb.inFlight);
+    const int bombStep = rig.run.bomb.step;
     ASSERT_TRUE(rig.press(keys::enter));
-    EXPECT_EQ(rig.demo.shellInFlight, 1);
-    EXPECT_EQ(rig.demo.shellStep, 1);
-    EXPECT_EQ(rig.demo.shellAngle, 45.0f);
-    EXPECT_EQ(rig.demo.bombStep, bombStep + 1);
-    EXPECT_EQ(rig.demo.bombX, 520);
+    EXPECT_TRUE(rig.run.shell.inFlight);
+    EXPECT_EQ(rig.run.shell.step, 1);
+    EXPECT_EQ(rig.run.shell.angle, 45.0f);
+    EXPECT_EQ(rig.run.bomb.step, bombStep + 1);
+    EXPECT_EQ(rig.run.bomb.x, 520);
 }
 
 TEST(DemonstrationPhase, EscDuringTheOneSecondWaitEndsItAndTheRun) {
     DemoRunRig rig;
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.state().airshipX == 476 && rig.demo.pauseTicks == 10; }));
-    ASSERT_EQ(rig.demo.demoShots, 0);
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.airshipX == 476 && rig.run.pauseTicks == 10; }));
+    ASSERT_EQ(rig.run.demoShots, 0);
     const double start = rig.platform.now();
     rig.platform.after(0.25).type(keys::escape);
     EXPECT_FALSE(rig.step());
     const double waited = rig.platform.now() - start;
     EXPECT_GE(waited, 0.25);
     EXPECT_LT(waited, 0.5);
-    EXPECT_EQ(rig.demo.demoShots, 1);  // the shot was set off, but the run ended before its first step
-    EXPECT_EQ(rig.demo.bombStep, 0);
-    EXPECT_EQ(rig.demo.shellStep, 0);
+    EXPECT_EQ(rig.run.demoShots, 1);  // the shot was set off, but the run ended before its first step
+    EXPECT_EQ(rig.run.bomb.step, 0);
+    EXPECT_EQ(rig.run.shell.step, 0);
 }
 
 TEST(DemonstrationPhase, EachAutomaticShotWaitsOneSecond) {
     DemoRunRig rig;
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.state().airshipX == 476 && rig.demo.pauseTicks == 10; }));
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.airshipX == 476 && rig.run.pauseTicks == 10; }));
     const double start = rig.platform.now();
     ASSERT_TRUE(rig.step());
-    EXPECT_EQ(rig.demo.bombStep, 1);
+    EXPECT_EQ(rig.run.bomb.step, 1);
     EXPECT_NEAR(rig.platform.now() - start, 1.0, 1.0 / 60 + 1e-9);
 }
 
@@ -243,32 +244,32 @@ TEST(ShootingPhase, FullRedraw99PassesAfterACraterLeavesCratersAndBlackTrails) {
     DemoRunRig rig;
     ASSERT_TRUE(rig.reachShooting());
     ASSERT_TRUE(rig.press(keys::enter));  // ALFA 10: the shell lands near x 480, the bomb at 520
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.state().bombFalling == 0; }, 200));
-    ASSERT_EQ(rig.demo.craterCount, 2);
-    ASSERT_EQ(rig.demo.redrawTimer, 2);
-    const float shellLast = rig.demo.shellLastStep, bombLast = rig.demo.bombLastStep;
+    ASSERT_TRUE(rig.stepUntil([&] { return !rig.run.bomb.inFlight; }, 200));
+    ASSERT_EQ(rig.run.craterCount, 2);
+    ASSERT_EQ(rig.run.redrawTimer, 2);
+    const int shellLast = rig.run.shell.lastStep, bombLast = rig.run.bomb.lastStep;
     EXPECT_EQ(bombLast, 169);
     for (int n = 1; n <= 98; ++n) ASSERT_TRUE(rig.step());
     EXPECT_GT(countColour(rig.display, 0, 0, 639, 479, 12), 1000) << "the rays are still there";
     ASSERT_TRUE(rig.step());
-    EXPECT_EQ(rig.demo.redrawTimer, 0);
+    EXPECT_EQ(rig.run.redrawTimer, 0);
     const Display& d = rig.display;
     EXPECT_EQ(countColour(d, 0, 0, 639, 479, 12), 0);
     // The crater ellipses in colour 1.
     EXPECT_TRUE(areaIs(d, 520 - 78, 449, 520 + 78, 451, 1));
     EXPECT_TRUE(areaIs(d, 520 - 35, 450 - 27, 520 + 35, 450 + 27, 1));
     EXPECT_FALSE(pixelIs(d, 520, 450 - 31, 1));
-    const float shellCraterX = rig.demo.craterTable[0][0];
+    const float shellCraterX = rig.run.craterTable[0].x;
     EXPECT_NEAR(shellCraterX, 480, 1.5);
-    EXPECT_EQ(rig.demo.craterTable[0][1], 8);
+    EXPECT_EQ(rig.run.craterTable[0].size, 8);
     // The trails in colour 1: the bomb's straight down from 94 (below the
     // airship image), the shell's along its path from the barrel on.
     for (int n = 40; n <= 169; ++n) {
-        const float t = n / 20.0f;
+        const float t = float(n) / 20.0f;
         EXPECT_TRUE(pixelIs(d, 520, roundHalfEven(94 + 4.905f * t * t), 1)) << "bomb step " << n;
     }
     for (int n = 9; n <= 91; ++n) {
-        const float t = n / 20.0f;
+        const float t = float(n) / 20.0f;
         const int x = roundHalfEven(50 + 95 * std::cos(10 * 0.0174532942f) * t);
         const int y = roundHalfEven(420 - 95 * std::sin(10 * 0.0174532942f) * t + 4.905f * t * t);
         if (y >= 432 && x >= 104 && x < 256) continue;  // under the ALFA line
@@ -283,7 +284,7 @@ TEST(ShootingPhase, FullRedraw99PassesAfterACraterLeavesCratersAndBlackTrails) {
 // Re-arms itself once a pass until the run waits after its loss.
 void probeLoss(DemoRunRig& rig, const std::function<void()>& atLoss) {
     rig.platform.after(0.001).then([&rig, atLoss] {
-        if (rig.demo.craterCount >= 22)
+        if (rig.run.craterCount >= 22)
             atLoss();
         else
             probeLoss(rig, atLoss);
@@ -293,18 +294,18 @@ void probeLoss(DemoRunRig& rig, const std::function<void()>& atLoss) {
 TEST(Loss, TheTwentySecondCraterShowsTheMessageRemovesWhatFliesAndOnlyEscLeaves) {
     DemoRunRig rig;
     ASSERT_TRUE(rig.reachShooting());
-    for (int k = 0; k < 20; ++k) recordCrater(rig.demo, 100 + 20 * k, 8);
+    for (int k = 0; k < 20; ++k) rig.demonstration.recordCrater(float(100 + 20 * k), 8);
     ASSERT_TRUE(rig.pressTimes(keys::down, 34));
     ASSERT_EQ(rig.demo.aimAngle, -7.0f);
     // The first shell makes crater 21 on its step 29; the second, fired at the
     // same bomb, crater 22 on its step 29 while the bomb is still high in the sky.
     ASSERT_TRUE(rig.press(keys::enter));
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.demo.shellInFlight == 0; }, 40));
-    ASSERT_EQ(rig.demo.craterCount, 21);
+    ASSERT_TRUE(rig.stepUntil([&] { return !rig.run.shell.inFlight; }, 40));
+    ASSERT_EQ(rig.run.craterCount, 21);
     ASSERT_TRUE(rig.press(keys::enter));
-    ASSERT_TRUE(rig.stepUntil([&] { return rig.demo.shellStep == 29; }, 40));
-    ASSERT_EQ(rig.state().bombFalling, 1);
-    const int bx = roundHalfEven(rig.demo.bombX), by = roundHalfEven(rig.demo.bombPrevY);
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.shell.step == 29; }, 40));
+    ASSERT_TRUE(rig.run.bomb.inFlight);
+    const int bx = roundHalfEven(rig.run.bomb.x), by = roundHalfEven(rig.run.bomb.prevY);
     ASSERT_LT(by + 15, 300);
     ASSERT_GT(by - 9, 100);
     // Over the sky the bomb shows as colours 12 and 3 (grey and dark grey xor sky).
@@ -317,9 +318,9 @@ TEST(Loss, TheTwentySecondCraterShowsTheMessageRemovesWhatFliesAndOnlyEscLeaves)
         const Display& d = rig.display;
         EXPECT_TRUE(textAt(d, 10, 35, cp866("ВЫ ПРОИГРАЛИ !"), 12));
         EXPECT_EQ(d.foregroundColour(), 15);
-        EXPECT_EQ(rig.demo.craterCount, 22);
-        EXPECT_EQ(rig.state().bombFalling, 0);
-        EXPECT_EQ(rig.demo.shellInFlight, 0);
+        EXPECT_EQ(rig.run.craterCount, 22);
+        EXPECT_FALSE(rig.run.bomb.inFlight);
+        EXPECT_FALSE(rig.run.shell.inFlight);
         EXPECT_EQ(countColour(d, bx - 5, by - 9, bx + 5, by + 15, 12), 0) << "the bomb is still shown";
         EXPECT_EQ(countColour(d, bx - 5, by - 9, bx + 5, by + 15, 3), 0) << "the bomb is still shown";
         atLoss = d;
@@ -332,7 +333,7 @@ TEST(Loss, TheTwentySecondCraterShowsTheMessageRemovesWhatFliesAndOnlyEscLeaves)
     EXPECT_FALSE(rig.step());
     EXPECT_TRUE(sawLoss);
     EXPECT_TRUE(stillWaiting);
-    EXPECT_TRUE(rig.run->lost());
+    EXPECT_TRUE(rig.demonstration.lost());
     EXPECT_TRUE(rig.platform.scriptDone());
 }
 
@@ -354,7 +355,7 @@ TEST(MenuEntry, RunsWithBlueAndBlackAndGivesTheDefaultPaletteBackOnEsc) {
             checked = true;
         })
         .type(keys::escape);
-    runDemonstration(rig.display, rig.keyboard, rig.demo);
+    rig.demonstration.run();
     EXPECT_TRUE(checked);
     EXPECT_EQ(rig.display.palette(), defaultPalette());
     EXPECT_TRUE(rig.display.graphicsActive());
@@ -366,21 +367,20 @@ TEST(MenuEntry, ANewRunStartsWithNothingInFlightAndNoCraters) {
     Rig rig;
     // Leave the first run with the first automatic shot in the air.
     rig.platform.after(17.5).type(keys::escape);
-    runDemonstration(rig.display, rig.keyboard, rig.demo);
-    ASSERT_EQ(rig.demo.shellInFlight, 1);
-    ASSERT_GT(rig.demo.bombStep, 0);
-    rig.demo.craterCount = 5;
+    rig.demonstration.run();
+    ASSERT_TRUE(rig.run.shell.inFlight);
+    ASSERT_GT(rig.run.bomb.step, 0);
+    rig.run.craterCount = 5;
 
-    DemoImages images;
-    setUpDemonstration(rig.display, rig.demo, images);
-    DemoRun run(rig.display, rig.keyboard, rig.demo, images);
-    ASSERT_TRUE(run.step());
-    EXPECT_EQ(rig.demo.craterCount, 0);
-    EXPECT_EQ(rig.demo.shellInFlight, 0);
-    EXPECT_EQ(rig.demo.bombStep, 0);
-    EXPECT_EQ(run.run().bombFalling, 0);
-    EXPECT_EQ(rig.demo.demoShots, 0);
-    EXPECT_EQ(rig.demo.fireLocked, 1);
+    rig.demonstration.setUp();
+    rig.demonstration.startRun();
+    ASSERT_TRUE(rig.demonstration.step());
+    EXPECT_EQ(rig.run.craterCount, 0);
+    EXPECT_FALSE(rig.run.shell.inFlight);
+    EXPECT_EQ(rig.run.bomb.step, 0);
+    EXPECT_FALSE(rig.run.bomb.inFlight);
+    EXPECT_EQ(rig.run.demoShots, 0);
+    EXPECT_TRUE(rig.run.fireLocked);
     EXPECT_EQ(rig.demo.aimAngle, 30.1f);
     EXPECT_EQ(rig.display.palette()[0], (Rgb6{0, 0, 63}));
 }

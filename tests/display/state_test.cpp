@@ -1,46 +1,104 @@
 // The display state: mode, clearing, the pen and the current drawing colour
 // after each operation, palette, window and viewport.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "display/ProgramStop.h"
 #include "support/Rig.h"
 
+namespace mishen {
+
+// Failures name every field of the records.
+void PrintTo(const FigurePen& p, std::ostream* out) {
+    *out << "{x " << p.x << ", y " << p.y << ", fx " << int(p.fx) << ", fy " << int(p.fy) << ", scale "
+         << int(p.scale) << ", turn " << p.turn << ", cosT " << p.cosT << ", sinT " << p.sinT << ", rotating "
+         << p.rotating << ", noDraw " << p.noDraw << ", noMove " << p.noMove << ", colour " << p.colour
+         << "}";
+}
+void PrintTo(const ClipRect& r, std::ostream* out) {
+    *out << "(" << r.x1 << ", " << r.y1 << ")-(" << r.x2 << ", " << r.y2 << ")";
+}
+
+}  // namespace mishen
+
 namespace mishen::test {
 namespace {
 
-// Puts the display into a state far from the initial one.
+// Puts the display into a state far from the initial one, every pen field
+// included, so that a field a reset forgets shows.
 void disturb(Display& d) {
     d.fillBox(0, 0, 639, 479, 4);
     d.setPaletteEntry(0, 4128768);
     d.setTextColor(3);
-    d.setTextPosition(7, 9);
+    d.setTextPosition(7, 8);
+    d.printText("x", false);  // leaves the cursor at row 7, column 9
     d.setWindow(0, 0, 639, 479);
     d.setViewport(10, 20, 300, 200);
     d.setPixel(40, 50, 11);
-    d.pen().scale = 3;
-    d.pen().rotating = true;
-    d.pen().fx = 7;
+    d.pen() = FigurePen{.x = 40,
+                        .y = 50,
+                        .fx = 7,
+                        .fy = 9,
+                        .scale = 3,
+                        .turn = 90,
+                        .cosT = 0.0f,
+                        .sinT = 1.0f,
+                        .rotating = true,
+                        .noDraw = true,
+                        .noMove = true,
+                        .colour = 11};
 }
 
-TEST(GraphicsMode, FirstActivationResetsEverything) {
-    Display d;
-    disturb(d);
-    d.setGraphicsMode();
-    EXPECT_TRUE(d.graphicsActive());
-    EXPECT_TRUE(areaIs(d, 0, 0, 639, 479, 0));
-    EXPECT_EQ(d.palette(), defaultPalette());
-    EXPECT_EQ(d.foregroundColour(), 15);
-    EXPECT_EQ(d.drawingColour(), 15);
-    EXPECT_EQ(d.textRow(), 1);
-    EXPECT_EQ(d.textColumn(), 1);
-    EXPECT_EQ(d.pen().x, 320);
-    EXPECT_EQ(d.pen().y, 240);
-    EXPECT_EQ(d.pen().scale, 0);
-    EXPECT_FALSE(d.pen().rotating);
-    EXPECT_EQ(d.pen().fx, 128);
-    EXPECT_EQ(d.viewport().x1, 0);
-    EXPECT_EQ(d.viewport().y2, 479);
+// After the first graphics mode and after a reset the display is as a new one
+// (but for the mode): the whole pen record, the raster, the text and every
+// setting.
+TEST(DisplayState, FirstGraphicsModeAndResetLeaveTheStateOfANewDisplay) {
+    struct Case {
+        const char* operation;
+        std::function<void(Display&)> run;
+        bool graphics;
+    };
+    const Case cases[] = {
+        {"first graphics mode",
+         [](Display& d) {
+             disturb(d);
+             d.setGraphicsMode();
+         },
+         true},
+        {"reset",
+         [](Display& d) {
+             d.setGraphicsMode();
+             disturb(d);
+             d.setWindow(0, 0, 1, 1);
+             d.fillRegion(100, 100, 2, 2);  // the fill's working space stays allocated
+             d.reset();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        Display d;
+        const Display fresh;
+        const auto revision = d.revision();
+        c.run(d);
+        EXPECT_NE(d.revision(), revision);
+        EXPECT_EQ(d.graphicsActive(), c.graphics);
+        EXPECT_TRUE(sameRaster(d, fresh));
+        EXPECT_EQ(d.palette(), defaultPalette());
+        EXPECT_EQ(d.pen(), fresh.pen());
+        EXPECT_EQ(d.viewport(), fresh.viewport());
+        EXPECT_EQ(d.foregroundColour(), fresh.foregroundColour());
+        EXPECT_EQ(d.textRow(), fresh.textRow());
+        EXPECT_EQ(d.textColumn(), fresh.textColumn());
+        for (int row = 1; row <= textRows; ++row)
+            EXPECT_EQ(d.printedText(row), fresh.printedText(row)) << row;
+        // No window: world coordinates are pixels again.
+        d.setGraphicsMode();
+        d.setPixel(5, 7, 9);
+        EXPECT_TRUE(pixelIs(d, 5, 7, 9));
+        EXPECT_EQ(countColour(d, 0, 0, 639, 479, 9), 1);
+    }
 }
 
 TEST(GraphicsMode, WhenActiveChangesNothingAtAll) {
@@ -61,41 +119,6 @@ TEST(GraphicsMode, WhenActiveChangesNothingAtAll) {
     EXPECT_TRUE(d.pen().rotating);
     EXPECT_EQ(d.viewport().x1, 10);
     EXPECT_EQ(d.revision(), revision);
-}
-
-TEST(Reset, LeavesTheStateOfANewDisplay) {
-    Display d;
-    d.setGraphicsMode();
-    disturb(d);
-    d.setWindow(0, 0, 1, 1);
-    d.pen().noDraw = true;
-    d.fillRegion(100, 100, 2, 2);  // the fill's working space stays allocated
-    const auto revision = d.revision();
-    d.reset();
-    EXPECT_FALSE(d.graphicsActive());
-    EXPECT_NE(d.revision(), revision);
-    EXPECT_TRUE(areaIs(d, 0, 0, 639, 479, 0));
-    EXPECT_EQ(d.palette(), defaultPalette());
-    EXPECT_EQ(d.foregroundColour(), 15);
-    EXPECT_EQ(d.drawingColour(), 15);
-    EXPECT_EQ(d.textRow(), 1);
-    EXPECT_EQ(d.textColumn(), 1);
-    const FigurePen fresh;
-    EXPECT_EQ(d.pen().x, fresh.x);
-    EXPECT_EQ(d.pen().y, fresh.y);
-    EXPECT_EQ(d.pen().fx, fresh.fx);
-    EXPECT_EQ(d.pen().scale, fresh.scale);
-    EXPECT_FALSE(d.pen().rotating);
-    EXPECT_FALSE(d.pen().noDraw);
-    EXPECT_EQ(d.viewport().x1, 0);
-    EXPECT_EQ(d.viewport().y1, 0);
-    EXPECT_EQ(d.viewport().x2, 639);
-    EXPECT_EQ(d.viewport().y2, 479);
-    // No window: world coordinates are pixels again.
-    d.setGraphicsMode();
-    d.setPixel(5, 7, 9);
-    EXPECT_TRUE(pixelIs(d, 5, 7, 9));
-    EXPECT_EQ(countColour(d, 0, 0, 639, 479, 9), 1);
 }
 
 TEST(ClearScreen, ClearsTheViewportHomesTheCursorAndResetsTheFigurePen) {

@@ -31,7 +31,7 @@ std::vector<std::uint8_t> snapshot(const Display& d) {
 }
 
 void runMenu(Rig& rig) {
-    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demo), ScriptExhausted);
+    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demonstration), ScriptExhausted);
     EXPECT_TRUE(rig.platform.scriptDone());
 }
 
@@ -179,25 +179,34 @@ TEST(MainMenu, YesFromTheMenuEndsTheProgram) {
     Rig rig;
     rig.platform.type(keys::up).type(keys::enter).type(keys::enter);
     try {
-        runMainMenu(rig.display, rig.keyboard, rig.demo);
+        runMainMenu(rig.display, rig.keyboard, rig.demonstration);
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.status, 0);
         return;
     }
 }
 
+// The demonstration made with the lesson has the empty crater table of 23
+// rows, and every run starts with it empty again, whatever the last run left.
 TEST(ProgramStart, CreatesTheEmptyCraterTable) {
     Rig rig;
-    rig.demo.craterLimit = 5;
-    rig.demo.craterTable[3][1] = 7;
-    rig.demo.craterCount = 2;
+    const auto empty = [&] {
+        EXPECT_EQ(rig.run.craterCount, 0);
+        for (const Crater& row : rig.run.craterTable) {
+            EXPECT_EQ(row.x, 0.0f);
+            EXPECT_EQ(row.size, 0.0f);
+        }
+    };
+    EXPECT_EQ(craterLimit, 22);
+    EXPECT_EQ(rig.run.craterTable.size(), 23u);
     rig.platform.type(keys::enter);  // leaves the title screen at once
     ProblemChoice problem;
-    EXPECT_THROW(startProgram(rig.display, rig.keyboard, rig.demo, problem), ScriptExhausted);
-    EXPECT_EQ(rig.demo.craterLimit, 22);
-    EXPECT_EQ(rig.demo.craterCount, 0);
-    for (const auto& row : rig.demo.craterTable)
-        for (float v : row) EXPECT_EQ(v, 0.0f);
+    EXPECT_THROW(startProgram(rig.display, rig.keyboard, rig.demonstration, problem), ScriptExhausted);
+    empty();
+    rig.run.craterTable[3].size = 7;
+    rig.run.craterCount = 2;
+    rig.demonstration.startRun();
+    empty();
 }
 
 TEST(StopMessage, ShowsTheFaultAndWaitsForAKey) {

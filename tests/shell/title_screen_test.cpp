@@ -74,7 +74,9 @@ struct TitleRun {
         return -1;
     }
 
-    void run() { EXPECT_THROW(showTitleScreen(rig.display, rig.keyboard, rig.demo), ScriptExhausted); }
+    void run() {
+        EXPECT_THROW(showTitleScreen(rig.display, rig.keyboard, rig.demonstration), ScriptExhausted);
+    }
 };
 
 // Looks at the screen every 10 ms of fake time: notes when the screen has drawn

@@ -16,13 +16,15 @@
 namespace mishen::test {
 
 // Everything a screen runs on, with the graphics mode already active (as the
-// title screen leaves it) and the demonstration state as the program start sets it.
+// title screen leaves it) and the demonstration as the program start makes it.
 struct Rig {
     HeadlessPlatform platform;
     Lesson lesson{platform};
     Display& display = lesson.display();
     Keyboard& keyboard = lesson.keyboard();
-    DemoState& demo = lesson.demo();
+    Demonstration& demonstration = lesson.demonstration();
+    DemoState& demo = demonstration.state();
+    RunState& run = demonstration.runState();
 
     Rig() { display.setGraphicsMode(); }
 };

@@ -24,9 +24,9 @@ int main() {
     mishen::WebPlatform platform;
     mishen::Lesson lesson(platform);
     mishen::Display& display = lesson.display();
-    mishen::DemoImages images;
-    mishen::setUpDemonstration(display, lesson.demo(), images);
-    mishen::DemoRun run(display, lesson.keyboard(), lesson.demo(), images);
+    mishen::Demonstration& run = lesson.demonstration();
+    run.setUp();
+    run.startRun();
 
     std::vector<double> ends;
     ends.reserve(measuredPasses + 1);
@@ -46,7 +46,7 @@ int main() {
         if (interval > 33.0) ++over33;
     }
     std::printf("pace {\"passes\":%d,\"meanMs\":%.3f,\"worstMs\":%.3f,\"over33\":%d,\"airshipX\":%.1f}\n",
-                measuredPasses, sum / measuredPasses, worst, over33, double(run.run().airshipX));
+                measuredPasses, sum / measuredPasses, worst, over33, double(run.runState().airshipX));
     std::fflush(stdout);
     platform.present(display);
     platform.finish(0);

@@ -31,8 +31,8 @@ struct ControlledRun : DemoRunRig {
     std::vector<Moment> seen;
     std::function<void()> note() {
         return [this] {
-            seen.push_back(
-                {platform.realNow(), platform.now(), run->passes(), state().airshipX, display.revision()});
+            seen.push_back({platform.realNow(), platform.now(), demonstration.passes(), run.airshipX,
+                            display.revision()});
         };
     }
     // Runs passes until the script has noted this many moments.
@@ -112,9 +112,8 @@ struct TitleRig {
     MenuWatch platform;
     Display display;
     Keyboard keyboard{display, platform};
-    DemoState demo;
-    TitleRig() { initDemoState(demo); }
-    void run() { EXPECT_THROW(showTitleScreen(display, keyboard, demo), MenuShown); }
+    Demonstration demonstration{display, keyboard};
+    void run() { EXPECT_THROW(showTitleScreen(display, keyboard, demonstration), MenuShown); }
 };
 
 // The title's stars take 401 x 0.008 s, then the quiet wait 5 s: the menu

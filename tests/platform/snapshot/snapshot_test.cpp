@@ -104,7 +104,7 @@ TEST(Snapshot, TheMenusPngHoldsItsPicturePixelForPixel) {
         result = saveSnapshot(rig.display, folder.path.string(), march5());
         throw Taken{};
     });
-    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demo), Taken);
+    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demonstration), Taken);
     ASSERT_TRUE(result.saved) << result.message;
     EXPECT_EQ(result.path, (folder.path / "mishen-20240305-090807.png").string());
     EXPECT_EQ(result.message, "mishen: snapshot saved to " + result.path);
@@ -124,7 +124,7 @@ TEST(Snapshot, TheDemonstrationsPngShowsItsOwnPalette) {
         result = saveSnapshot(rig.display, folder.path.string(), march5());
         throw Taken{};
     });
-    EXPECT_THROW(runDemonstration(rig.display, rig.keyboard, rig.demo), Taken);
+    EXPECT_THROW(rig.demonstration.run(), Taken);
     ASSERT_TRUE(result.saved) << result.message;
     EXPECT_TRUE(pngShows(result.path, rig.display));
     const std::optional<Decoded> png = decode(result.path);
