@@ -36,6 +36,11 @@ WINDOWS_WORK := $(BUILD)/windows
 WINDOWS_BUILD := $(WINDOWS_WORK)/mishen
 WINDOWS_TOOLCHAIN := cmake/mingw-w64-x86_64.cmake
 WINDOWS_PNG := $(abspath $(WINDOWS_WORK))/png
+# The .deb's hardening where mingw-w64 has it (stack protector, fortified
+# calls; stack-clash protection it has not), and ASLR with high-entropy
+# addresses and DEP, which its linker sets by default, kept explicitly.
+WINDOWS_HARDENING := -fstack-protector-strong -D_FORTIFY_SOURCE=2
+WINDOWS_LINK_HARDENING := -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va
 VERSION := $(shell sed -n 's/^project.mishen VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DEB_FILE := $(DIST)/mishen_$(VERSION)_amd64.deb
 ZIP_FILE := $(DIST)/mishen-$(VERSION)-win64.zip
@@ -121,7 +126,8 @@ windows: windows-deps web
 	    -DPNG_LIBRARY=$(WINDOWS_PNG)/lib/libpng16.a -DPNG_PNG_INCLUDE_DIR=$(WINDOWS_PNG)/include \
 	    -DZLIB_LIBRARY=$(WINDOWS_PNG)/lib/libz.a -DZLIB_INCLUDE_DIR=$(WINDOWS_PNG)/include \
 	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF \
-	    -DMISHEN_BUILD_TOOLS=OFF -DMISHEN_WINDOWS_WEB_DIR=$(abspath $(WEB_BUILD))/site
+	    -DMISHEN_BUILD_TOOLS=OFF -DMISHEN_WINDOWS_WEB_DIR=$(abspath $(WEB_BUILD))/site \
+	    "-DCMAKE_CXX_FLAGS=$(WINDOWS_HARDENING)" "-DCMAKE_EXE_LINKER_FLAGS=$(WINDOWS_HARDENING) $(WINDOWS_LINK_HARDENING)"
 	$(CMAKE) --build $(WINDOWS_BUILD) -j$(JOBS)
 	rm -rf $(WINDOWS_BUILD)/packages
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
