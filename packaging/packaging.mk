@@ -50,7 +50,7 @@ MSI_FILE := $(DIST)/mishen-$(VERSION)-x64.msi
 DEB_PACKAGES := dpkg-dev file binutils
 LINUX_ROOT_PACKAGES := apt dpkg-dev cmake make gcc g++ pkg-config debian-archive-keyring
 RPM_PACKAGES := rpm file
-MSI_PACKAGES := msitools
+MSI_PACKAGES := wixl msitools unzip
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev cmake make console-data \
                     libpng-dev
 CHECK_PACKAGES := lintian rpmlint rpm desktop-file-utils appstream man-db unzip icoutils wine wine64 xvfb xauth \
@@ -136,8 +136,22 @@ windows: windows-deps web
 	cp $(WINDOWS_BUILD)/packages/mishen-$(VERSION)-win64.zip $(DIST)/
 	@echo "The Windows build: $(ZIP_FILE)"
 
+msi-deps:
+	$(call install_missing,$(MSI_PACKAGES),--no-install-recommends)
+
+# The zip's folder, as the MSI installs it into Program Files.
+msi: windows msi-deps
+	rm -rf $(WINDOWS_BUILD)/msi-files
+	unzip -q $(ZIP_FILE) -d $(WINDOWS_BUILD)/msi-files
+	mkdir -p $(DIST)
+	rm -f $(DIST)/mishen-*-x64.msi
+	packaging/windows/msi.sh $(WINDOWS_BUILD)/msi-files/mishen-$(VERSION)-win64 $(WINDOWS_BUILD)/icons/mishen.ico \
+	    $(VERSION) $(MSI_FILE)
+
 package-check-deps:
 	$(call install_missing,$(CHECK_PACKAGES),--no-install-recommends)
 
-package-check: deb windows build package-check-deps
-	packaging/check-packages.sh $(DEB_FILE) $(ZIP_FILE) $(BUILD)/tools/mishen_render $(BUILD)/package-check
+package-check: deb rpm windows msi build package-check-deps
+	GLIBC_FLOOR=$(GLIBC_FLOOR) MISHEN_WINDOWS_PROGRAM=$(WINDOWS_BUILD)/mishen.exe \
+	packaging/check-packages.sh $(DEB_FILE) $(RPM_FILE) $(ZIP_FILE) $(MSI_FILE) $(BUILD)/tools/mishen_render \
+	    $(BUILD)/package-check
