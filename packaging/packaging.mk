@@ -77,7 +77,8 @@ linux-root: linux-root-deps
 
 # The program the .deb and the .rpm carry: built against the older root with
 # Debian's own hardening flags (dpkg-buildflags, all of them) and stack-clash
-# protection, then checked for the newest glibc it needs.
+# protection, then checked for the newest glibc it needs and run with the
+# older release's C library.
 linux-program: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 linux-program: deps deb-deps linux-root
 	@# Configured afresh: the flags below join the toolchain's own only on a
@@ -92,6 +93,10 @@ linux-program: deps deb-deps linux-root
 	    -DMISHEN_BUILD_TOOLS=ON
 	$(CMAKE) --build $(DEB_BUILD) -j$(JOBS)
 	packaging/linux/check-floor.sh $(DEB_BUILD)/mishen $(GLIBC_FLOOR)
+	@# Started by the older release's own loader and libraries.
+	$(LINUX_SYSROOT)/lib64/ld-linux-x86-64.so.2 \
+	    --library-path $(LINUX_SYSROOT)/lib/x86_64-linux-gnu:$(LINUX_SYSROOT)/usr/lib/x86_64-linux-gnu \
+	    $(DEB_BUILD)/mishen --version
 
 # Stripped by CPack; the package's dependencies come from dpkg-shlibdeps.
 deb: linux-program
