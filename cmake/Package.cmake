@@ -1,6 +1,8 @@
 # Packages made by CPack from the install rules: on Linux a Debian package
-# (dependencies computed from the binary by dpkg-shlibdeps), on Windows the
-# portable zip. `make deb` and `make windows` run it (packaging/packaging.mk).
+# (dependencies computed from the binary by dpkg-shlibdeps) and an RPM package
+# of the same files (requirements by soname from rpm's own scan), on Windows
+# the portable zip. `make deb`, `make rpm` and `make windows` run it
+# (packaging/packaging.mk; the MSI is made by packaging/windows/msi.sh).
 set(CPACK_PACKAGE_NAME mishen)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Mishen developers")
@@ -15,7 +17,7 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "mishen-${PROJECT_VERSION}-win64")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
-  set(CPACK_GENERATOR DEB)
+  set(CPACK_GENERATOR DEB)  # and RPM with cpack -G RPM (make rpm)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # mishen_VERSION_ARCH.deb
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -34,6 +36,43 @@ the coordinate diagram and the paths of bomb and shell, the worked solution,
 and a demonstration in which the gun hits the bomb three times by itself and
 then the pupil aims and fires. It draws a 640x480 picture in 16 colours and
 is used with the keyboard only.]])
+  # Built against an older Debian's C library (cmake/linux-old-glibc.cmake),
+  # the program's dependencies are those of that release's packages: the
+  # build root keeps their symbols and shlibs files (see PackageDepends.cmake.in).
+  if(MISHEN_OLD_SYSROOT)
+    configure_file("${PROJECT_SOURCE_DIR}/cmake/PackageDepends.cmake.in"
+                   "${PROJECT_BINARY_DIR}/PackageDepends.cmake" @ONLY)
+    set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/PackageDepends.cmake")
+  endif()
+
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)  # mishen-VERSION-RELEASE.ARCH.rpm
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_LICENSE "GPL-2.0-or-later")
+  set(CPACK_RPM_PACKAGE_GROUP "Amusements/Teaching")
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE x86_64)
+  set(CPACK_RPM_PACKAGE_SUMMARY "School physics lesson: a gun firing at a falling bomb")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+  set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+  set(CPACK_RPM_PACKAGE_AUTOPROV OFF)
+  set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+  # The folders the system's own packages hold are not the package's.
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+      /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1 /usr/share/icons
+      /usr/share/icons/hicolor)
+  foreach(size 16 24 32 48 64 128 256)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+         /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  set(CPACK_RPM_USER_FILELIST "%doc /usr/share/doc/mishen/changelog.gz"
+                              "%license /usr/share/doc/mishen/copyright")
+  # No build-id links, no recompressed manual page: the files are the .deb's.
+  set(CPACK_RPM_SPEC_MORE_DEFINE
+      "%define _build_id_links none\n%define __brp_compress /bin/true\n%define packager ${MISHEN_MAINTAINER}")
+  # The changelog's newest entry, as rpm writes it.
+  set(mishen_rpm_changelog "${PROJECT_BINARY_DIR}/rpm-changelog")
+  file(WRITE "${mishen_rpm_changelog}"
+       "* ${MISHEN_RELEASE_DAY} ${MISHEN_MAINTAINER} - ${PROJECT_VERSION}-1\n${MISHEN_RELEASE_NOTES}")
+  set(CPACK_RPM_CHANGELOG_FILE "${mishen_rpm_changelog}")
 endif()
 
 include(CPack)

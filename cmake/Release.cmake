@@ -1,7 +1,7 @@
 # The release's facts that the packaging files share: the application id
 # (desktop entry and software-centre entry are named after it), and the
-# maintainer and date of the newest release, read from packaging/changelog,
-# whose version must be the project's.
+# maintainer, date and notes of the newest release, read from
+# packaging/changelog, whose version must be the project's.
 set(MISHEN_APP_ID "ru.mishen.Mishen")
 
 file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" mishen_changelog)
@@ -12,14 +12,22 @@ endif()
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "packaging/changelog's newest entry is ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}")
 endif()
+# The newest entry's notes as an rpm changelog has them: "- first line",
+# continuation lines indented by two.
+set(MISHEN_RELEASE_NOTES "")
 foreach(line IN LISTS mishen_changelog)
   # The first trailer closes the newest entry: " -- Name <address>  Day, DD Mon YYYY ..."
-  if(line MATCHES "^ -- (.+ <[^>]+>)  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
+  if(line MATCHES "^ -- (.+ <[^>]+>)  ([A-Za-z]+), ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
     set(MISHEN_MAINTAINER "${CMAKE_MATCH_1}")
-    set(day "${CMAKE_MATCH_2}")
-    set(month "${CMAKE_MATCH_3}")
-    set(year "${CMAKE_MATCH_4}")
+    set(weekday "${CMAKE_MATCH_2}")
+    set(day "${CMAKE_MATCH_3}")
+    set(month "${CMAKE_MATCH_4}")
+    set(year "${CMAKE_MATCH_5}")
     break()
+  elseif(line MATCHES "^  \\* (.*)$")
+    string(APPEND MISHEN_RELEASE_NOTES "- ${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^    (.*)$")
+    string(APPEND MISHEN_RELEASE_NOTES "  ${CMAKE_MATCH_1}\n")
   endif()
 endforeach()
 if(NOT MISHEN_MAINTAINER)
@@ -38,5 +46,6 @@ if(day LESS 10 AND NOT day MATCHES "^0")
   set(day "0${day}")
 endif()
 set(MISHEN_RELEASE_DATE "${year}-${month_number}-${day}")
+set(MISHEN_RELEASE_DAY "${weekday} ${month} ${day} ${year}")  # as rpm writes it
 unset(mishen_changelog)
 unset(mishen_changelog_head)

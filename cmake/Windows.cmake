@@ -1,7 +1,7 @@
 # The Windows program, cross-built with mingw-w64 (cmake/mingw-w64-x86_64.cmake):
 # a GUI program (no console window of its own) that attaches to the console
-# it was started from, with the icon and version resources, and the C and
-# C++ runtimes linked in so that it needs only SDL2.dll beside it.
+# it was started from, with the icon, version and manifest resources, and the
+# C and C++ runtimes linked in so that it needs only SDL2.dll beside it.
 enable_language(RC)
 
 set(MISHEN_WINDOWS_WEB_DIR "" CACHE PATH
@@ -9,9 +9,11 @@ set(MISHEN_WINDOWS_WEB_DIR "" CACHE PATH
 
 function(mishen_windows_program target)
   mishen_ico_file(ico)
+  set(manifest "${CMAKE_CURRENT_BINARY_DIR}/mishen.manifest")
+  configure_file("${PROJECT_SOURCE_DIR}/app/mishen.manifest" "${manifest}" @ONLY)
   set(rc "${CMAKE_CURRENT_BINARY_DIR}/mishen.rc")
   configure_file("${PROJECT_SOURCE_DIR}/app/mishen.rc.in" "${rc}" @ONLY)
-  set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ico}")
+  set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ico};${manifest}")
   target_sources(${target} PRIVATE "${rc}" "${PROJECT_SOURCE_DIR}/app/WindowsConsole.cpp")
   add_dependencies(${target} mishen_ico)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)

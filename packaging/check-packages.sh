@@ -1,26 +1,43 @@
 #!/usr/bin/env bash
-# Checks the Debian package and the Windows zip as their users get them.
+# Checks the Debian and RPM packages, the Windows zip and the MSI as their
+# users get them.
 #   The package: lintian (no error, no warning), its desktop entry
 #   (desktop-file-validate), its software-centre entry (appstreamcli, no
 #   network), its manual page, its icons; its program run from the unpacked
-#   package; then installed with apt, run (--version, and the window test of
-#   tests/e2e), and removed again.
+#   package; the glibc floor of its program (packaging/linux/check-floor.sh);
+#   then installed with apt, run (--version, and the window test of tests/e2e),
+#   and removed again.
+#   The rpm: rpmlint (no error; packaging/linux/rpmlintrc), the same files as
+#   the .deb, requirements by soname only; installed into a scratch root with
+#   rpm -i --root, its program run from there, and removed again.
 #   The zip: exactly the expected files; mishen.exe a 64-bit GUI program that
 #   imports only SDL2.dll and Windows' own DLLs, with its version resource and
 #   the same icon as the package; run under wine (--version, a wrong argument)
 #   and in a real window on Xvfb (packaging/windows/wine-menu.sh), where F12
-#   saves the menu's picture into the Windows Pictures folder.
+#   saves the menu's picture into the Windows Pictures folder; its manifest
+#   and hardening read back from the PE file.
+#   The MSI: its tables (name, publisher, upgrade code, per-machine, icon,
+#   shortcut); installed silently under wine as Group Policy does it
+#   (msiexec /i /qn), the installed program run in a real window as from the
+#   zip, a newer MSI installed over it replacing it, then removed silently
+#   (msiexec /x /qn) with nothing left in Program Files or the Start menu.
 #
-# usage: check-packages.sh DEB ZIP MISHEN_RENDER KEEP-FOLDER
+# usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER
 # KEEP-FOLDER keeps the wine prefix (wine/, made on the first run) and the
-# window's screenshots and snapshot (shots/).
+# window's screenshots and snapshot (shots/, and msi-shots/ for the program
+# the MSI installed). GLIBC_FLOOR (default 2.28) is the newest glibc the Linux
+# program may need; MISHEN_WINDOWS_PROGRAM, when set, is the unstripped
+# mishen.exe of the build, whose symbols show the stack protector.
 set -euo pipefail
 
-usage="usage: check-packages.sh DEB ZIP MISHEN_RENDER KEEP-FOLDER"
+usage="usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER"
 deb=$(realpath "${1:?$usage}")
-zip=$(realpath "${2:?$usage}")
-render=$(realpath "${3:?$usage}")
-keep=$(realpath -m "${4:?$usage}")
+rpmFile=$(realpath "${2:?$usage}")
+zip=$(realpath "${3:?$usage}")
+msi=$(realpath "${4:?$usage}")
+render=$(realpath "${5:?$usage}")
+keep=$(realpath -m "${6:?$usage}")
+floor=${GLIBC_FLOOR:-2.28}
 prefix="$keep/wine"
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 
@@ -69,6 +86,8 @@ step "the unpacked program"
 out=$("$root/bin/mishen" --version)
 [ "$out" = "mishen $version" ] || fail "--version printed '$out', expected 'mishen $version'"
 echo "$out"
+"$here/linux/check-floor.sh" "$root/bin/mishen" "$floor" || fail "the program needs a newer glibc than $floor"
+echo "dependencies: $(dpkg-deb -f "$deb" Depends)"
 
 step "apt-get install $(basename "$deb")"
 if dpkg-query -W -f='${Status}' mishen 2>/dev/null | grep -q 'installed'; then
@@ -82,6 +101,45 @@ out=$(mishen --version)
 "$here/../tests/e2e/menu_exit.sh" /usr/bin/mishen || fail "the installed program's window test"
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -o DPkg::Lock::Timeout=600 mishen
 [ ! -e /usr/bin/mishen ] || fail "/usr/bin/mishen is still there after the removal"
+echo "installed, run and removed"
+
+# --- the RPM package -----------------------------------------------------------------
+step "rpmlint $(basename "$rpmFile")"
+rpmlint --rpmlintrc "$here/linux/rpmlintrc" "$rpmFile" | tee "$work/rpmlint.txt" || true
+grep -q ' 0 errors' "$work/rpmlint.txt" || fail "rpmlint reports errors"
+# The warnings the README names, and no other.
+unexpected=$(sed -n 's/^mishen[^ ]*: W: \([^ ]*\).*/\1/p' "$work/rpmlint.txt" | sort -u |
+    grep -vxE 'no-url-tag|invalid-license|manpage-not-compressed|no-manual-page-for-binary' || true)
+[ -z "$unexpected" ] || fail "rpmlint warns: $unexpected"
+
+step "the rpm's files and requirements"
+[ "$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}' "$rpmFile")" = "mishen-$version-1.x86_64" ] ||
+    fail "the rpm is not mishen-$version-1.x86_64"
+debFiles=$(cd "$work/deb" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)
+rpmFiles=$(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpmFile" | awk '$2 !~ /^d/ { print $1 }' | LC_ALL=C sort)
+[ "$debFiles" = "$rpmFiles" ] || fail "the rpm's files differ from the .deb's: $(diff <(echo "$debFiles") <(echo "$rpmFiles") || true)"
+echo "the same $(wc -l <<<"$rpmFiles") files as the .deb"
+requires=$(rpm -qpR "$rpmFile")
+echo "$requires"
+# By soname, rpm's own features and the dynamic loader's hash style only.
+odd=$(grep -vE '^(lib[^ ]*\.so\.[0-9]+|ld-linux-x86-64\.so\.2)(\([^)]*\))?\(64bit\)$|^rpmlib\(|^rtld\(GNU_HASH\)$' <<<"$requires" || true)
+[ -z "$odd" ] || fail "the rpm requires more than sonames: $odd"
+
+step "rpm -i --root (a scratch root), then rpm -e"
+rpmRoot="$work/rpm-root"
+mkdir -p "$rpmRoot"
+rpm --root "$rpmRoot" --initdb
+# The scratch root has none of the required libraries: their check is the
+# list above, the installed files' is here.
+rpm --root "$rpmRoot" -i --nodeps "$rpmFile"
+rpm --root "$rpmRoot" -q mishen
+installed=$(cd "$rpmRoot" && find usr -type f | sed 's|^|/|' | LC_ALL=C sort)
+[ "$installed" = "$debFiles" ] || fail "rpm -i put other files into the root: $installed"
+out=$("$rpmRoot/usr/bin/mishen" --version)
+[ "$out" = "mishen $version" ] || fail "the rpm's mishen --version printed '$out'"
+rpm --root "$rpmRoot" -e mishen
+left=$(cd "$rpmRoot" && find usr -mindepth 1 \( -type f -o -type l \) 2>/dev/null || true)
+[ -z "$left" ] || fail "rpm -e left files behind: $left"
 echo "installed, run and removed"
 
 # --- the Windows zip -----------------------------------------------------------------
@@ -124,6 +182,33 @@ for size in $sizes; do
 done
 echo "the exe's icon at every size equals the package's"
 
+# The manifest: per-monitor DPI awareness, long paths, Windows 7 to 11, UTF-8.
+manifest=$(wrestool -x --raw -t 24 -n 1 "$exe" | tr -d '\000') || fail "mishen.exe has no manifest"
+echo "$manifest"
+for fact in '<dpiAwareness[^>]*>PerMonitorV2' '<dpiAware [^>]*>true/pm' '<longPathAware[^>]*>true' \
+            '<activeCodePage[^>]*>UTF-8' 'requestedExecutionLevel level="asInvoker"' \
+            '35138b9a-5d96-4fbd-8e2d-a2440225f93a' '4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38' \
+            '1f676c76-80e1-4239-95bb-83d0f6d0da78' '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a'; do
+    grep -q "$fact" <<<"$manifest" || fail "the manifest lacks $fact"
+done
+echo "manifest: PerMonitorV2, longPathAware, UTF-8, asInvoker, Windows 7, 8, 8.1, 10/11"
+# ASLR (with high-entropy addresses) and DEP.
+characteristics=$(sed -n 's/^DllCharacteristics[[:space:]]*//p' <<<"$headers")
+for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+    grep -qw "$flag" <<<"$headers" || fail "mishen.exe lacks $flag (DllCharacteristics $characteristics)"
+done
+echo "DllCharacteristics $characteristics: HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT"
+if [ -n "${MISHEN_WINDOWS_PROGRAM:-}" ]; then
+    symbols=$(x86_64-w64-mingw32-nm "$MISHEN_WINDOWS_PROGRAM")
+    grep -qw __stack_chk_fail <<<"$symbols" && grep -qw __stack_chk_guard <<<"$symbols" ||
+        fail "the build's mishen.exe has no stack protector"
+    guarded=$(x86_64-w64-mingw32-objdump -d "$MISHEN_WINDOWS_PROGRAM" | grep -c 'call.*<__stack_chk_fail>' || true)
+    [ "$guarded" -gt 0 ] || fail "no function of mishen.exe checks its stack"
+    # Fortified calls whose sizes the compiler could not prove keep a run-time check.
+    fortified=$(x86_64-w64-mingw32-objdump -d "$MISHEN_WINDOWS_PROGRAM" | grep -cE 'call.*<__[a-z]+_chk>' || true)
+    echo "stack protector: $guarded calls of __stack_chk_fail; fortified calls checked at run time: $fortified"
+fi
+
 step "wine"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$prefix/system.reg" ]; then
@@ -155,5 +240,102 @@ echo "wine mishen.exe --no-such-option: status 2"
 "$here/windows/wine-menu.sh" "$exe" "$render" "$keep/shots" "$pictures"
 wineserver -k 2>/dev/null || true
 
+# --- the MSI -------------------------------------------------------------------------
+step "$(basename "$msi")"
+property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'; }
+for fact in "ProductName=Мишень" "ProductVersion=$version" "Manufacturer=The Mishen developers" \
+            "ALLUSERS=1" "ARPPRODUCTICON=mishen.ico" "UpgradeCode={400EA5A3-DD03-4D22-A73D-FCA262F0F3BB}"; do
+    [ "$(property "$msi" "${fact%%=*}")" = "${fact#*=}" ] || fail "the MSI's ${fact%%=*} is not ${fact#*=}"
+    echo "$fact"
+done
+msiinfo suminfo "$msi" | grep -q '^Template: x64;' || fail "the MSI is not an x64 package"
+msiinfo export "$msi" Shortcut | tr -d '\r' | awk -F '\t' '$1 == "StartMenuShortcut"' |
+    grep -q $'ProgramMenuFolder\tМишень\t.*\[INSTALLDIR\]mishen\.exe\t.*\tmishen\.ico\t' ||
+    fail "the MSI has no Start-menu shortcut «Мишень» to mishen.exe with its icon"
+msiFiles=$(msiextract -l "$msi" | sed 's|^[^/]*/||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$msiFiles" = "$expected " ] || fail "the MSI holds '$msiFiles', expected '$expected'"
+echo "files: $msiFiles"
+
+programFiles=$(winepath -u 'C:\Program Files' 2>/dev/null)
+installed="$programFiles/Mishen"
+menus=("$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
+       "$(winepath -u "$(wine cmd /c echo '%APPDATA%' </dev/null | tr -d '\r')\Microsoft\Windows\Start Menu\Programs")")
+uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# A registry key's subkeys with the value NAME equal to "Мишень", as lines of
+# the values VALUE... joined by "|".
+registry() {
+    local key=$1 name=$2
+    shift 2
+    rm -f "$work/key.reg"
+    wine reg export "$key" "$work/key.reg" /y >/dev/null 2>&1 </dev/null || true
+    [ -f "$work/key.reg" ] || return 0
+    iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | awk -v name="$name" -v wanted="$*" '
+        function flush() { if (value[name] == "Мишень") { line = ""; for (i = 1; i <= n; i++) line = line (i > 1 ? "|" : "") value[w[i]]; print line } delete value }
+        BEGIN { n = split(wanted, w, " ") }
+        /^\[/ { flush() }
+        /^"[^"]*"="/ { key = $0; sub(/^"/, "", key); sub(/".*/, "", key); v = $0; sub(/^"[^"]*"="/, "", v); sub(/"$/, "", v); gsub(/\\\\/, "\\", v); value[key] = v }
+        END { flush() }'
+}
+# The Add/Remove Programs entries of the product: "NAME|VERSION|PUBLISHER" lines;
+# the icon of a Windows Installer product is its ProductIcon.
+entries() { registry "$uninstallKey" DisplayName DisplayName DisplayVersion Publisher; }
+productIcon() { registry 'HKEY_CLASSES_ROOT\Installer\Products' ProductName ProductIcon; }
+shortcuts() { find "${menus[@]}" -maxdepth 1 -name 'Мишень.lnk' 2>/dev/null || true; }
+[ ! -e "$installed" ] && [ -z "$(entries)" ] || fail "Mishen is already installed in the wine prefix"
+
+step "msiexec /i $(basename "$msi") /qn"
+wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null || fail "msiexec /i ended with $?"
+found=$(cd "$installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$found" = "$expected " ] || fail "C:\\Program Files\\Mishen holds '$found', expected '$expected'"
+cmp -s "$installed/mishen.exe" "$exe" || fail "the installed mishen.exe differs from the zip's"
+echo "C:\\Program Files\\Mishen: $found"
+entry=$(entries)
+echo "Add/Remove Programs: $entry"
+[ "$(wc -l <<<"$entry")" -eq 1 ] || fail "not one Add/Remove Programs entry: $entry"
+[ "$entry" = "Мишень|$version|The Mishen developers" ] || fail "the Add/Remove Programs entry is '$entry'"
+icon=$(productIcon)
+[ -n "$icon" ] || fail "the product has no icon"
+for size in $sizes; do
+    icotool -x -w "$size" -o "$work/msi-$size.png" "$(winepath -u "$icon")" ||
+        fail "the product's icon $icon has no ${size}x${size} image"
+    differing=$(compare -metric AE "$work/msi-$size.png" \
+        "$root/share/icons/hicolor/${size}x${size}/apps/mishen.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "the product's ${size}x${size} icon differs from the package's in $differing pixels"
+done
+echo "icon: $icon, equal to the package's at every size"
+link=$(shortcuts)
+[ -n "$link" ] || fail "no Start-menu shortcut «Мишень» after the install"
+echo "Start menu: $link"
+out=$(wine "$installed/mishen.exe" --version </dev/null | tr -d '\r')
+[ "$out" = "mishen $version" ] || fail "the installed mishen.exe --version printed '$out'"
+"$here/windows/wine-menu.sh" "$installed/mishen.exe" "$render" "$keep/msi-shots" "$pictures"
+wineserver -k 2>/dev/null || true
+
+step "a newer MSI over it"
+wrestool -x -t 14 "$exe" >"$work/msi.ico"
+# Windows Installer compares the first three parts of a version only.
+IFS=. read -r major minor patch <<<"$version"
+newerVersion="$major.$minor.$((patch + 1))"
+newer="$work/mishen-$newerVersion-x64.msi"
+"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$newerVersion" "$newer" >/dev/null
+wine msiexec /i "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /i of the newer MSI ended with $?"
+entry=$(entries)
+[ "$entry" = "Мишень|$newerVersion|The Mishen developers" ] || fail "after the newer MSI the entries are: $entry"
+echo "Add/Remove Programs: $entry (the older one replaced)"
+status=0
+wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null || status=$?
+[ "$status" -ne 0 ] && [ "$(entries)" = "Мишень|$newerVersion|The Mishen developers" ] ||
+    fail "the older MSI replaced the newer"
+echo "the older MSI over the newer: refused (status $status)"
+
+step "msiexec /x /qn"
+wine msiexec /x "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /x ended with $?"
+[ ! -e "$installed" ] || fail "C:\\Program Files\\Mishen is still there: $(find "$installed")"
+[ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there: $(shortcuts)"
+[ -z "$(entries)" ] || fail "the Add/Remove Programs entry is still there: $(entries)"
+[ -z "$(productIcon)" ] || fail "the product is still registered: $(productIcon)"
+echo "removed: nothing left in Program Files, the Start menu or Add/Remove Programs"
+wineserver -k 2>/dev/null || true
+
 echo
-echo "PASS: $(basename "$deb") and $(basename "$zip")"
+echo "PASS: $(basename "$deb"), $(basename "$rpmFile"), $(basename "$zip") and $(basename "$msi")"
