@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/Platform.h"
+#include "display/ScanCodes.h"
 
 namespace mishen {
 
@@ -15,8 +16,8 @@ class Display;
 namespace keys {
 inline const std::string enter = "\r";
 inline const std::string escape = "\x1b";
-inline const std::string up = std::string("\0H", 2);    // 0, 72
-inline const std::string down = std::string("\0P", 2);  // 0, 80
+inline const std::string up = {'\0', char(scanCodes::up)};
+inline const std::string down = {'\0', char(scanCodes::down)};
 }  // namespace keys
 
 class Keyboard {
