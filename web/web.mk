@@ -12,7 +12,8 @@
 #                   what presenting costs: the CPU of the browser's renderer and
 #                   GPU processes at three screen sizes (WEB_BENCH_SITES to
 #                   compare several builds side by side)
-#   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/
+#   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/ (to its own
+#                   host names only)
 
 WEB_BUILD ?= build-web
 WEB_BUILD_TYPE ?= Release
@@ -64,8 +65,9 @@ WEB_BENCH_SITES ?= page=$(abspath $(WEB_BUILD))/site
 web-bench-present: web web-test-deps
 	cd web && node bench/present.mjs --runs $(WEB_BENCH_RUNS) $(WEB_BENCH_SITES)
 
+# Only for requests to 127.0.0.1 or localhost at the port (web/serve.py).
 web-serve: web
-	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	python3 web/serve.py --directory $(WEB_BUILD)/site --port $(WEB_PORT)
 
 web-clean:
 	rm -rf $(WEB_BUILD)
