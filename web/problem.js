@@ -25,29 +25,6 @@
 
   // --- the panel ---------------------------------------------------------------
 
-  var style = document.createElement('style');
-  style.textContent =
-    '#problem-open { position: fixed; right: 4px; bottom: 2px; z-index: 2; font: 14px sans-serif; ' +
-    '  color: #fff; background: #223; border: 2px solid #557; border-radius: 8px; padding: 2px 10px; ' +
-    '  min-height: 32px; }\n' +
-    '#keys { padding-left: 136px !important; padding-right: 136px !important; }\n' +
-    '.full #problem-open { display: none; }\n' +
-    '#problem-panel { position: fixed; bottom: 48px; right: 6px; z-index: 2; max-width: 26em; ' +
-    '  background: #112; color: #ddd; border: 2px solid #557; border-radius: 8px; padding: 12px 16px; ' +
-    '  font: 16px/1.4 sans-serif; max-height: calc(100% - 80px); overflow: auto; }\n' +
-    '#problem-panel h2 { font-size: 18px; margin: 0 0 8px; color: #fff; }\n' +
-    '#problem-panel label { display: grid; grid-template-columns: 1fr 7em; gap: 8px; align-items: center; ' +
-    '  margin: 6px 0; }\n' +
-    '#problem-panel input { font: inherit; width: 100%; box-sizing: border-box; min-height: 40px; }\n' +
-    '#problem-panel .range { grid-column: 1 / 3; font-size: 13px; color: #99a; margin-top: -4px; }\n' +
-    '#problem-panel .buttons { display: flex; flex-wrap: wrap; gap: 8px; margin-top: 12px; }\n' +
-    '#problem-panel button, #problem-panel a.button { font: inherit; min-height: 44px; padding: 6px 12px; ' +
-    '  color: #fff; background: #334; border: 2px solid #557; border-radius: 8px; text-decoration: none; ' +
-    '  display: inline-flex; align-items: center; }\n' +
-    '#problem-note { position: fixed; left: 6px; top: 6px; z-index: 2; max-width: 40em; margin: 0; ' +
-    '  padding: 6px 12px; background: #400; color: #fff; border-radius: 8px; font: 14px sans-serif; }\n' +
-    '#problem-copied { font-size: 14px; color: #ff5; margin: 8px 0 0; }\n';
-  document.head.appendChild(style);
 
   var open = document.createElement('button');
   open.type = 'button';

@@ -8,7 +8,12 @@
 #                   the test's npm packages when missing); they compare the
 #                   page with the desktop build's pictures (mishen_render)
 #   make web-bench  first frame, gzipped sizes, the demonstration's pace
-#   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/
+#   make web-bench-present
+#                   what presenting costs: the CPU of the browser's renderer and
+#                   GPU processes at three screen sizes (WEB_BENCH_SITES to
+#                   compare several builds side by side)
+#   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/ (to its own
+#                   host names only)
 
 WEB_BUILD ?= build-web
 WEB_BUILD_TYPE ?= Release
@@ -21,7 +26,8 @@ WEB_TEST_PACKAGES := chromium
 # tools for this machine (host-tools/, which already makes the favicon).
 WEB_RENDER_BUILD ?= $(WEB_BUILD)/host-tools
 
-.PHONY: web web-deps web-test web-test-deps web-npm web-render web-bench web-serve web-clean
+.PHONY: web web-deps web-test web-test-deps web-npm web-render web-bench web-bench-present web-serve \
+        web-clean
 
 web-deps:
 	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
@@ -46,14 +52,22 @@ web-render: web
 
 # The test files run side by side, each in a browser of its own.
 web-test: web web-test-deps web-render
-	cd web && MISHEN_RENDER=$(abspath $(WEB_RENDER_BUILD))/tools/mishen_render node --test test/*.test.mjs
+	cd web && MISHEN_WEB_SITE=$(abspath $(WEB_BUILD))/site MISHEN_RENDER=$(abspath $(WEB_RENDER_BUILD))/tools/mishen_render \
+	    node --test test/*.test.mjs
 
 web-bench: web web-test-deps
 	cmake --build $(WEB_BUILD) -j$(WEB_JOBS) --target mishen_pace
-	cd web && node bench/measure.mjs
+	cd web && MISHEN_WEB_SITE=$(abspath $(WEB_BUILD))/site MISHEN_WEB_BENCH=$(abspath $(WEB_BUILD))/bench \
+	    node bench/measure.mjs
 
+WEB_BENCH_RUNS ?= 3
+WEB_BENCH_SITES ?= page=$(abspath $(WEB_BUILD))/site
+web-bench-present: web web-test-deps
+	cd web && node bench/present.mjs --runs $(WEB_BENCH_RUNS) $(WEB_BENCH_SITES)
+
+# Only for requests to 127.0.0.1 or localhost at the port (web/serve.py).
 web-serve: web
-	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	python3 web/serve.py --directory $(WEB_BUILD)/site --port $(WEB_PORT)
 
 web-clean:
 	rm -rf $(WEB_BUILD)

@@ -18,4 +18,7 @@ std::string cp866(std::string_view utf8);
 // characters it refuses as spaces.
 std::string utf8FromCp866(std::string_view bytes);
 
+// Appends one character (a Unicode code point up to 0x10FFFF) in UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+
 }  // namespace mishen

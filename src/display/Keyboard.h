@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/Platform.h"
+#include "display/ScanCodes.h"
 
 namespace mishen {
 
@@ -15,13 +16,11 @@ class Display;
 namespace keys {
 inline const std::string enter = "\r";
 inline const std::string escape = "\x1b";
-inline const std::string up = std::string("\0H", 2);    // 0, 72
-inline const std::string down = std::string("\0P", 2);  // 0, 80
-inline const std::string f3 = std::string("\0=", 2);    // 0, 61
-// Up and Down with Shift held: the extended codes a PC keyboard gives for
-// Ctrl+Up and Ctrl+Down, which no other key gives here.
-inline const std::string shiftUp = std::string("\0\x8d", 2);    // 0, 141
-inline const std::string shiftDown = std::string("\0\x91", 2);  // 0, 145
+inline const std::string up = {'\0', char(scanCodes::up)};
+inline const std::string down = {'\0', char(scanCodes::down)};
+inline const std::string f3 = {'\0', char(scanCodes::f3)};
+inline const std::string shiftUp = {'\0', char(scanCodes::shiftUp)};
+inline const std::string shiftDown = {'\0', char(scanCodes::shiftDown)};
 }  // namespace keys
 
 class Keyboard {

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <ios>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "display/Cp866.h"
 
@@ -128,6 +131,29 @@ TEST(Cp866, AnOverlongFormIsNotUtf8WhileTheShortestFormConverts) {
     for (const Case& c : cases) {
         EXPECT_THROW(cp866(c.overlong), std::invalid_argument) << "overlong form of byte " << int(c.byte);
         EXPECT_EQ(cp866(c.shortest), std::string(1, char(c.byte)));
+    }
+}
+
+TEST(Cp866, Utf8EncodingTakesTheShortestFormAtEachLength) {
+    const struct {
+        char32_t codePoint;
+        std::vector<int> bytes;
+    } cases[] = {
+        {0x7F, {0x7F}},
+        {0x80, {0xC2, 0x80}},
+        {0x7FF, {0xDF, 0xBF}},
+        {0x800, {0xE0, 0xA0, 0x80}},
+        {0xFFFF, {0xEF, 0xBF, 0xBF}},
+        {0x10000, {0xF0, 0x90, 0x80, 0x80}},
+        {0x1F600, {0xF0, 0x9F, 0x98, 0x80}},
+        {0x10FFFF, {0xF4, 0x8F, 0xBF, 0xBF}},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        appendUtf8(out, c.codePoint);
+        std::vector<int> bytes;
+        for (char b : out) bytes.push_back(static_cast<unsigned char>(b));
+        EXPECT_EQ(bytes, c.bytes) << std::hex << std::uint32_t(c.codePoint);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "display/Keyboard.h"
+#include "platform/controls/ScreenKeyRepeat.h"
 
 namespace mishen {
 namespace {
@@ -38,7 +39,7 @@ void OnScreenKeys::press(ScreenKey key, double now, std::vector<std::string>& ty
     held_ = key;
     ++revision_;
     typed.push_back(keyCode(key));
-    nextRepeat_ = now + firstRepeatDelay;
+    nextRepeat_ = now + screenKeyRepeat::firstDelay;
 }
 
 void OnScreenKeys::pointerDown(std::int64_t pointer, int x, int y, double now, const KeysPlace& place,
@@ -82,7 +83,7 @@ void OnScreenKeys::release() {
 
 void OnScreenKeys::repeat(double now, std::vector<std::string>& typed) {
     if (!held_ || !repeats(*held_)) return;
-    constexpr double interval = 1.0 / repeatsPerSecond;
+    constexpr double interval = 1.0 / screenKeyRepeat::perSecond;
     // A program that was busy for a while gets one repeat, not a burst.
     if (now - nextRepeat_ > interval) nextRepeat_ = now;
     while (now >= nextRepeat_) {

@@ -20,10 +20,6 @@ const std::string& keyCode(ScreenKey key);
 
 class OnScreenKeys {
 public:
-    // Held «Вверх» or «Вниз»: the first repeat after this long, then this many a second.
-    static constexpr double firstRepeatDelay = 0.4;
-    static constexpr double repeatsPerSecond = 15;
-
     // Hidden until the first pointer press in the window.
     bool shown() const { return shown_; }
     void show();

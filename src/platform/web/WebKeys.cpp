@@ -3,8 +3,10 @@
 #include "platform/web/WebKeys.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "display/Cp866.h"
+#include "display/ScanCodes.h"
 
 namespace mishen {
 namespace {
@@ -14,39 +16,87 @@ constexpr int extendedKey = 0x1000000;
 constexpr int classroomKey = 0x2000000;
 constexpr int pressOnly = 0;
 
-std::string utf8(int codePoint) {
-    std::string out;
-    const auto c = static_cast<unsigned>(codePoint);
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // The characters an ordinary key gives in code page 866; none for a
 // character the code page lacks.
 std::string characters(int codePoint) {
     if (codePoint < 0x80) return std::string(1, char(codePoint));
     try {
-        return cp866(utf8(codePoint));
+        std::string text;
+        appendUtf8(text, char32_t(codePoint));
+        return cp866(text);
     } catch (const std::invalid_argument&) {
         return {};
     }
 }
 
+// The page's key names (KeyboardEvent.key) of the keys that give no
+// character of their own, with the codes the page hands over for them.
+struct NamedKey {
+    const char* name;
+    int code;
+};
+constexpr int extended(int scanCode) { return extendedKey | scanCode; }
+constexpr NamedKey namedKeys[] = {
+    {"Enter", '\r'},
+    {"Escape", 27},
+    {"Esc", 27},
+    {"Backspace", 8},
+    {"Tab", 9},
+    {"ArrowUp", extended(scanCodes::up)},
+    {"ArrowDown", extended(scanCodes::down)},
+    {"ArrowLeft", extended(scanCodes::left)},
+    {"ArrowRight", extended(scanCodes::right)},
+    {"Up", extended(scanCodes::up)},  // older browsers' names of the arrows
+    {"Down", extended(scanCodes::down)},
+    {"Left", extended(scanCodes::left)},
+    {"Right", extended(scanCodes::right)},
+    {"Home", extended(scanCodes::home)},
+    {"End", extended(scanCodes::end)},
+    {"PageUp", extended(scanCodes::pageUp)},
+    {"PageDown", extended(scanCodes::pageDown)},
+    {"Insert", extended(scanCodes::insert)},
+    {"Delete", extended(scanCodes::del)},
+    {"F11", extended(scanCodes::f11)},
+    {"F12", extended(scanCodes::f12)},
+};
+
+// The keys that give other codes with Shift held: the fine steps of aiming.
+constexpr NamedKey shiftedKeys[] = {
+    {"ArrowUp", extended(scanCodes::shiftUp)},
+    {"ArrowDown", extended(scanCodes::shiftDown)},
+    {"Up", extended(scanCodes::shiftUp)},
+    {"Down", extended(scanCodes::shiftDown)},
+};
+
+// The keys the page handles itself as classroom controls, when pressed
+// without Ctrl, Alt or Meta (the keypad's minus and plus give the same names;
+// Spacebar, Subtract and Add are older browsers' names).
+constexpr int classroom(ClassroomControl control) { return classroomKey | int(control); }
+constexpr NamedKey classroomKeys[] = {
+    {" ", classroom(ClassroomControl::pause)},         {"Spacebar", classroom(ClassroomControl::pause)},
+    {"Pause", classroom(ClassroomControl::pause)},     {"-", classroom(ClassroomControl::slower)},
+    {"Subtract", classroom(ClassroomControl::slower)}, {"+", classroom(ClassroomControl::faster)},
+    {"=", classroom(ClassroomControl::faster)},        {"Add", classroom(ClassroomControl::faster)},
+};
+
+// One "name":code member of a JSON object; the names need no escaping.
+void appendMember(std::string& out, const std::string& name, int code) {
+    if (out.back() != '{') out += ',';
+    out += '"' + name + "\":" + std::to_string(code);
+}
+
 }  // namespace
+
+std::string pageKeyTable() {
+    std::string out = "{\"named\":{";
+    for (const NamedKey& key : namedKeys) appendMember(out, key.name, key.code);
+    for (int i = 0; i < 10; ++i) appendMember(out, "F" + std::to_string(i + 1), extended(scanCodes::f1 + i));
+    out += "},\"shifted\":{";
+    for (const NamedKey& key : shiftedKeys) appendMember(out, key.name, key.code);
+    out += "},\"classroom\":{";
+    for (const NamedKey& key : classroomKeys) appendMember(out, key.name, key.code);
+    return out + "}}";
+}
 
 std::vector<std::string> pageKeys(int code) {
     if (code == pressOnly || (code & classroomKey)) return {};

@@ -23,4 +23,10 @@ std::vector<std::string> pageKeys(int code);
 // keys it handles itself (Space, Pause, "-", "+", "=") and its buttons.
 std::optional<ClassroomControl> pageControl(int code);
 
+// The page's key names and the codes it sends for them, for the page's script
+// at its start (a JSON object): "named" for any press of those keys,
+// "classroom" for the keys it handles as classroom controls when pressed
+// without Ctrl, Alt or Meta.
+std::string pageKeyTable();
+
 }  // namespace mishen

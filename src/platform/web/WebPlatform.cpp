@@ -14,18 +14,21 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "platform/controls/ScreenKeyRepeat.h"
 #include "platform/present/Rgb.h"
 #include "platform/web/WebKeys.h"
 
 extern "C" {
-void mishen_web_start();
+void mishen_web_start(const char* keyTable, double firstRepeat, double repeatsPerSecond);
 void mishen_web_stop(int status);
 int mishen_web_next_key();
 int mishen_web_keys_waiting();
-void mishen_web_show(const void* pixels, int width, int height);
+void mishen_web_put(const void* pixels, int firstRow, int rows);
+void mishen_web_shown();
 void mishen_web_text(const char* text);
 void mishen_web_clock(int paused, double speed, const char* status);
 double mishen_web_time_of_day();
@@ -48,26 +51,36 @@ std::uint32_t canvasColour(const Rgb6& entry) {
 
 WebPlatform::WebPlatform()
     : frame_(std::size_t(screenWidth) * screenHeight, 0xFF000000u), start_(emscripten_get_now()) {
-    mishen_web_start();
+    mishen_web_start(pageKeyTable().c_str(), screenKeyRepeat::firstDelay, screenKeyRepeat::perSecond);
 }
 
 WebPlatform::~WebPlatform() = default;
 
 void WebPlatform::present(const Display& display) {
-    if (display_ != &display) shown_.forget();
+    if (display_ != &display) {
+        shown_.forget();
+        changed_.forget();
+    }
     display_ = &display;
 }
 
 void WebPlatform::show() {
     if (!display_ || shown_.holds(*display_)) return;
+    shown_.note(*display_);
     showText();
+    const std::vector<RowBand>& bands = changed_.update(*display_);
+    if (bands.empty()) return;
     std::array<std::uint32_t, 16> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
-    const std::uint8_t* in = display_->pixels();
-    std::uint32_t* out = frame_.data();
-    for (std::size_t i = 0, n = frame_.size(); i < n; ++i) out[i] = table[in[i] & 15u];
-    mishen_web_show(frame_.data(), screenWidth, screenHeight);
-    shown_.note(*display_);
+    for (const RowBand& band : bands) {
+        const auto first = std::size_t(band.first) * screenWidth;
+        const auto end = (std::size_t(band.last) + 1) * screenWidth;
+        const std::uint8_t* in = display_->pixels();
+        std::uint32_t* out = frame_.data();
+        for (std::size_t i = first; i < end; ++i) out[i] = table[in[i] & 15u];
+        mishen_web_put(out + first, band.first, band.last - band.first + 1);
+    }
+    mishen_web_shown();
 }
 
 void WebPlatform::showText() {

@@ -12,6 +12,7 @@
 
 #include "display/Platform.h"
 #include "platform/controls/LessonClock.h"
+#include "platform/present/ChangedRows.h"
 #include "platform/present/ShownPicture.h"
 
 namespace mishen {
@@ -37,8 +38,9 @@ public:
     void wait(double seconds) override;
     double timeOfDay() override;
 
-    // Puts the noted picture on the canvas now, if it changed, and the
-    // printed text before it, if that changed.
+    // Puts the rows of the noted picture that changed on the canvas now, and
+    // the printed text before them, if that changed; a picture that has not
+    // changed since it was last shown costs only the comparison of revisions.
     void show();
     // Tells the page that the program has ended with this status, and stops
     // taking its key presses.
@@ -50,6 +52,7 @@ private:
 
     const Display* display_ = nullptr;
     ShownPicture shown_;                // the picture the canvas holds
+    ChangedRows changed_;               // its rows, to find those a new picture changes
     std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
     std::string shownText_;             // the grid's bytes the page was last given
     LessonClock clock_;

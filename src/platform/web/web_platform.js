@@ -1,38 +1,29 @@
 // The page side of the browser platform (an Emscripten JS library): the key
 // presses of the page (and of its on-screen keys, Module.pressKey) in the
-// program's key codes, the canvas (Module.onShow after each new picture), the
-// printed text (Module.onText), the lesson's clock (Module.onClock), the time
-// of day and the sleep that lets the page run while the program waits.
+// program's key codes, the canvas (the changed rows of each new picture, then
+// Module.onShow with where they lie), the printed text (Module.onText), the
+// lesson's clock (Module.onClock), the time of day and the sleep that lets
+// the page run while the program waits.
 //
-// A key press travels to the program as one number:
-//   0                       a press that gives no character (Shift, Ctrl, Alt ...)
-//   EXTENDED | scan code    an extended key: the characters 0 and the scan code
-//   CLASSROOM | control     a classroom control (ClassroomControl's order):
-//                           Space or Pause pauses, "-" slows, "+" or "=" speeds up
-//   a Unicode code point    an ordinary key; the program turns it into code page 866
+// A key press travels to the program as one number (WebKeys.h says which):
+// for the keys named in the program's key table (given at the start: Enter,
+// Esc, the arrows and the other extended keys, the classroom controls' keys)
+// the number the table gives, for a key of one character its Unicode code
+// point, else 0, a press that gives no character (Shift, Ctrl, Alt ...).
 
 mergeInto(LibraryManager.library, {
   $MishenWeb: {
-    EXTENDED: 0x1000000,
-    CLASSROOM: 0x2000000,
     keys: [],
     listener: null,
     context: null,
     wake: null,
-    // Keys that give the characters 0 and a scan code, as on the desktop.
-    scanCodes: {
-      'ArrowUp': 72, 'ArrowDown': 80, 'ArrowLeft': 75, 'ArrowRight': 77,
-      'Home': 71, 'End': 79, 'PageUp': 73, 'PageDown': 81, 'Insert': 82, 'Delete': 83,
-      'F1': 59, 'F2': 60, 'F3': 61, 'F4': 62, 'F5': 63, 'F6': 64, 'F7': 65, 'F8': 66,
-      'F9': 67, 'F10': 68, 'F11': 133, 'F12': 134,
-      'Up': 72, 'Down': 80, 'Left': 75, 'Right': 77  // older browsers' names
-    },
-    // Up and Down with Shift, for the fine steps of aiming.
-    shiftedScanCodes: { 'ArrowUp': 141, 'ArrowDown': 145, 'Up': 141, 'Down': 145 },
-    controls: { 'Enter': 13, 'Escape': 27, 'Esc': 27, 'Backspace': 8, 'Tab': 9 },
-    // The classroom controls' keys (the keypad's minus and plus give the same
-    // key names; Subtract and Add are older browsers' names for them).
-    classroom: { ' ': 0, 'Spacebar': 0, 'Pause': 0, '-': 1, 'Subtract': 1, '+': 2, '=': 2, 'Add': 2 },
+    bands: [],
+    // The program's key table (pageKeyTable in WebKeys.cpp): key names and
+    // the codes to send for them, given at the start.
+    named: {},
+    // The same keys' codes with Shift held, where they differ.
+    shifted: {},
+    classroom: {},
     // The keys the program acts on, and Space, which would scroll the page:
     // the browser does nothing else with them while the program runs (F3 is
     // not its find).
@@ -43,16 +34,16 @@ mergeInto(LibraryManager.library, {
       return Object.prototype.hasOwnProperty.call(table, key);
     },
 
+    // Whether the press is one of the classroom controls: their keys alone.
+    isClassroom: function(event) {
+      return MishenWeb.has(MishenWeb.classroom, event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
+    },
+
     code: function(event) {
       var key = event.key;
-      if (MishenWeb.has(MishenWeb.classroom, key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
-        return MishenWeb.CLASSROOM | MishenWeb.classroom[key];
-      }
-      if (MishenWeb.has(MishenWeb.controls, key)) return MishenWeb.controls[key];
-      if (event.shiftKey && MishenWeb.has(MishenWeb.shiftedScanCodes, key)) {
-        return MishenWeb.EXTENDED | MishenWeb.shiftedScanCodes[key];
-      }
-      if (MishenWeb.has(MishenWeb.scanCodes, key)) return MishenWeb.EXTENDED | MishenWeb.scanCodes[key];
+      if (MishenWeb.isClassroom(event)) return MishenWeb.classroom[key];
+      if (event.shiftKey && MishenWeb.has(MishenWeb.shifted, key)) return MishenWeb.shifted[key];
+      if (MishenWeb.has(MishenWeb.named, key)) return MishenWeb.named[key];
       // One character, typed without Ctrl or Alt alone (Ctrl with Alt is AltGr).
       var chars = Array.from(key);
       if (chars.length === 1 && event.ctrlKey === event.altKey && !event.metaKey) {
@@ -64,8 +55,7 @@ mergeInto(LibraryManager.library, {
     onKey: function(event) {
       if (event.isComposing) return;
       // A held Space would pause and resume over and over: a control acts once per press.
-      var code = MishenWeb.code(event);
-      if (!(event.repeat && (code & MishenWeb.CLASSROOM))) MishenWeb.take(code);
+      if (!(event.repeat && MishenWeb.isClassroom(event))) MishenWeb.take(MishenWeb.code(event));
       if (MishenWeb.has(MishenWeb.taken, event.key) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
       }
@@ -84,9 +74,15 @@ mergeInto(LibraryManager.library, {
   },
 
   mishen_web_start__deps: ['$MishenWeb'],
-  mishen_web_start: function() {
+  mishen_web_start: function(keyTable, firstRepeat, repeatsPerSecond) {
     var canvas = Module['canvas'];
     MishenWeb.context = canvas.getContext('2d', { alpha: false });
+    var table = JSON.parse(UTF8ToString(keyTable));
+    MishenWeb.named = table['named'];
+    MishenWeb.shifted = table['shifted'];
+    MishenWeb.classroom = table['classroom'];
+    // How the page's held on-screen keys repeat, as the desktop's do.
+    Module['screenKeyRepeat'] = { 'firstDelay': firstRepeat, 'perSecond': repeatsPerSecond };
     MishenWeb.keys = [];
     MishenWeb.listener = MishenWeb.onKey;
     window.addEventListener('keydown', MishenWeb.listener, true);
@@ -114,11 +110,22 @@ mergeInto(LibraryManager.library, {
     return MishenWeb.keys.length;
   },
 
-  mishen_web_show__deps: ['$MishenWeb'],
-  mishen_web_show: function(pixels, width, height) {
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    MishenWeb.context.putImageData(new ImageData(bytes, width, height), 0, 0);
-    if (Module['onShow']) Module['onShow']();
+  // Rows of a new picture, RGBA, onto the canvas at their place; the page
+  // hears of them all together (mishen_web_shown).
+  mishen_web_put__deps: ['$MishenWeb'],
+  mishen_web_put: function(pixels, firstRow, rows) {
+    var width = MishenWeb.context.canvas.width;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * rows * 4);
+    MishenWeb.context.putImageData(new ImageData(bytes, width, rows), 0, firstRow);
+    MishenWeb.bands.push([firstRow, rows]);
+  },
+
+  // The page told which rows the new picture changed: [first row, rows] each.
+  mishen_web_shown__deps: ['$MishenWeb'],
+  mishen_web_shown: function() {
+    var bands = MishenWeb.bands;
+    MishenWeb.bands = [];
+    if (Module['onShow']) Module['onShow'](bands);
   },
 
   mishen_web_text: function(text) {

@@ -1,9 +1,11 @@
 // The browser page's key translation: the codes the page hands over (0 for a
 // press alone, 0x1000000 | scan code for an extended key, 0x2000000 | number
 // for a classroom control, else a Unicode code point) and the keys they
-// queue, written out as bytes, or the control they stand for.
+// queue, written out as bytes, or the control they stand for; the key table
+// that tells the page which codes its named keys send.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,54 @@ TEST(WebKeys, ClassroomControlsGiveTheirControlAndNoKey) {
 TEST(WebKeys, OtherCodesAreNoControl) {
     const int codes[] = {' ', '-', '+', '=', 13, 27, 0, 0x1000000 | 72, 0x2000000 | 9};
     for (int code : codes) EXPECT_EQ(pageControl(code), std::nullopt) << code;
+}
+
+// The code the key table gives a page key name, within the table's "named",
+// "shifted" or "classroom" object; -1 when the name is not there.
+int tableCode(const std::string& section, const std::string& name) {
+    const std::string table = pageKeyTable();
+    const std::size_t begin = table.find('"' + section + "\":{");
+    if (begin == std::string::npos) return -1;
+    const std::size_t end = table.find('}', begin);
+    const std::size_t at = table.find('"' + name + "\":", begin);
+    if (at == std::string::npos || at > end) return -1;
+    return std::stoi(table.substr(at + name.size() + 3));
+}
+
+TEST(WebKeys, KeyTableGivesThePageTheCodesOfTheKeysItNames) {
+    expectKeys({
+        {"Enter", tableCode("named", "Enter"), {{13}}},
+        {"Escape", tableCode("named", "Escape"), {{27}}},
+        {"Esc", tableCode("named", "Esc"), {{27}}},
+        {"Tab", tableCode("named", "Tab"), {{9}}},
+        {"ArrowUp", tableCode("named", "ArrowUp"), {{0, 72}}},
+        {"ArrowDown", tableCode("named", "ArrowDown"), {{0, 80}}},
+        {"ArrowLeft", tableCode("named", "ArrowLeft"), {{0, 75}}},
+        {"Right", tableCode("named", "Right"), {{0, 77}}},
+        {"Home", tableCode("named", "Home"), {{0, 71}}},
+        {"PageDown", tableCode("named", "PageDown"), {{0, 81}}},
+        {"Delete", tableCode("named", "Delete"), {{0, 83}}},
+        {"F1", tableCode("named", "F1"), {{0, 59}}},
+        {"F10", tableCode("named", "F10"), {{0, 68}}},
+        {"F12", tableCode("named", "F12"), {{0, 134}}},
+        {"F3", tableCode("named", "F3"), {{0, 61}}},
+        {"Shift+ArrowUp", tableCode("shifted", "ArrowUp"), {{0, 141}}},
+        {"Shift+ArrowDown", tableCode("shifted", "ArrowDown"), {{0, 145}}},
+    });
+    const struct {
+        const char* name;
+        ClassroomControl control;
+    } controls[] = {
+        {" ", ClassroomControl::pause},  {"Pause", ClassroomControl::pause},
+        {"-", ClassroomControl::slower}, {"+", ClassroomControl::faster},
+        {"=", ClassroomControl::faster}, {"Add", ClassroomControl::faster},
+    };
+    for (const auto& c : controls) {
+        const int code = tableCode("classroom", c.name);
+        EXPECT_EQ(pageControl(code), c.control) << '"' << c.name << '"';
+        EXPECT_TRUE(pageKeys(code).empty()) << '"' << c.name << '"';
+        EXPECT_EQ(tableCode("named", c.name), -1) << '"' << c.name << "\" is only a control";
+    }
 }
 
 }  // namespace
