@@ -1,7 +1,5 @@
-// Key presses and typed text into code page 866 characters and scan codes.
+// Key presses into code page 866 characters and scan codes.
 #include "platform/sdl/SdlKeys.h"
-
-#include <stdexcept>
 
 #include "display/Cp866.h"
 
@@ -10,19 +8,31 @@ namespace {
 
 std::string extended(int scanCode) { return std::string(1, '\0') + char(scanCode); }
 
+// The capital of a Russian letter's small one; any other character as it is.
+char32_t russianCapital(char32_t c) {
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;  // а..я
+    if (c == 0x451) return 0x401;                   // ё
+    return c;
+}
+
 }  // namespace
 
-// The characters are taken from the press itself so that they are queued
-// together with it; other characters come as text input, which an input
-// method may deliver a little later.
+// The characters are taken from the press itself, so that they are queued
+// together with it and no input method or text conversion stands between.
 std::string keyPressCharacters(const SDL_Keysym& key) {
     const bool numLock = (key.mod & KMOD_NUM) != 0;
     const bool command = (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+    const bool upper = ((key.mod & KMOD_SHIFT) != 0) != ((key.mod & KMOD_CAPS) != 0);
     if (key.sym >= 32 && key.sym < 127 && !command) {
         char c = char(key.sym);
-        const bool upper = ((key.mod & KMOD_SHIFT) != 0) != ((key.mod & KMOD_CAPS) != 0);
         if (upper && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         return std::string(1, c);
+    }
+    // A letter key of a Russian layout reports its small letter's code point.
+    if (key.sym >= 0x80 && (key.sym & SDLK_SCANCODE_MASK) == 0 && !command) {
+        const char32_t letter = static_cast<char32_t>(key.sym);
+        const int byte = cp866Byte(upper ? russianCapital(letter) : letter);
+        return byte < 0 ? std::string() : std::string(1, char(byte));
     }
     switch (key.scancode) {
         case SDL_SCANCODE_RETURN:
@@ -43,11 +53,18 @@ std::string keyPressCharacters(const SDL_Keysym& key) {
         case SDL_SCANCODE_DELETE: return extended(83);
         case SDL_SCANCODE_F11: return extended(133);
         case SDL_SCANCODE_F12: return extended(134);
+        case SDL_SCANCODE_KP_DIVIDE: return "/";
+        case SDL_SCANCODE_KP_MULTIPLY: return "*";
         default: break;
     }
     if (key.scancode >= SDL_SCANCODE_F1 && key.scancode <= SDL_SCANCODE_F10)
         return extended(59 + (key.scancode - SDL_SCANCODE_F1));
-    if (!numLock) {
+    if (numLock) {
+        if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_9)
+            return std::string(1, char('1' + (key.scancode - SDL_SCANCODE_KP_1)));
+        if (key.scancode == SDL_SCANCODE_KP_0) return "0";
+        if (key.scancode == SDL_SCANCODE_KP_PERIOD) return ".";
+    } else {
         switch (key.scancode) {
             case SDL_SCANCODE_KP_8: return extended(72);
             case SDL_SCANCODE_KP_2: return extended(80);
@@ -88,14 +105,6 @@ std::optional<ClassroomControl> keyPressControl(const SDL_Keysym& key) {
         case SDLK_PLUS:
         case SDLK_EQUALS: return ClassroomControl::faster;
         default: return std::nullopt;
-    }
-}
-
-std::string textInputCharacters(const char* utf8) {
-    try {
-        return cp866(utf8);
-    } catch (const std::invalid_argument&) {
-        return {};  // a character code page 866 lacks gives nothing
     }
 }
 
