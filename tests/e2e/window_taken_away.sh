@@ -39,13 +39,15 @@ start_quickly() {
 }
 
 # Takes the window away (how: destroy or kill) once the program shows the
-# given screen (title, menu or demonstration); the command follows.
+# given screen (title, menu or demonstration); the command follows. On the
+# title screen it waits `settle` seconds after the window appeared.
+settle=0.2
 take_away() {
     local how=$1 where=$2
     shift 2
     start_quickly "$@"
     case $where in
-        title) sleep 0.2 ;;
+        title) sleep "$settle" ;;
         menu | demonstration)
             press Return
             wait_for "the menu" 20 250 130 1 1 "$brown"
@@ -75,5 +77,10 @@ for round in $(seq "$repeats"); do
         take_away destroy title env SDL_RENDER_DRIVER=opengl "$program"
     fi
 done
+# Full screen, once it has settled: SDL's answers to the window's last moves
+# then meet a window that is gone.
+settle=0.6
+for _ in 1 2 3; do take_away destroy title "$program" --fullscreen; done
+settle=0.2
 for _ in 1 2 3; do take_away kill title "$program"; done
-echo "PASS: window destroyed ($((repeats + 2)) times) and its connection killed (3 times), $under: status 0, nothing printed"
+echo "PASS: window destroyed ($((repeats + 5)) times, 3 of them full screen) and its connection killed (3 times), $under: status 0, nothing printed"

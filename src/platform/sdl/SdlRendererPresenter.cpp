@@ -18,14 +18,14 @@ SDL_Rect rect(const Box& box) { return SDL_Rect{box.x, box.y, box.w, box.h}; }
 
 SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, RendererHandle renderer)
     : renderer_(std::move(renderer)) {
-    if (!renderer_.get()) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-    if (!renderer_.get()) {
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) {
         // SDL's software renderer draws into the window's surface: a native
         // one, not one backed by yet another renderer.
         useNativeSurface();
         renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!renderer_.get()) throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
+    if (!renderer_) throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
     frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
     createTexture();
 }

@@ -42,8 +42,13 @@ int (*previousIOHandler)(Display*) = nullptr;
 
 int onXError(Display* display, XErrorEvent* error) {
     // Once the window is destroyed, the requests that still name it fail:
-    // with BadWindow, BadDrawable, or an extension's own code, always about it.
-    if (watchedWindow != 0 && error->resourceid == watchedWindow) {
+    // with BadWindow, BadDrawable, or an extension's own code, always about
+    // it. Requests SDL then builds on what such a failed query left it (the
+    // window's parent, unset) fail as BadWindow naming any window at all.
+    const bool aboutLostWindow =
+        error->resourceid == watchedWindow ||
+        (windowLost && (error->error_code == BadWindow || error->error_code == BadDrawable));
+    if (watchedWindow != 0 && aboutLostWindow) {
         windowLost = true;
         return 0;
     }
