@@ -34,7 +34,6 @@ Window windowOf(SDL_Window* window) {
 
 // The watched window, and the handler that was in place before ours (SDL's,
 // which ends the program through Xlib's default).
-Display* watchedDisplay = nullptr;
 Window watchedWindow = 0;
 bool windowLost = false;
 int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
@@ -96,7 +95,6 @@ std::optional<bool> xDirectRendering(SDL_Window* window) {
 void watchWindowLoss(SDL_Window* window) {
     Display* display = displayOf(window);
     if (!display) return;
-    watchedDisplay = display;
     watchedWindow = windowOf(window);
     windowLost = false;
     if (!previousHandler) previousHandler = XSetErrorHandler(onXError);
@@ -113,10 +111,6 @@ bool destroysWatchedWindow(const SDL_SysWMmsg& message) {
 }
 
 bool watchedWindowLost() { return windowLost; }
-
-void settleWindowLoss() {
-    if (watchedDisplay) XSync(watchedDisplay, False);
-}
 
 bool destroyWindowUnlessGone(SDL_Window* window) {
     Display* display = displayOf(window);
@@ -159,8 +153,6 @@ std::optional<bool> xDirectRendering(SDL_Window*) { return std::nullopt; }
 void watchWindowLoss(SDL_Window*) {}
 bool destroysWatchedWindow(const SDL_SysWMmsg&) { return false; }
 bool watchedWindowLost() { return false; }
-void settleWindowLoss() {}
-
 bool destroyWindowUnlessGone(SDL_Window* window) {
     SDL_DestroyWindow(window);
     return true;

@@ -32,14 +32,12 @@ void watchWindowLoss(SDL_Window* window);
 bool destroysWatchedWindow(const SDL_SysWMmsg& message);
 // Whether the watched window is gone (destroyed, or X errors about it came).
 bool watchedWindowLost();
-// Waits until the server has answered every request so far, so that errors
-// about the destroyed window come while they are still taken as such: before
-// SDL closes the connection.
-void settleWindowLoss();
 // Destroys the window (SDL_DestroyWindow) unless the X server no longer has
 // it: SDL would then wait forever for the server to report it unmapped. The
 // server is held meanwhile, so that no other client can destroy it between
-// the look and SDL's requests. False when the window was gone and is left to
+// the look and SDL's requests, and every answer is awaited, so that errors
+// about a destroyed window come while they are still taken as such (before
+// SDL closes the connection). False when the window was gone and is left to
 // SDL undestroyed; then SDL_Quit must not be called either, as it would try
 // again, and the process's end closes the connection instead.
 bool destroyWindowUnlessGone(SDL_Window* window);
