@@ -1,20 +1,18 @@
 // Fuzz target for the desktop window's key translation: SDL key presses (any
-// scan code SDL has, any key code, any modifiers) and typed text (any bytes,
-// as SDL's text input event holds them) into the key queue. A press gives no
-// character, one character that is not 0, or 0 and a scan code of the cursor
-// block, the keypad or the function keys; printable ASCII without Ctrl, Alt or
-// the system key is that character; ASCII text is queued as it is. The queue
-// keeps the keys in order (see QueueModel.h).
+// scan code SDL has, any key code, any modifiers) into the key queue. A press
+// gives no character, one character that is not 0, or 0 and a scan code of
+// the cursor block, the keypad or the function keys; printable ASCII without
+// Ctrl, Alt or the system key is that character. The queue keeps the keys in
+// order (see QueueModel.h).
 //
 // Input: events until the end, each a kind byte and its arguments:
 //   0  a key press: scan code (16-bit, modulo SDL's count), key code (32-bit), modifiers (16-bit)
-//   1  typed text: a length byte (at most 31 taken) and the bytes, ended by a 0 as SDL ends it
+//   1  typed text: a length byte and the bytes, skipped (the window takes no
+//      typed text; the kind stays so that the seed corpus keeps its meaning)
 //   2  one key taken out of the queue;  3  every key taken out
 // Numbers are little-endian; missing bytes read as 0.
 #include <cstdint>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include <SDL_events.h>
 
@@ -54,18 +52,7 @@ void press(fuzz::Reader& in, fuzz::QueueModel& queue) {
     if (!characters.empty()) queue.push(characters);
 }
 
-void text(fuzz::Reader& in, fuzz::QueueModel& queue) {
-    char buffer[SDL_TEXTINPUTEVENT_TEXT_SIZE] = {};
-    const std::string_view bytes = in.bytes(in.byte() % SDL_TEXTINPUTEVENT_TEXT_SIZE);
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    const std::string_view typed(buffer);  // up to the first 0, as SDL reads it
-    const std::string characters = textInputCharacters(buffer);
-    if (characters.size() > typed.size()) fuzz::failure(target, "text", "more characters than bytes");
-    bool ascii = true;
-    for (const char c : typed) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii && characters != typed) fuzz::failure(target, "text", "ASCII text changed");
-    for (const char c : characters) queue.push(std::string(1, c));
-}
+void skipText(fuzz::Reader& in) { (void)in.bytes(in.byte() % SDL_TEXTINPUTEVENT_TEXT_SIZE); }
 
 }  // namespace
 
@@ -75,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!in.atEnd()) {
         switch (in.byte() % 4) {
             case 0: press(in, queue); break;
-            case 1: text(in, queue); break;
+            case 1: skipText(in); break;
             case 2: queue.take(false); break;
             case 3: queue.take(true); break;
         }

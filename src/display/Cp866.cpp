@@ -25,15 +25,6 @@ constexpr Sign signs[] = {
     {0x2192, 0x1A},  // → (the menus' arrow)
 };
 
-int toCp866(char32_t c) {
-    if (c < 0x80) return int(c);
-    if (c >= 0x410 && c <= 0x43F) return int(c - 0x410 + 0x80);  // А..Я, а..п
-    if (c >= 0x440 && c <= 0x44F) return int(c - 0x440 + 0xE0);  // р..я
-    for (const Sign& sign : signs)
-        if (sign.codePoint == c) return sign.byte;
-    return -1;
-}
-
 // The character a byte shows, as cp866 maps it; 0 for none.
 char32_t fromCp866(unsigned char byte) {
     for (const Sign& sign : signs)
@@ -62,6 +53,15 @@ void appendUtf8(std::string& out, char32_t c) {
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
+}
+
+int cp866Byte(char32_t c) {
+    if (c < 0x80) return int(c);
+    if (c >= 0x410 && c <= 0x43F) return int(c - 0x410 + 0x80);  // А..Я, а..п
+    if (c >= 0x440 && c <= 0x44F) return int(c - 0x440 + 0xE0);  // р..я
+    for (const Sign& sign : signs)
+        if (sign.codePoint == c) return sign.byte;
+    return -1;
 }
 
 std::string cp866(std::string_view utf8) {
@@ -93,7 +93,7 @@ std::string cp866(std::string_view utf8) {
         // Only the shortest form of a character is UTF-8.
         static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
         if (c < least[extra]) throw std::invalid_argument("cp866: not UTF-8");
-        const int code = toCp866(c);
+        const int code = cp866Byte(c);
         if (code < 0) throw std::invalid_argument("cp866: character outside code page 866");
         out.push_back(static_cast<char>(code));
         i += 1 + extra;

@@ -13,6 +13,10 @@ namespace mishen {
 // programming error and throws std::invalid_argument.
 std::string cp866(std::string_view utf8);
 
+// The code page 866 byte of one character (of those cp866() converts), or -1
+// when the code page lacks it.
+int cp866Byte(char32_t codePoint);
+
 // The UTF-8 text that code page 866 bytes show: ASCII, the letters and the
 // signs cp866 takes back into their characters; control bytes and the
 // characters it refuses as spaces.

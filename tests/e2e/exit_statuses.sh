@@ -2,10 +2,8 @@
 # End-to-end test of the exit statuses the README promises, in the cases that
 # once told a lie: --help and --version whose output cannot be written (1, one
 # line on standard error), an unknown argument wherever it stands (2, before
-# anything is done), a display that cannot be reached (1, naming it), and a
-# window destroyed by another client (0, like a closed window, with no X
-# error), in the menu and in the demonstration, through both ways of
-# presenting (the window's surface, chosen on Xvfb, and the renderer).
+# anything is done) and a display that cannot be reached (1, naming it). A
+# window taken away (0) is window_taken_away.sh's.
 #
 # usage: exit_statuses.sh PATH-TO-MISHEN
 set -euo pipefail
@@ -52,24 +50,4 @@ run env DISPLAY=":$number" "$program"
 expect "DISPLAY=:$number with no server there" 1
 grep -q "':$number'" "$work/err" || fail "DISPLAY=:$number: the message does not name the display: $(cat "$work/err")"
 
-# Destroyed from outside (xdotool windowclose is XDestroyWindow from another client).
-destroy() {
-    local what=$1
-    shift
-    start "$@"
-    press Return
-    wait_for "the menu" 20 250 130 1 1 "$brown"
-    if [ "$what" = demonstration ]; then
-        press Down Down Down Return
-        sleep 1.5
-    fi
-    xdotool windowclose "$wid" || fail "xdotool could not destroy the window"
-    wait_end 5
-    [ "$status" -eq 0 ] || fail "window destroyed in the $what ($*): status $status, expected 0"
-    ! grep -q 'X Error' "$log" || fail "window destroyed in the $what ($*): an X error: $(cat "$log")"
-}
-for where in menu demonstration; do
-    destroy "$where" "$program"
-    destroy "$where" env SDL_RENDER_DRIVER=opengl "$program"
-done
-echo "PASS: unwritable output 1, unknown arguments 2, unreachable display named, destroyed window 0"
+echo "PASS: unwritable output 1, unknown arguments 2, unreachable display named"

@@ -19,7 +19,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "display/Display.h"
@@ -47,7 +46,10 @@ double monotonicSeconds() {
 }  // namespace
 
 struct SdlPlatform::Impl {
-    SDL_Window* window = nullptr;
+    // The members are released in reverse order: everything that draws into
+    // the window or names it before the window, and SDL last of all.
+    SdlWindow sdlWindow;
+    SDL_Window* window = sdlWindow.get();
     std::unique_ptr<SdlPresenter> presenter;
     std::unique_ptr<SdlScreenKeys> screenKeys;
     std::uint64_t keysRevision = 0;        // the on-screen keys as last shown
@@ -63,7 +65,6 @@ struct SdlPlatform::Impl {
     std::deque<std::string> pendingKeys;
     std::uint64_t pendingPresses = 0;
     bool quit = false;
-    bool pressTyped = false;  // the last key press gave its characters itself
     SdlSleeper sleeper;
 
     LessonClock clock;  // the lesson's time over realNow()
@@ -86,6 +87,8 @@ struct SdlPlatform::Impl {
         push(key);
     }
     std::size_t inputCount() const { return pendingKeys.size() + std::size_t(pendingPresses); }
+    // Whether a picture has been handed in that the window does not show yet.
+    bool pictureWaiting() const { return display && (held || redraw); }
     void show();
     bool showIfDue();
     // The window's size or its screen changed: the picture is laid out anew.
@@ -96,39 +99,28 @@ struct SdlPlatform::Impl {
 };
 
 SdlPlatform::Impl::Impl(const SdlOptions& options)
-    : window((useUtf8ForWindowTitles(), openWindow(windowTitle, options.fullscreen))) {
+    : sdlWindow((useUtf8ForWindowTitles(), SdlWindow(windowTitle, options.fullscreen))) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    try {
-        presenter = makePresenter(window, choosePresentWay(window));
-    } catch (...) {
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        throw;
-    }
+    presenter = makePresenter(window, choosePresentWay(window));
     const ScaleMode scaleMode = options.wholeFactorsOnly ? ScaleMode::integer : ScaleMode::fill;
     screenKeys = std::make_unique<SdlScreenKeys>(window, scaleMode);
     setWindowIcon(window, options.icon);
     watchWindowLoss(window);
+    lookUpKeysInLatin1(window);
     SDL_ShowWindow(window);
     readRefreshRate();
-    SDL_StartTextInput();
+    // Every character comes from its key press: no typed text (SDL starts
+    // taking it by default on a desktop), no input method in between.
+    SDL_StopTextInput();
     sleeper = SdlSleeper(window);
     presenter->blank();
 }
 
 SdlPlatform::Impl::~Impl() {
-    // Take what is still queued before the window goes, then tear down in
-    // reverse order of creation.
-    SDL_StopTextInput();
+    // Take what is still queued before the window goes; the members then go
+    // in reverse order of creation.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    screenKeys.reset();
-    presenter.reset();
-    SDL_DestroyWindow(window);
-    // The errors about a window another client destroyed come now, not when
-    // SDL closes the connection with its own handler back in place.
-    settleWindowLoss();
-    SDL_Quit();
 }
 
 void SdlPlatform::Impl::readRefreshRate() {
@@ -153,27 +145,18 @@ void SdlPlatform::Impl::processEvents() {
                 break;
             case SDL_KEYDOWN: {
                 if (const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym)) {
-                    // Never a key for the core: not queued, not counted, its text
-                    // (" ", "-", "+") dropped; held down, it does not repeat.
-                    pressTyped = true;
+                    // Never a key for the core: not queued, not counted; held
+                    // down, it does not repeat.
                     if (!event.key.repeat && controls.carryOut(*control, display)) windowChanged();
                     break;
                 }
-                const std::string characters = keyPressCharacters(event.key.keysym);
-                pressTyped = !characters.empty();
                 // While paused every other key is dropped, so that nothing
                 // pressed meanwhile happens on resume.
                 if (clock.paused()) break;
                 // Every press counts, repeats and lone shift keys included.
                 ++pendingPresses;
-                if (pressTyped) push(characters);
-                break;
-            }
-            case SDL_TEXTINPUT: {
-                // The text of a press that has given its character already is dropped.
-                const bool typed = std::exchange(pressTyped, false);
-                if (typed || clock.paused()) break;
-                for (char c : textInputCharacters(event.text.text)) push(std::string(1, c));
+                if (const std::string characters = keyPressCharacters(event.key.keysym); !characters.empty())
+                    push(characters);
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -209,7 +192,6 @@ void SdlPlatform::Impl::processEvents() {
 }
 
 void SdlPlatform::Impl::show() {
-    if (!display) return;
     int width = 0, height = 0;
     presenter->drawableSize(width, height);
     presenter->show(*display, screenKeys->scene(width, height), redraw);
@@ -220,7 +202,7 @@ void SdlPlatform::Impl::show() {
 }
 
 bool SdlPlatform::Impl::showIfDue() {
-    if (!(held || redraw) || realNow() - lastShown < frameInterval) return false;
+    if (!pictureWaiting() || realNow() - lastShown < frameInterval) return false;
     show();
     return true;
 }
@@ -267,7 +249,7 @@ void SdlPlatform::wait(double seconds) {
         // lesson resumes (or the window closes).
         double sleep = p.clock.realSecondsFor(remaining);
         const auto wakeAt = [&](double at) { sleep = std::min(sleep, std::max(0.0, at - t)); };
-        if (p.held || p.redraw) wakeAt(p.lastShown + p.frameInterval);
+        if (p.pictureWaiting()) wakeAt(p.lastShown + p.frameInterval);
         if (const std::optional<double> noteEnd = p.title.noteEnd()) wakeAt(*noteEnd);
         if (const std::optional<double> repeat = p.screenKeys->nextRepeat()) wakeAt(*repeat);
         p.sleeper.sleep(sleep);

@@ -1,29 +1,17 @@
 // The desktop window: shows the raster filling the window sharply (or by
 // whole numbers only), turns key presses and the on-screen keys into the
-// program's key codes, tells the time and waits without using the processor. The only part of the program
-// that knows SDL; this header keeps SDL out of everyone else's includes.
+// program's key codes, tells the time and waits without using the processor.
+// What the program outside src/platform/sdl sees of the window; this header
+// keeps SDL out of its includes.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <stdexcept>
-#include <vector>
 
 #include "display/Platform.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace mishen {
-
-// The window could not be opened (no display, no video driver ...).
-class SdlError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The window's icon: size x size pixels, 0xAARRGGBB, rows top to bottom.
-struct WindowIcon {
-    int size = 0;  // 0: none
-    std::vector<std::uint32_t> pixels;
-};
 
 struct SdlOptions {
     bool fullscreen = false;        // desktop full screen instead of a window
@@ -33,6 +21,8 @@ struct SdlOptions {
 
 class SdlPlatform : public Platform {
 public:
+    // Opens the window; throws SdlError when it cannot, having released
+    // whatever it had already made.
     explicit SdlPlatform(SdlOptions options = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -48,7 +38,8 @@ public:
     // The lesson's time: frozen while paused, slowed in slow motion.
     double now() override;
     // Sleeps in short slices, watching for input and showing a held-back
-    // picture, for lesson seconds: while paused it does not run out.
+    // picture, for lesson seconds: while paused it does not run out. Before
+    // any present() there is no picture to show, and it sleeps all the same.
     void wait(double seconds) override;
     double timeOfDay() override;
     // Into the window's title and the snapshots' names.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/SdlRendererPresenter.h"
 #include "platform/sdl/SdlSurfacePresenter.h"
@@ -55,7 +56,8 @@ bool knownRenderer(const char* name) {
 
 std::unique_ptr<SdlPresenter> surfaceOrRenderer(SDL_Window* window) {
     SDL_Surface* s = SDL_GetWindowSurface(window);
-    if (!s || s->format->BytesPerPixel != 4) return std::make_unique<SdlRendererPresenter>(window, nullptr);
+    if (!s || s->format->BytesPerPixel != 4)
+        return std::make_unique<SdlRendererPresenter>(window, RendererHandle{});
     return std::make_unique<SdlSurfacePresenter>(window);
 }
 
@@ -86,15 +88,15 @@ PresentWay choosePresentWay(SDL_Window* window) {
 std::unique_ptr<SdlPresenter> makePresenter(SDL_Window* window, PresentWay way) {
     switch (way) {
         case PresentWay::surface: return surfaceOrRenderer(window);
-        case PresentWay::renderer: return std::make_unique<SdlRendererPresenter>(window, nullptr);
+        case PresentWay::renderer: return std::make_unique<SdlRendererPresenter>(window, RendererHandle{});
         case PresentWay::rendererChecked: break;
     }
     // A display that may have graphics hardware: the hardware renderer is
     // kept unless its driver turns out to draw in software after all.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer && !emulatedInSoftware(renderer))
-        return std::make_unique<SdlRendererPresenter>(window, renderer);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (renderer && !emulatedInSoftware(renderer.get()))
+        return std::make_unique<SdlRendererPresenter>(window, std::move(renderer));
+    renderer.reset();
     useNativeSurface();
     return surfaceOrRenderer(window);
 }

@@ -5,8 +5,9 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlError.h"
 
 namespace mishen {
 namespace {
@@ -15,46 +16,26 @@ SDL_Rect rect(const Box& box) { return SDL_Rect{box.x, box.y, box.w, box.h}; }
 
 }  // namespace
 
-SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, RendererHandle renderer)
+    : renderer_(std::move(renderer)) {
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
         // SDL's software renderer draws into the window's surface: a native
         // one, not one backed by yet another renderer.
         useNativeSurface();
-        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) throw SdlError(std::string("cannot draw into the window: ") + SDL_GetError());
-    try {
-        frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
-        createTexture();
-    } catch (...) {
-        SDL_DestroyRenderer(renderer_);
-        throw;
-    }
-}
-
-SdlRendererPresenter::~SdlRendererPresenter() {
-    dropTextures();
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    frame_.assign(std::size_t(screenWidth) * screenHeight, 0);
+    createTexture();
 }
 
 void SdlRendererPresenter::createTexture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 screenWidth, screenHeight);
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     screenWidth, screenHeight));
     if (!texture_) throw SdlError(std::string("cannot create the picture's texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     shown_.forget();
-}
-
-void SdlRendererPresenter::dropTextures() {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    enlarged_ = nullptr;
-    enlargedFactor_ = 0;
-    if (keys_) SDL_DestroyTexture(keys_);
-    keys_ = nullptr;
-    keysValid_ = false;
 }
 
 void SdlRendererPresenter::targetsLost() {
@@ -64,44 +45,44 @@ void SdlRendererPresenter::targetsLost() {
 
 void SdlRendererPresenter::deviceLost() {
     // The textures went with the device; they are only forgotten, not destroyed.
-    enlarged_ = nullptr;
+    (void)enlarged_.release();
     enlargedFactor_ = 0;
-    keys_ = nullptr;
+    (void)keys_.release();
     keysValid_ = false;
-    texture_ = nullptr;
+    (void)texture_.release();
     createTexture();
 }
 
 void SdlRendererPresenter::drawableSize(int& width, int& height) {
     width = height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
 }
 
 void SdlRendererPresenter::blank() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
 }
 
 SDL_Texture* SdlRendererPresenter::enlarged(int factor) {
-    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    if (!SDL_RenderTargetSupported(renderer_.get())) return nullptr;
     if (enlargedFactor_ != factor) {
-        if (enlarged_) SDL_DestroyTexture(enlarged_);
-        enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      screenWidth * factor, screenHeight * factor);
+        enlarged_.reset();
+        enlarged_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          screenWidth * factor, screenHeight * factor));
         enlargedFactor_ = enlarged_ ? factor : 0;
         if (!enlarged_) return nullptr;
-        SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(enlarged_.get(), SDL_ScaleModeLinear);
         enlargedStale_ = true;
     }
     if (enlargedStale_) {
-        SDL_SetRenderTarget(renderer_, enlarged_);
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_.get(), enlarged_.get());
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
         enlargedStale_ = false;
     }
-    return enlarged_;
+    return enlarged_.get();
 }
 
 void SdlRendererPresenter::showKeys(const WindowScene& scene) {
@@ -110,9 +91,9 @@ void SdlRendererPresenter::showKeys(const WindowScene& scene) {
         scene.keys->size() != std::size_t(strip.w) * std::size_t(strip.h))
         return;
     if (!keys_ || keysWidth_ != strip.w || keysHeight_ != strip.h) {
-        if (keys_) SDL_DestroyTexture(keys_);
-        keys_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, strip.w,
-                                  strip.h);
+        keys_.reset();
+        keys_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      strip.w, strip.h));
         if (!keys_) return;
         keysWidth_ = strip.w;
         keysHeight_ = strip.h;
@@ -127,12 +108,12 @@ void SdlRendererPresenter::showKeys(const WindowScene& scene) {
         for (int y = 0; y < strip.h; ++y)
             converter.convert(scene.keys->data() + std::size_t(y) * std::size_t(strip.w), strip.w, 1,
                               keysFrame_.data() + std::size_t(y) * std::size_t(strip.w));
-        SDL_UpdateTexture(keys_, nullptr, keysFrame_.data(), strip.w * int(sizeof(Argb)));
+        SDL_UpdateTexture(keys_.get(), nullptr, keysFrame_.data(), strip.w * int(sizeof(Argb)));
         keysRevision_ = scene.keysRevision;
         keysValid_ = true;
     }
     const SDL_Rect target = rect(strip);
-    SDL_RenderCopy(renderer_, keys_, nullptr, &target);
+    SDL_RenderCopy(renderer_.get(), keys_.get(), nullptr, &target);
 }
 
 // The whole window is drawn again each time, so exposed changes nothing.
@@ -143,7 +124,7 @@ void SdlRendererPresenter::show(const Display& display, const WindowScene& scene
         for (const RowBand& band : changed_.update(display)) {
             toRgbRows(display, band.first, band.last, frame_.data());
             const SDL_Rect rows{0, band.first, screenWidth, band.last - band.first + 1};
-            SDL_UpdateTexture(texture_, &rows, frame_.data() + std::size_t(band.first) * screenWidth,
+            SDL_UpdateTexture(texture_.get(), &rows, frame_.data() + std::size_t(band.first) * screenWidth,
                               screenWidth * int(sizeof(Argb)));
         }
         shown_.note(display);
@@ -151,18 +132,18 @@ void SdlRendererPresenter::show(const Display& display, const WindowScene& scene
     }
     const PictureFit& fit = scene.layout.picture;
     const SDL_Rect target = rect(fit.target);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
     SDL_Texture* stretched = fit.exact() || fit.wholeFactor < 1 ? nullptr : enlarged(fit.wholeFactor);
     if (stretched) {
-        SDL_RenderCopy(renderer_, stretched, nullptr, &target);
+        SDL_RenderCopy(renderer_.get(), stretched, nullptr, &target);
     } else {
         // Exact blocks, or (below 1x, or without render targets) linear from the raster.
-        SDL_SetTextureScaleMode(texture_, fit.exact() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_SetTextureScaleMode(texture_.get(), fit.exact() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
     }
     if (scene.layout.keysShown) showKeys(scene);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_.get());
 }
 
 }  // namespace mishen

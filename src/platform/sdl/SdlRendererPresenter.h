@@ -13,10 +13,8 @@
 #include "platform/present/ChangedRows.h"
 #include "platform/present/Rgb.h"
 #include "platform/present/ShownPicture.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlPresenter.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace mishen {
 
@@ -24,10 +22,7 @@ class SdlRendererPresenter : public SdlPresenter {
 public:
     // Takes over the renderer given; without one, opens a hardware renderer
     // or else SDL's software one. Throws SdlError when none can draw.
-    SdlRendererPresenter(SDL_Window* window, SDL_Renderer* renderer);
-    ~SdlRendererPresenter() override;
-    SdlRendererPresenter(const SdlRendererPresenter&) = delete;
-    SdlRendererPresenter& operator=(const SdlRendererPresenter&) = delete;
+    SdlRendererPresenter(SDL_Window* window, RendererHandle renderer);
 
     void drawableSize(int& width, int& height) override;
     void blank() override;
@@ -39,23 +34,23 @@ public:
 
 private:
     void createTexture();
-    void dropTextures();
     // The picture at its whole factor (nullptr without render targets), made
     // again when the factor changes, drawn again when the picture does.
     SDL_Texture* enlarged(int factor);
     void showKeys(const WindowScene& scene);
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    // Declared first, so that the textures are destroyed before their renderer.
+    RendererHandle renderer_;
+    TextureHandle texture_;
     std::vector<Argb> frame_;  // the texture's picture as colours
     ChangedRows changed_;      // rows that differ from what the texture holds
     ShownPicture shown_;       // the picture the texture holds
 
-    SDL_Texture* enlarged_ = nullptr;
+    TextureHandle enlarged_;
     int enlargedFactor_ = 0;
     bool enlargedStale_ = true;  // it does not hold the texture's picture
 
-    SDL_Texture* keys_ = nullptr;
+    TextureHandle keys_;
     int keysWidth_ = 0, keysHeight_ = 0;
     std::uint64_t keysRevision_ = 0;
     bool keysValid_ = false;

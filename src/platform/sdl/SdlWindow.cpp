@@ -1,4 +1,4 @@
-// The window opened, and the message for a display that is not there.
+// The window opened and closed, and the message for a display that is not there.
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -7,6 +7,9 @@
 #include <string>
 
 #include "display/Display.h"
+#include "platform/sdl/SdlError.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlX11.h"
 
 namespace mishen {
 namespace {
@@ -30,18 +33,33 @@ std::string unreachableDisplays() {
 
 }  // namespace
 
-SDL_Window* openWindow(const char* title, bool fullscreen) {
+SdlWindow::Video::Video() {
+#ifdef _WIN32
+    // Told before SDL starts: the system then leaves the window's pixels to
+    // the program on every monitor instead of stretching a blurred bitmap at
+    // 125 % or 150 %, and the picture stays sharp.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
+}
+
+SdlWindow::Video::~Video() {
+    if (quitAtEnd) SDL_Quit();
+}
+
+void SdlWindow::Close::operator()(SDL_Window* window) const {
+    if (!destroyWindowUnlessGone(window)) video->quitAtEnd = false;
+}
+
+SdlWindow::SdlWindow(const char* title, bool fullscreen) : window_(nullptr, Close{&video_}) {
     // With no display at all SDL falls back to a driver without a screen; the
     // program would then wait for keys nobody can type. Only when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-        !(requested && SDL_strcasecmp(requested, driver) == 0)) {
-        SDL_Quit();
+        !(requested && SDL_strcasecmp(requested, driver) == 0))
         throw SdlError(unreachableDisplays());
-    }
 
     SDL_Rect usable{0, 0, screenWidth, screenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -50,26 +68,19 @@ SDL_Window* openWindow(const char* title, bool fullscreen) {
     // Hidden until it knows how it presents: a renderer may make it anew.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          screenWidth * scale, screenHeight * scale, flags);
-    if (!window) {
-        const std::string error = SDL_GetError();
-        SDL_Quit();
-        throw SdlError("cannot open the window: " + error);
-    }
-    SDL_SetWindowMinimumSize(window, screenWidth, screenHeight);
-    return window;
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth * scale,
+                                   screenHeight * scale, flags));
+    if (!window_) throw SdlError(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), screenWidth, screenHeight);
 }
 
 void setWindowIcon(SDL_Window* window, const WindowIcon& icon) {
     if (icon.size <= 0 || icon.pixels.size() != std::size_t(icon.size) * std::size_t(icon.size)) return;
     // SDL copies the pixels; the surface only lends them.
-    SDL_Surface* surface =
+    const SurfaceHandle surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.size,
-                                           icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return;
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
+                                           icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace mishen

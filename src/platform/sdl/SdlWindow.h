@@ -1,18 +1,44 @@
-// Opening the desktop window: SDL's video on a display that is really there,
-// the window at a whole-number scale of the picture, its icon.
+// The desktop window and SDL's video beneath it, owned together: SDL's video
+// is started before the window is opened and quit once, after the window is
+// gone, however the program ends (an exception in start-up included).
 #pragma once
 
-#include "platform/sdl/SdlPlatform.h"
+#include <memory>
+
+#include "platform/sdl/WindowIcon.h"
 
 struct SDL_Window;
 
 namespace mishen {
 
-// Starts SDL's video and opens the window, hidden (how it presents is not
-// known yet), at the largest whole scale of the picture that leaves room on
-// the desktop, so that its first picture is exact; or full screen. Throws
-// SdlError naming the display it tried when it reaches none.
-SDL_Window* openWindow(const char* title, bool fullscreen);
+class SdlWindow {
+public:
+    // Starts SDL's video and opens the window, hidden (how it presents is not
+    // known yet), at the largest whole scale of the picture that leaves room
+    // on the desktop, so that its first picture is exact; or full screen.
+    // Throws SdlError naming the display it tried when it reaches none.
+    SdlWindow(const char* title, bool fullscreen);
+
+    SDL_Window* get() const { return window_.get(); }
+
+private:
+    // SDL's video, quit when it goes; not at all when the window could not be
+    // destroyed (SDL would try again to destroy it, and wait forever).
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        bool quitAtEnd = true;
+    };
+    struct Close {
+        Video* video;
+        void operator()(SDL_Window* window) const;
+    };
+
+    Video video_;  // first made, last gone
+    std::unique_ptr<SDL_Window, Close> window_;
+};
 
 // Gives the window the icon (ignored when its pixels do not make a square of its size).
 void setWindowIcon(SDL_Window* window, const WindowIcon& icon);

@@ -4,6 +4,13 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(MISHEN_HAVE_XLIB)
+#include <X11/XKBlib.h>
+#endif
+
 namespace mishen {
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MISHEN_HAVE_XLIB)
@@ -27,19 +34,45 @@ Window windowOf(SDL_Window* window) {
 
 // The watched window, and the handler that was in place before ours (SDL's,
 // which ends the program through Xlib's default).
-Display* watchedDisplay = nullptr;
 Window watchedWindow = 0;
 bool windowLost = false;
 int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
+int (*previousIOHandler)(Display*) = nullptr;
 
 int onXError(Display* display, XErrorEvent* error) {
     // Once the window is destroyed, the requests that still name it fail:
-    // with BadWindow, BadDrawable, or an extension's own code, always about it.
-    if (watchedWindow != 0 && error->resourceid == watchedWindow) {
+    // with BadWindow, BadDrawable, or an extension's own code, always about
+    // it. Requests SDL then builds on what such a failed query left it (the
+    // window's parent, unset) fail as BadWindow naming any window at all.
+    const bool aboutLostWindow =
+        error->resourceid == watchedWindow ||
+        (windowLost && (error->error_code == BadWindow || error->error_code == BadDrawable));
+    if (watchedWindow != 0 && aboutLostWindow) {
         windowLost = true;
         return 0;
     }
     return previousHandler ? previousHandler(display, error) : 0;
+}
+
+// The connection is broken. When the server still answers, this client alone
+// was cut off (XKillClient): its window is gone with it. Nothing can be sent
+// any more, so the program ends here, as for a closed window; Xlib would end
+// it with status 1 after its own message.
+int onXIOError(Display* display) {
+    if (Display* again = XOpenDisplay(DisplayString(display))) {
+        XCloseDisplay(again);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    return previousIOHandler ? previousIOHandler(display) : 0;
+}
+
+// Whether the server still has the window; asked while no other client can
+// change it.
+bool windowExists(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    // A window that is gone fails with BadWindow, which onXError takes.
+    return XGetWindowAttributes(display, window, &attributes) != 0;
 }
 
 }  // namespace
@@ -62,10 +95,10 @@ std::optional<bool> xDirectRendering(SDL_Window* window) {
 void watchWindowLoss(SDL_Window* window) {
     Display* display = displayOf(window);
     if (!display) return;
-    watchedDisplay = display;
     watchedWindow = windowOf(window);
     windowLost = false;
     if (!previousHandler) previousHandler = XSetErrorHandler(onXError);
+    if (!previousIOHandler) previousIOHandler = XSetIOErrorHandler(onXIOError);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
@@ -79,8 +112,26 @@ bool destroysWatchedWindow(const SDL_SysWMmsg& message) {
 
 bool watchedWindowLost() { return windowLost; }
 
-void settleWindowLoss() {
-    if (watchedDisplay) XSync(watchedDisplay, False);
+bool destroyWindowUnlessGone(SDL_Window* window) {
+    Display* display = displayOf(window);
+    // Only a watched window can be taken away unnoticed: the look needs
+    // onXError in place.
+    if (!display || watchedWindow == 0 || windowOf(window) != watchedWindow) {
+        SDL_DestroyWindow(window);
+        return true;
+    }
+    XGrabServer(display);
+    const bool exists = windowExists(display, watchedWindow);
+    if (exists) SDL_DestroyWindow(window);
+    XUngrabServer(display);
+    XSync(display, False);
+    if (!exists) windowLost = true;
+    return exists;
+}
+
+void lookUpKeysInLatin1(SDL_Window* window) {
+    if (Display* display = displayOf(window))
+        XkbSetXlibControls(display, XkbLC_ForceLatin1Lookup, XkbLC_ForceLatin1Lookup);
 }
 
 #else
@@ -102,7 +153,12 @@ std::optional<bool> xDirectRendering(SDL_Window*) { return std::nullopt; }
 void watchWindowLoss(SDL_Window*) {}
 bool destroysWatchedWindow(const SDL_SysWMmsg&) { return false; }
 bool watchedWindowLost() { return false; }
-void settleWindowLoss() {}
+bool destroyWindowUnlessGone(SDL_Window* window) {
+    SDL_DestroyWindow(window);
+    return true;
+}
+
+void lookUpKeysInLatin1(SDL_Window*) {}
 
 #endif
 

@@ -1,7 +1,8 @@
 // What the window needs of the X server beneath SDL: the connection's socket,
 // for waits that sleep until the server sends something; whether the server
-// offers direct rendering; and a window destroyed by another client taken as
-// a closed one. Kept apart
+// offers direct rendering; a window taken away by another client (destroyed,
+// or its connection killed) taken as a closed one; and key events whose text
+// stays in Latin-1. Kept apart
 // because the X headers it needs define macros (Bool, Status, None ...) that
 // must not reach the rest of the code.
 #pragma once
@@ -22,15 +23,31 @@ std::optional<bool> xDirectRendering(SDL_Window* window);
 
 // From now on, an X error about the window once another client has destroyed
 // it (requests SDL still makes for it) no longer ends the program: it marks
-// the window lost instead. Other X errors end it as before.
+// the window lost instead. Other X errors end it as before. A connection
+// killed by another client (xkill, a window manager's kill) while the server
+// is still there ends the program at once with status 0, as a closed window
+// would, and silently; a server that is gone is reported as before.
 void watchWindowLoss(SDL_Window* window);
 // Whether a window system message says the watched window was destroyed.
 bool destroysWatchedWindow(const SDL_SysWMmsg& message);
 // Whether the watched window is gone (destroyed, or X errors about it came).
 bool watchedWindowLost();
-// Waits until the server has answered every request so far, so that errors
-// about the destroyed window come while they are still taken as such: before
-// SDL closes the connection.
-void settleWindowLoss();
+// Destroys the window (SDL_DestroyWindow) unless the X server no longer has
+// it: SDL would then wait forever for the server to report it unmapped. The
+// server is held meanwhile, so that no other client can destroy it between
+// the look and SDL's requests, and every answer is awaited, so that errors
+// about a destroyed window come while they are still taken as such (before
+// SDL closes the connection). False when the window was gone and is left to
+// SDL undestroyed; then SDL_Quit must not be called either, as it would try
+// again, and the process's end closes the connection instead.
+bool destroyWindowUnlessGone(SDL_Window* window);
+
+// Key events are looked up (XLookupString) into Latin-1 text, as Xlib
+// documents, not into the locale's multibyte text: SDL 2.26 converts the
+// looked-up text of every key event, releases included and whether or not it
+// takes text input, from Latin-1 into UTF-8, and over-reads its buffer on the
+// longer texts a UTF-8 locale gives (every Cyrillic key). The window takes
+// its characters from the key codes, so no text is lost to it.
+void lookUpKeysInLatin1(SDL_Window* window);
 
 }  // namespace mishen

@@ -1,11 +1,14 @@
 // The desktop window's key translation: the codes a key press queues (Enter
 // 13, Esc 27, the arrows as 0 and their scan code, the keypad's arrows the
-// same while NumLock is off), printable characters in the case Shift and
-// CapsLock give, and typed text as code page 866 bytes.
+// same while NumLock is off), printable characters and Russian letters (code
+// page 866) in the case Shift and CapsLock give, the keypad's digits while
+// NumLock is on; and which presses are classroom controls (and so never
+// reach the core), the lesson's own keys being none.
 #include <gtest/gtest.h>
 
 #include <SDL_keyboard.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,8 @@ struct Press {
     std::vector<int> expected;
 };
 
-SDL_Keysym keysym(const Press& press) {
+template <typename P>
+SDL_Keysym keysym(const P& press) {
     SDL_Keysym key{};
     key.scancode = press.scancode;
     key.sym = press.sym;
@@ -65,11 +69,18 @@ TEST(SdlKeyPress, EnterEscAndTheArrowsGiveTheirCodes) {
     });
 }
 
-// With NumLock on the keypad types digits, which come as text input.
-TEST(SdlKeyPress, KeypadDigitsWithNumLockOnAreLeftToTextInput) {
+// With NumLock on the keypad types digits and the point; "/" and "*" either way.
+TEST(SdlKeyPress, KeypadTypesDigitsWithNumLockOn) {
     expectPresses({
-        {"keypad 8, NumLock on", SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM, {}},
-        {"keypad 2, NumLock on", SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NUM, {}},
+        {"keypad 8, NumLock on", SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM, {'8'}},
+        {"keypad 2, NumLock on", SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NUM, {'2'}},
+        {"keypad 1, NumLock on", SDL_SCANCODE_KP_1, SDLK_KP_1, KMOD_NUM, {'1'}},
+        {"keypad 9, NumLock on", SDL_SCANCODE_KP_9, SDLK_KP_9, KMOD_NUM, {'9'}},
+        {"keypad 0, NumLock on", SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NUM, {'0'}},
+        {"keypad point, NumLock on", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM, {'.'}},
+        {"keypad /", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, KMOD_NONE, {'/'}},
+        {"keypad *, NumLock on", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, KMOD_NUM, {'*'}},
+        {"keypad 5, NumLock off", SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NONE, {}},
     });
 }
 
@@ -96,36 +107,65 @@ TEST(SdlKeyPress, ShiftOnlyAndCommandPressesGiveNothing) {
         {"Alt", SDL_SCANCODE_LALT, SDLK_LALT, KMOD_LALT, {}},
         {"CapsLock", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_CAPS, {}},
         {"Ctrl a", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, {}},
-        // A Russian layout's key reports its letter's code point; the letter
-        // comes as text input.
-        {"the key of ф", SDL_SCANCODE_A, 0x0444, KMOD_NONE, {}},
+        {"Ctrl ф", SDL_SCANCODE_A, 0x0444, KMOD_LCTRL, {}},
     });
 }
 
-TEST(SdlTextInput, CyrillicLettersBecomeCodePage866Bytes) {
-    struct Case {
-        const char* utf8;
-        std::vector<int> expected;
-    };
-    const std::vector<Case> cases = {
-        {"\xD0\x90", {0x80}},                // А
-        {"\xD0\xAF", {0x9F}},                // Я
-        {"\xD0\xB0", {0xA0}},                // а
-        {"\xD0\xBF", {0xAF}},                // п
-        {"\xD1\x80", {0xE0}},                // р
-        {"\xD1\x8F", {0xEF}},                // я
-        {"\xD0\x81", {0xF0}},                // Ё
-        {"\xD1\x91", {0xF1}},                // ё
-        {"\xD0\x96\xD1\x8E", {0x86, 0xEE}},  // Жю: one byte each
-        {"8", {0x38}},                       // a keypad digit with NumLock on
-    };
-    for (const Case& c : cases) EXPECT_EQ(bytes(textInputCharacters(c.utf8)), c.expected) << c.utf8;
+// A Russian layout's letter key reports its small letter's code point.
+TEST(SdlKeyPress, RussianLettersGiveTheirCodePage866ByteInTheCaseShiftAndCapsLockGive) {
+    expectPresses({
+        {"а", SDL_SCANCODE_F, 0x0430, KMOD_NONE, {0xA0}},
+        {"п", SDL_SCANCODE_G, 0x043F, KMOD_NONE, {0xAF}},
+        {"р", SDL_SCANCODE_H, 0x0440, KMOD_NONE, {0xE0}},
+        {"я", SDL_SCANCODE_Z, 0x044F, KMOD_NONE, {0xEF}},
+        {"ё", SDL_SCANCODE_GRAVE, 0x0451, KMOD_NONE, {0xF1}},
+        {"Shift а", SDL_SCANCODE_F, 0x0430, KMOD_LSHIFT, {0x80}},
+        {"Shift я", SDL_SCANCODE_Z, 0x044F, KMOD_RSHIFT, {0x9F}},
+        {"CapsLock р", SDL_SCANCODE_H, 0x0440, KMOD_CAPS, {0x90}},
+        {"CapsLock ё", SDL_SCANCODE_GRAVE, 0x0451, KMOD_CAPS, {0xF0}},
+        {"CapsLock Shift ф", SDL_SCANCODE_A, 0x0444, KMOD_CAPS | KMOD_LSHIFT, {0xE4}},
+        // Letters of other alphabets code page 866 lacks give nothing.
+        {"Ukrainian ґ", SDL_SCANCODE_BACKSLASH, 0x0491, KMOD_NONE, {}},
+        {"Greek α", SDL_SCANCODE_A, 0x03B1, KMOD_NONE, {}},
+    });
 }
 
-TEST(SdlTextInput, TextWithACharacterOutsideTheCodePageGivesNothing) {
-    EXPECT_EQ(bytes(textInputCharacters("\xE2\x82\xAC")), std::vector<int>{});          // €
-    EXPECT_EQ(bytes(textInputCharacters("\xD0\xB0\xE2\x82\xAC")), std::vector<int>{});  // а€
-    EXPECT_EQ(bytes(textInputCharacters("\xD0")), std::vector<int>{});                  // cut short
+struct ControlPress {
+    const char* name;
+    SDL_Scancode scancode;
+    SDL_Keycode sym;
+    int mod;
+    std::optional<ClassroomControl> expected;
+};
+
+TEST(SdlControlKeys, EachClassroomKeyGivesItsControlAndTheLessonsKeysNone) {
+    using C = ClassroomControl;
+    const std::vector<ControlPress> presses = {
+        {"Space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, C::pause},
+        {"Pause", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE, C::pause},
+        {"-", SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_NONE, C::slower},
+        {"keypad minus", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_NUM, C::slower},
+        {"=", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_NONE, C::faster},
+        {"+ as Shift and =", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT, C::faster},
+        {"+ on a key of its own", SDL_SCANCODE_RIGHTBRACKET, SDLK_PLUS, KMOD_NONE, C::faster},
+        {"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NONE, C::faster},
+        {"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, C::fullscreen},
+        {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, C::fullscreen},
+        {"right Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT, C::fullscreen},
+        {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, C::snapshot},
+        {"Print Screen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE, C::snapshot},
+        // The lesson's keys, and others near the controls, stay keys.
+        {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, std::nullopt},
+        {"keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NUM, std::nullopt},
+        {"Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, std::nullopt},
+        {"Up", SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, std::nullopt},
+        {"keypad 8", SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, std::nullopt},
+        {"F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, std::nullopt},
+        {"a", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, std::nullopt},
+        {"keypad *", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, KMOD_NUM, std::nullopt},
+    };
+    for (const ControlPress& press : presses)
+        EXPECT_EQ(keyPressControl(keysym(press)), press.expected) << press.name;
 }
 
 }  // namespace
