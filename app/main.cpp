@@ -1,18 +1,20 @@
 // The program's entry: options, the window, and the start of the lesson.
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 
 namespace {
 
 // The window's icon: large enough for a window manager's task switcher.
 constexpr int windowIconSize = 64;
-
-constexpr const char* usageLine = "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version]";
 
 void printHelp() {
     std::printf(
@@ -44,7 +46,7 @@ void printHelp() {
         "  --version          show the version and exit\n"
         "\n"
         "Closing the window ends the program.\n",
-        usageLine);
+        mishen::usageLine().c_str());
 }
 
 // Writes what --help or --version prints; false when it could not be written
@@ -60,34 +62,28 @@ void printVersion() { std::printf("mishen %s\n", MISHEN_VERSION); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Every argument is read before any is acted on: one that is not known
-    // fails the run wherever it stands.
-    bool help = false, version = false;
-    mishen::SdlOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (argument == "--scale=integer") {
-            options.wholeFactorsOnly = true;
-        } else if (argument == "--scale=fill") {
-            options.wholeFactorsOnly = false;
-        } else {
-            std::fprintf(stderr, "mishen: unknown argument '%s'; %s\n", argv[i], usageLine);
-            return 2;
-        }
+#ifdef SIGPIPE
+    // A closed pipe on standard output or standard error is a failed write,
+    // reported where it matters, never the end of a lesson in progress.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const mishen::ParsedCommandLine commandLine = mishen::parseCommandLine(arguments);
+    if (!commandLine.valid) {
+        std::fprintf(stderr, "mishen: %s; %s\n", commandLine.error.c_str(), mishen::usageLine().c_str());
+        return 2;
     }
-    if (help || version) {
-        if (printed(help ? printHelp : printVersion)) return 0;
+    const mishen::ProgramOptions& chosen = commandLine.options;
+    if (chosen.help || chosen.version) {
+        if (printed(chosen.help ? printHelp : printVersion)) return 0;
         std::fprintf(stderr, "mishen: cannot write to standard output\n");
         return 1;
     }
 
     try {
+        mishen::SdlOptions options;
+        options.fullscreen = chosen.fullscreen;
+        options.wholeFactorsOnly = chosen.wholeFactorsOnly;
         options.icon = {windowIconSize, mishen::iconPixels(windowIconSize)};
         mishen::SdlPlatform platform(options);
         mishen::Lesson lesson(platform);
