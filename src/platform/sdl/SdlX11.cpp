@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace mishen {
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MISHEN_HAVE_XLIB)
@@ -42,7 +45,32 @@ int onXError(Display* display, XErrorEvent* error) {
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
+// The server is gone: nothing more can be drawn or asked. Xlib ends the
+// program after this returns; ending it here runs nothing that would still
+// talk to the dead connection.
+int onXConnectionLost(Display* display) {
+    const char* name = display ? DisplayString(display) : nullptr;
+    std::fprintf(stderr, "mishen: lost the connection to the X display '%s'\n", name ? name : "");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// An X error that no one takes: the program cannot go on, as with Xlib's own handler.
+int onUnexpectedXError(Display* display, XErrorEvent* error) {
+    char text[256] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "mishen: X error: %s (request %d.%d, resource 0x%lx)\n", text,
+                 int(error->request_code), int(error->minor_code), error->resourceid);
+    std::fflush(stderr);
+    std::exit(1);
+}
+
 }  // namespace
+
+void nameXMessages() {
+    XSetIOErrorHandler(onXConnectionLost);
+    XSetErrorHandler(onUnexpectedXError);
+}
 
 int xConnectionFd(SDL_Window* window) {
     Display* display = displayOf(window);
@@ -98,6 +126,7 @@ int xConnectionFd(SDL_Window* window) {
     return -1;
 }
 
+void nameXMessages() {}
 std::optional<bool> xDirectRendering(SDL_Window*) { return std::nullopt; }
 void watchWindowLoss(SDL_Window*) {}
 bool destroysWatchedWindow(const SDL_SysWMmsg&) { return false; }
