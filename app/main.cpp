@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HeldBackErrors.h"
 #include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/CommandLine.h"
@@ -80,19 +81,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Until the window is open, what SDL and the libraries beneath it print
+    // waits behind the program's own line.
+    mishen::HeldBackErrors heldBack;
     try {
         mishen::SdlOptions options;
         options.fullscreen = chosen.fullscreen;
         options.wholeFactorsOnly = chosen.wholeFactorsOnly;
         options.icon = {windowIconSize, mishen::iconPixels(windowIconSize)};
         mishen::SdlPlatform platform(options);
+        heldBack.release();
         mishen::Lesson lesson(platform);
         return lesson.run();
     } catch (const mishen::SdlError& error) {
-        std::fprintf(stderr, "mishen: %s\n", error.what());
+        heldBack.release(std::string("mishen: ") + error.what());
         return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "mishen: internal error: %s\n", error.what());
+        heldBack.release(std::string("mishen: internal error: ") + error.what());
         return 1;
     }
 }
