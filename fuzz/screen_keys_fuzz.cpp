@@ -181,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (repeats != due.has_value())
                     fuzz::failure(target, "repeat", "due for a key that does not repeat");
                 if (due && *due > now && !typed.empty()) fuzz::failure(target, "repeat", "before it was due");
-                if (typed.size() > 1 + gap * OnScreenKeys::repeatsPerSecond)
+                if (double(typed.size()) > 1 + gap * OnScreenKeys::repeatsPerSecond)
                     fuzz::failure(target, "repeat", "more often than fifteen a second");
                 for (const std::string& code : typed)
                     if (code != keyCode(*heldBefore)) fuzz::failure(target, "repeat", "of another key");
