@@ -1,13 +1,17 @@
 // The program's entry: options, the window, and the start of the lesson.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "HeldBackErrors.h"
 #include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "problem/AnswerSheet.h"
 #include "problem/ProblemOptions.h"
+#include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 
 namespace {
@@ -15,9 +19,12 @@ namespace {
 // The window's icon: large enough for a window manager's task switcher.
 constexpr int windowIconSize = 64;
 
-constexpr const char* usageLine =
-    "usage: mishen [--fullscreen] [--scale=integer] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
-    "       mishen --answers FIRST-LAST [--csv] | --help | --version";
+// The lesson's options from their table, and the problem's beside them.
+std::string usage() {
+    return mishen::usageLine() +
+           " [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
+           "       mishen --answers FIRST-LAST [--csv]";
+}
 
 void printHelp() {
     std::printf(
@@ -58,7 +65,7 @@ void printHelp() {
         "  --version          show the version and exit\n"
         "\n"
         "Closing the window ends the program.\n",
-        usageLine);
+        usage().c_str());
 }
 
 // Writes what --help or --version prints; false when it could not be written
@@ -74,42 +81,41 @@ void printVersion() { std::printf("mishen %s\n", MISHEN_VERSION); }
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Every argument is read before any is acted on: one that is not known
-    // fails the run wherever it stands.
-    bool help = false, version = false;
-    mishen::SdlOptions options;
+#ifdef SIGPIPE
+    // A closed pipe on standard output or standard error is a failed write,
+    // reported where it matters, never the end of a lesson in progress.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    // Every argument is read before any is acted on. The problem's options
+    // (which may take their value as the next argument) are taken out first;
+    // the rest must all be the lesson's own.
     mishen::ProblemOptions problemOptions;
+    std::vector<std::string_view> arguments;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
         std::string problemError;
-        if (const int taken = mishen::parseProblemOption(argc, argv, i, problemOptions, problemError);
-            taken > 0) {
-            if (!problemError.empty()) {
-                std::fprintf(stderr, "mishen: %s\n", problemError.c_str());
-                return 2;
-            }
-            i += taken - 1;
-        } else if (argument == "--help") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (argument == "--scale=integer") {
-            options.wholeFactorsOnly = true;
-        } else if (argument == "--scale=fill") {
-            options.wholeFactorsOnly = false;
-        } else {
-            std::fprintf(stderr, "mishen: unknown argument '%s'; %s\n", argv[i], usageLine);
+        const int taken = mishen::parseProblemOption(argc, argv, i, problemOptions, problemError);
+        if (taken == 0) {
+            arguments.emplace_back(argv[i]);
+            continue;
+        }
+        if (!problemError.empty()) {
+            std::fprintf(stderr, "mishen: %s\n", mishen::printableArgument(problemError).c_str());
             return 2;
         }
+        i += taken - 1;
+    }
+    const mishen::ParsedCommandLine commandLine = mishen::parseCommandLine(arguments);
+    if (!commandLine.valid) {
+        std::fprintf(stderr, "mishen: %s; %s\n", commandLine.error.c_str(), usage().c_str());
+        return 2;
     }
     if (const std::string error = mishen::problemOptionsError(problemOptions); !error.empty()) {
         std::fprintf(stderr, "mishen: %s\n", error.c_str());
         return 2;
     }
-    if (help || version) {
-        if (printed(help ? printHelp : printVersion)) return 0;
+    const mishen::ProgramOptions& chosen = commandLine.options;
+    if (chosen.help || chosen.version) {
+        if (printed(chosen.help ? printHelp : printVersion)) return 0;
         std::fprintf(stderr, "mishen: cannot write to standard output\n");
         return 1;
     }
@@ -123,17 +129,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Until the window is open, what SDL and the libraries beneath it print
+    // waits behind the program's own line.
+    mishen::HeldBackErrors heldBack;
     try {
+        mishen::SdlOptions options;
+        options.fullscreen = chosen.fullscreen;
+        options.wholeFactorsOnly = chosen.wholeFactorsOnly;
         options.icon = {windowIconSize, mishen::iconPixels(windowIconSize)};
         mishen::SdlPlatform platform(options);
+        heldBack.release();
         mishen::Lesson lesson(platform);
         lesson.setProblem(problemOptions.choice);
         return lesson.run();
     } catch (const mishen::SdlError& error) {
-        std::fprintf(stderr, "mishen: %s\n", error.what());
+        heldBack.release(std::string("mishen: ") + error.what());
         return 1;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "mishen: internal error: %s\n", error.what());
+        heldBack.release(std::string("mishen: internal error: ") + error.what());
         return 1;
     }
 }

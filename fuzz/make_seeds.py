@@ -272,9 +272,100 @@ def web_keys_seeds():
     write("web_keys", "full_queue", point(ord("q")) * 300 + b"\x04")
 
 
+# --- command_line: the arguments, each ended by a 0 byte
+
+
+def command_line_seeds():
+    def line(*arguments):
+        return b"\x00".join(a if isinstance(a, bytes) else a.encode() for a in arguments)
+
+    write("command_line", "every_option", line("--fullscreen", "--scale=integer", "--scale=fill", "--help", "--version"))
+    write("command_line", "unknown_after_known", line("--help", "extra", "--bogus"))
+    write("command_line", "near_misses", line("--scale", "--scale=", "--help=yes", "-h", "", "--Help"))
+    write("command_line", "terminal_bytes",
+          line(b"\x1b[31mred", b"\x1b]0;title\x07", b"\xc2\x9b2J", b"\x9b", b"back\\slash", "Мишень €"))
+    write("command_line", "broken_utf8", line(b"\xd0", b"\xe2\x82", b"\xc0\xaf", b"\xed\xa0\x80", b"\xf4\x90\x80\x80"))
+
+
+# --- pictures_folder: answers byte, XDG_PICTURES_DIR, HOME and an added folder
+# each ended by 0, then the text of user-dirs.dirs
+
+
+def pictures_folder_seeds():
+    def sources(answers, environment, home, added, text):
+        return bytes([answers]) + b"\x00".join(x.encode() for x in (environment, home, added)) + b"\x00" + text.encode()
+
+    written = ("# This file is written by xdg-user-dirs-update\n"
+               "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+               "XDG_PICTURES_DIR=\"$HOME/Изображения\"\n")
+    write("pictures_folder", "written_by_the_desktop", sources(1, "", "/home/pupil", "/srv/class", written))
+    write("pictures_folder", "named_folder_missing", sources(2, "", "/home/pupil/", "", written))
+    write("pictures_folder", "environment_first", sources(3, "/tmp/shots", "/home/pupil", "", written))
+    write("pictures_folder", "relative_environment", sources(0, "shots", "/", "/a\"b\\c", written))
+    write("pictures_folder", "escapes_and_spaces",
+          sources(1, "", "/home/p", "", '  \tXDG_PICTURES_DIR="/with \\"quote\\" and \\\\"\nXDG_PICTURES_DIR="$HOMEX"\n'))
+    write("pictures_folder", "unterminated", sources(1, "", "/home/p", "/x", 'XDG_PICTURES_DIR="$HOME/half'))
+    write("pictures_folder", "no_home", sources(3, "", "", "", written))
+
+
+# --- page_address: the query
+
+
+def page_address_seeds():
+    for name, query in {
+        "scale_integer": "?scale=integer",
+        "scale_last_counts": "?scale=integer&lang=ru&scale=fill&scale=sideways",
+        "percent_and_plus": "?%73cale=%69nteger&t=two+words%20here&p=100%&q=%4&r=%zz",
+        "empty_fields": "?&&=&a&b=&=c&x=a=b",
+    }.items():
+        write("page_address", name, query.encode())
+
+
+# --- screen_keys: 0 resize (w, h, mode), 1 press, 2 move (pointer, x, y), 3 lift,
+# 4 cancel, 5 time (ms), 6 show the keys, 7 press the middle of a key
+
+
+def screen_keys_seeds():
+    def resize(w, h, integer=False):
+        return b"\x00" + struct.pack("<HHB", w, h, 1 if integer else 0)
+
+    def press(pointer, x, y):
+        return b"\x01" + struct.pack("<Bhh", pointer, x, y)
+
+    def move(pointer, x, y):
+        return b"\x02" + struct.pack("<Bhh", pointer, x, y)
+
+    def lift(pointer):
+        return b"\x03" + bytes([pointer])
+
+    def later(ms):
+        return b"\x05" + struct.pack("<H", ms)
+
+    def key(i):
+        return b"\x07" + bytes([i])
+
+    show, cancel, mouse = b"\x06", b"\x04", 255
+    write("screen_keys", "held_up_repeats",
+          resize(1366, 768) + show + key(0) + later(400) + later(67) + later(2000) + later(1) + lift(mouse))
+    write("screen_keys", "slide_across_keys",
+          resize(1280, 960) + show + press(mouse, 1250, 400) + move(mouse, 1250, 500) + move(mouse, 1250, 600)
+          + move(mouse, 10, 10) + later(500) + lift(mouse))
+    write("screen_keys", "two_fingers",
+          resize(1024, 600, True) + show + press(3, 980, 200) + press(7, 980, 300) + move(3, 980, 400) + lift(3)
+          + later(450) + move(7, 980, 100) + lift(7) + key(3) + cancel)
+    write("screen_keys", "resize_while_held",
+          resize(640, 480) + show + key(1) + resize(1920, 1080) + later(500) + resize(700, 480, True)
+          + move(mouse, 660, 240) + resize(0, 0) + later(100) + resize(65535, 1) + resize(20, 65535) + lift(mouse))
+    write("screen_keys", "before_the_keys_show", press(mouse, 600, 200) + key(2) + show + key(2) + later(1000))
+
+
 if __name__ == "__main__":
     figure_seeds()
     display_seeds()
     cp866_seeds()
     sdl_keys_seeds()
     web_keys_seeds()
+    command_line_seeds()
+    pictures_folder_seeds()
+    page_address_seeds()
+    screen_keys_seeds()

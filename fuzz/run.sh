@@ -71,9 +71,9 @@ finish() {
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
     cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -n 1)
     if [ "$status" -eq 0 ]; then
-        printf '%-12s ok      %10s runs  %7s exec/s  %s\n' "$name" "${runs:-?}" "${rate:-?}" "$cov"
+        printf '%-16s ok      %10s runs  %7s exec/s  %s\n' "$name" "${runs:-?}" "${rate:-?}" "$cov"
     else
-        printf '%-12s FAILED  (status %d), see %s and %s\n' "$name" "$status" "$log" "$build/findings/$name/"
+        printf '%-16s FAILED  (status %d), see %s and %s\n' "$name" "$status" "$log" "$build/findings/$name/"
         grep -E 'ERROR|SUMMARY|fuzz: |runtime error|Test unit written' "$log" | head -n 12 | sed 's/^/    /'
         failed+=("$name")
     fi

@@ -38,12 +38,12 @@ test('the page runs the lesson from the title screen to the end of the program',
   assert.equal(await page.evaluate(() => document.activeElement?.id), 'screen', 'the canvas has the focus');
   assert.match(await page.locator('#keys').innerText(), /Стрелки вверх\/вниз — выбор, Enter — действие, Esc — выход из демонстрации/);
 
-  // The picture is shown at a whole multiple of 640 x 480: twice in this viewport.
-  const box = await page.locator('#screen').boundingBox();
-  assert.deepEqual([box.width, box.height], [1280, 960]);
-
   // Title screen: its cyan prompt on row 28 from column 24 (x 184-439), then Enter opens the menu.
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
+  // The program has read the address by its first picture: the picture is
+  // shown at a whole multiple of 640 x 480, twice in this viewport.
+  const box = await page.locator('#screen').boundingBox();
+  assert.deepEqual([box.width, box.height], [1280, 960]);
   await page.keyboard.press('Enter');
 
   // Main menu (the title screen has white text in the arrow's cell too, but no

@@ -31,6 +31,27 @@ std::string unreachableDisplays() {
     return "cannot reach " + tried;
 }
 
+// When SDL_VIDEODRIVER names no driver this SDL has, the message that says
+// so and which it has; empty otherwise (the display is then what failed).
+std::string unknownVideoDriver() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (!requested || !*requested) return {};
+    std::string known;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name) continue;
+        // SDL takes a list separated by commas and ignores case.
+        for (const char* at = requested; *at;) {
+            const char* end = SDL_strchr(at, ',');
+            const std::size_t length = end ? std::size_t(end - at) : SDL_strlen(at);
+            if (length == SDL_strlen(name) && SDL_strncasecmp(at, name, length) == 0) return {};
+            at += length + (end ? 1 : 0);
+        }
+        known += (known.empty() ? "" : ", ") + std::string(name);
+    }
+    return std::string("no video driver '") + requested + "' (SDL_VIDEODRIVER); SDL here offers " + known;
+}
+
 }  // namespace
 
 SdlWindow::Video::Video() {
@@ -40,8 +61,11 @@ SdlWindow::Video::Video() {
     // 125 % or 150 %, and the picture stays sharp.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
+    nameXMessages();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string unknown = unknownVideoDriver();
+        throw SdlError(!unknown.empty() ? unknown : unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
+    }
 }
 
 SdlWindow::Video::~Video() {

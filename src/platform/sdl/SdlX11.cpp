@@ -37,7 +37,6 @@ Window windowOf(SDL_Window* window) {
 Window watchedWindow = 0;
 bool windowLost = false;
 int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
-int (*previousIOHandler)(Display*) = nullptr;
 
 int onXError(Display* display, XErrorEvent* error) {
     // Once the window is destroyed, the requests that still name it fail:
@@ -56,15 +55,30 @@ int onXError(Display* display, XErrorEvent* error) {
 
 // The connection is broken. When the server still answers, this client alone
 // was cut off (XKillClient): its window is gone with it. Nothing can be sent
-// any more, so the program ends here, as for a closed window; Xlib would end
-// it with status 1 after its own message.
+// any more, so the program ends here, as for a closed window. When the
+// server itself is gone, the program ends with one line naming itself and
+// the display; ending it here runs nothing that would still talk to the
+// dead connection.
 int onXIOError(Display* display) {
-    if (Display* again = XOpenDisplay(DisplayString(display))) {
+    const char* name = display ? DisplayString(display) : nullptr;
+    if (Display* again = XOpenDisplay(name)) {
         XCloseDisplay(again);
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    return previousIOHandler ? previousIOHandler(display) : 0;
+    std::fprintf(stderr, "mishen: lost the connection to the X display '%s'\n", name ? name : "");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// An X error that no one takes: the program cannot go on, as with Xlib's own handler.
+int onUnexpectedXError(Display* display, XErrorEvent* error) {
+    char text[256] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "mishen: X error: %s (request %d.%d, resource 0x%lx)\n", text,
+                 int(error->request_code), int(error->minor_code), error->resourceid);
+    std::fflush(stderr);
+    std::exit(1);
 }
 
 // Whether the server still has the window; asked while no other client can
@@ -76,6 +90,11 @@ bool windowExists(Display* display, Window window) {
 }
 
 }  // namespace
+
+void nameXMessages() {
+    XSetIOErrorHandler(onXIOError);
+    XSetErrorHandler(onUnexpectedXError);
+}
 
 int xConnectionFd(SDL_Window* window) {
     Display* display = displayOf(window);
@@ -98,7 +117,6 @@ void watchWindowLoss(SDL_Window* window) {
     watchedWindow = windowOf(window);
     windowLost = false;
     if (!previousHandler) previousHandler = XSetErrorHandler(onXError);
-    if (!previousIOHandler) previousIOHandler = XSetIOErrorHandler(onXIOError);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
@@ -149,6 +167,7 @@ int xConnectionFd(SDL_Window* window) {
     return -1;
 }
 
+void nameXMessages() {}
 std::optional<bool> xDirectRendering(SDL_Window*) { return std::nullopt; }
 void watchWindowLoss(SDL_Window*) {}
 bool destroysWatchedWindow(const SDL_SysWMmsg&) { return false; }

@@ -14,6 +14,12 @@ struct SDL_SysWMmsg;
 
 namespace mishen {
 
+// From now on Xlib's messages that end the program (the server lost, an X
+// error nobody else takes) are one line that names the program, and the
+// status is 1 as before. Before SDL starts, so that SDL's own handler passes
+// errors on to this one.
+void nameXMessages();
+
 // The connection's file descriptor, or -1 when the window is not on X11.
 int xConnectionFd(SDL_Window* window);
 

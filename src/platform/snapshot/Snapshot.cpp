@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <vector>
 
 #ifdef _WIN32
@@ -21,6 +20,7 @@
 #endif
 
 #include "platform/png/PngWriter.h"
+#include "platform/snapshot/PicturesFolder.h"
 
 namespace mishen {
 namespace {
@@ -78,34 +78,34 @@ bool isFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The value of one "XDG_PICTURES_DIR=..." line of user-dirs.dirs: quoted,
-// "$HOME" at its start standing for the home folder, backslash escaping a
-// character. Empty when the line does not give an absolute folder.
-std::string userDirsValue(const std::string& text, const std::string& home) {
-    std::size_t i = 0;
-    if (i >= text.size() || text[i] != '"') return {};
-    std::string value;
-    for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) ++i;
-        value += text[i];
-    }
-    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
-        value = home + value.substr(5);
-    return !value.empty() && value[0] == '/' ? value : std::string();
-}
-
-std::string fromUserDirs(const std::string& home) {
+// The text of user-dirs.dirs: a regular file only (never a device or a pipe
+// put in its place, which could block or never end), and no longer than any
+// real one is; empty otherwise.
+std::string readUserDirs(const std::string& home) {
     std::string config = environment("XDG_CONFIG_HOME");
     if (config.empty() || config[0] != '/') config = home + "/.config";
-    std::ifstream file(config + "/user-dirs.dirs");
-    const std::string key = "XDG_PICTURES_DIR=";
-    std::string line, found;
-    while (std::getline(file, line)) {
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
-        found = userDirsValue(line.substr(start + key.size()), home);  // the last line counts
+    const int fd = open((config + "/user-dirs.dirs").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n < 0) text.clear();
+                break;
+            }
+            text.append(buffer, std::size_t(n));
+            if (text.size() > userDirsSizeLimit) {
+                text.clear();
+                break;
+            }
+        }
     }
-    return found;
+    close(fd);
+    return text;
 }
 
 int createExclusive(const std::string& path) {
@@ -144,15 +144,11 @@ std::string picturesFolder() {
     if (folder.empty()) folder = environment("USERPROFILE");
     return folder.empty() ? std::string(".") : folder;
 #else
-    const std::string fromEnvironment = environment("XDG_PICTURES_DIR");
-    if (!fromEnvironment.empty() && fromEnvironment[0] == '/') return fromEnvironment;
-    std::string home = environment("HOME");
-    if (home.empty()) return ".";  // nowhere else to go: the working folder
-    while (home.size() > 1 && home.back() == '/') home.pop_back();
-    const std::string configured = fromUserDirs(home);
-    if (!configured.empty()) return configured;
-    const std::string pictures = home + "/Pictures";
-    return isFolder(pictures) ? pictures : home;
+    PicturesFolderSources sources;
+    sources.environment = environment("XDG_PICTURES_DIR");
+    sources.home = environment("HOME");
+    if (!sources.home.empty()) sources.userDirs = readUserDirs(sources.home);
+    return choosePicturesFolder(sources, isFolder);
 #endif
 }
 

@@ -16,8 +16,9 @@ struct SnapshotResult {
 };
 
 // The user's pictures folder: XDG_PICTURES_DIR from the environment, else from
-// user-dirs.dirs (in XDG_CONFIG_HOME, else ~/.config), else ~/Pictures if it
-// exists, else the home folder. On Windows the known Pictures folder.
+// user-dirs.dirs (in XDG_CONFIG_HOME, else ~/.config) if that folder exists,
+// else ~/Pictures if it exists, else the home folder (see PicturesFolder.h).
+// On Windows the known Pictures folder.
 std::string picturesFolder();
 
 // "mishen-YYYYMMDD-HHMMSS.png", with "-2", "-3" ... before ".png" for later

@@ -20,6 +20,7 @@
 #include "display/Display.h"
 #include "platform/controls/ScreenKeyRepeat.h"
 #include "platform/present/Rgb.h"
+#include "platform/web/PageAddress.h"
 #include "platform/web/WebKeys.h"
 
 extern "C" {
@@ -33,6 +34,8 @@ void mishen_web_text(const char* text);
 void mishen_web_clock(int paused, double speed, const char* status);
 double mishen_web_time_of_day();
 void mishen_web_sleep(int milliseconds);
+int mishen_web_page_query(char* buffer, int size);
+void mishen_web_page_options(int wholeFactorsOnly);
 }
 
 namespace mishen {
@@ -47,11 +50,24 @@ std::uint32_t canvasColour(const Rgb6& entry) {
            std::uint32_t(to8Bit(entry.r));
 }
 
+// The query part of the page's address, as the page gives it.
+std::string pageQuery() {
+    const int size = mishen_web_page_query(nullptr, 0);
+    if (size <= 1) return {};
+    std::string query(std::size_t(size), '\0');
+    mishen_web_page_query(query.data(), size);
+    query.resize(std::size_t(size - 1));
+    return query;
+}
+
 }  // namespace
 
 WebPlatform::WebPlatform()
     : frame_(std::size_t(screenWidth) * screenHeight, 0xFF000000u), start_(emscripten_get_now()) {
     mishen_web_start(pageKeyTable().c_str(), screenKeyRepeat::firstDelay, screenKeyRepeat::perSecond);
+    // The page lays out the picture by the options in its address.
+    const PageOptions options = pageOptions(pageQuery());
+    mishen_web_page_options(options.wholeFactorsOnly ? 1 : 0);
 }
 
 WebPlatform::~WebPlatform() = default;

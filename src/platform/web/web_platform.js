@@ -136,6 +136,19 @@ mergeInto(LibraryManager.library, {
     if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status));
   },
 
+  // The query part of the page's address ("?scale=integer") into buffer, cut
+  // to size bytes with its end; the bytes it takes whole, with its end.
+  mishen_web_page_query: function(buffer, size) {
+    var query = window.location.search || '';
+    if (size > 0) stringToUTF8(query, buffer, size);
+    return lengthBytesUTF8(query) + 1;
+  },
+
+  // The options the program read from the page's address, for the page.
+  mishen_web_page_options: function(wholeFactorsOnly) {
+    if (Module['onOptions']) Module['onOptions']({ wholeFactorsOnly: wholeFactorsOnly !== 0 });
+  },
+
   mishen_web_time_of_day: function() {
     var date = new Date();
     return date.getHours() * 3600 + date.getMinutes() * 60 + date.getSeconds() +

@@ -207,44 +207,73 @@ struct PicturesFolderTest : ::testing::Test {
 };
 
 TEST_F(PicturesFolderTest, ChosenFromTheEnvironmentTheUserDirsFileAndTheHomeFolder) {
+    // What stands where user-dirs.dirs is read from.
+    enum class Kind { text, linkToDevZero, pipe, tooLong };
     struct Case {
         const char* what;
         std::string pictures;      // XDG_PICTURES_DIR ("" unset; "@" is the home folder)
         std::string configHome;    // XDG_CONFIG_HOME, likewise
         std::string userDirsFile;  // where under the home folder user-dirs.dirs is written ("" none)
-        std::string userDirs;      // its text
+        std::string userDirs;      // its text ("@" is the home folder)
         bool picturesFolder;       // ~/Pictures exists
         std::string expected;      // "@" is the home folder
+        std::string folder = "";   // a folder made under the home folder
+        Kind kind = Kind::text;
     };
+    const std::string named = ".config/user-dirs.dirs";
     const std::vector<Case> cases = {
-        {"the environment first", "@/shots", "", ".config/user-dirs.dirs",
-         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", true, "@/shots"},
-        {"then user-dirs.dirs, $HOME expanded", "", "", ".config/user-dirs.dirs",
+        {"the environment first", "@/shots", "", named, "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", true,
+         "@/shots", "Bilder"},
+        {"then user-dirs.dirs, $HOME expanded", "", "", named,
          "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
          "  XDG_PICTURES_DIR=\"$HOME/Изображения\"\n",
-         true, "@/Изображения"},
-        {"an absolute folder in user-dirs.dirs", "", "", ".config/user-dirs.dirs",
-         "XDG_PICTURES_DIR=\"/srv/class/pictures\"\n", false, "/srv/class/pictures"},
+         true, "@/Изображения", "Изображения"},
+        {"an absolute folder in user-dirs.dirs", "", "", named, "XDG_PICTURES_DIR=\"@/class/pictures\"\n",
+         false, "@/class/pictures", "class/pictures"},
         {"user-dirs.dirs in XDG_CONFIG_HOME", "", "@/cfg", "cfg/user-dirs.dirs",
-         "XDG_PICTURES_DIR=\"$HOME/from-cfg\"\n", false, "@/from-cfg"},
-        {"XDG_CONFIG_HOME without the file: not ~/.config", "", "@/cfg", ".config/user-dirs.dirs",
-         "XDG_PICTURES_DIR=\"$HOME/not-this\"\n", true, "@/Pictures"},
-        {"$HOME alone is the home folder", "", "", ".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME\"\n",
-         true, "@"},
-        {"a relative value is ignored", "shots", "", ".config/user-dirs.dirs",
-         "XDG_PICTURES_DIR=\"Pictures2\"\n", false, "@"},
+         "XDG_PICTURES_DIR=\"$HOME/from-cfg\"\n", false, "@/from-cfg", "from-cfg"},
+        {"XDG_CONFIG_HOME without the file: not ~/.config", "", "@/cfg", named,
+         "XDG_PICTURES_DIR=\"$HOME/not-this\"\n", true, "@/Pictures", "not-this"},
+        {"$HOME alone is the home folder", "", "", named, "XDG_PICTURES_DIR=\"$HOME\"\n", true, "@"},
+        {"a relative value is ignored", "shots", "", named, "XDG_PICTURES_DIR=\"Pictures2\"\n", false, "@",
+         "Pictures2"},
+        {"a value without its closing quote is ignored", "", "", named, "XDG_PICTURES_DIR=\"$HOME/half\n",
+         true, "@/Pictures", "half"},
+        {"a named folder that is missing: ~/Pictures", "", "", named, "XDG_PICTURES_DIR=\"$HOME/Gone\"\n",
+         true, "@/Pictures"},
+        {"a named folder that is missing, no ~/Pictures: the home folder", "", "", named,
+         "XDG_PICTURES_DIR=\"/nowhere/at/all\"\n", false, "@"},
+        {"user-dirs.dirs a link to /dev/zero", "", "", named, "", true, "@/Pictures", "",
+         Kind::linkToDevZero},
+        {"user-dirs.dirs a pipe nobody writes into", "", "", named, "", true, "@/Pictures", "", Kind::pipe},
+        {"user-dirs.dirs longer than any real one", "", "", named, "XDG_PICTURES_DIR=\"$HOME/big\"\n", true,
+         "@/Pictures", "big", Kind::tooLong},
         {"no setting: ~/Pictures when it exists", "", "", "", "", true, "@/Pictures"},
         {"no setting and no ~/Pictures: the home folder", "", "", "", "", false, "@"},
     };
     const std::string homePath = home.path.string();
     const auto expand = [&](const std::string& s) {
-        return s.rfind('@', 0) == 0 ? homePath + s.substr(1) : s;
+        std::string out;
+        for (const char c : s) out += c == '@' ? homePath : std::string(1, c);
+        return out;
     };
     for (const Case& c : cases) {
         fs::remove_all(home.path);
         fs::create_directories(home.path);
         if (c.picturesFolder) fs::create_directories(home.path / "Pictures");
-        if (!c.userDirsFile.empty()) write(c.userDirsFile, c.userDirs);
+        if (!c.folder.empty()) fs::create_directories(home.path / c.folder);
+        if (!c.userDirsFile.empty()) {
+            const fs::path file = home.path / c.userDirsFile;
+            fs::create_directories(file.parent_path());
+            switch (c.kind) {
+                case Kind::text: std::ofstream(file) << expand(c.userDirs); break;
+                case Kind::linkToDevZero: fs::create_symlink("/dev/zero", file); break;
+                case Kind::pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << c.what; break;
+                case Kind::tooLong:
+                    std::ofstream(file) << expand(c.userDirs) << std::string(100 * 1024, '#') << "\n";
+                    break;
+            }
+        }
         set("HOME", homePath);
         set("XDG_PICTURES_DIR", expand(c.pictures));
         set("XDG_CONFIG_HOME", expand(c.configHome));
