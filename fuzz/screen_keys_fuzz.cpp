@@ -24,6 +24,7 @@
 
 #include "FuzzSupport.h"
 #include "display/Display.h"
+#include "platform/controls/ScreenKeyRepeat.h"
 #include "platform/sdl/OnScreenKeys.h"
 #include "platform/sdl/OnScreenKeysDrawing.h"
 #include "platform/sdl/WindowLayout.h"
@@ -181,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (repeats != due.has_value())
                     fuzz::failure(target, "repeat", "due for a key that does not repeat");
                 if (due && *due > now && !typed.empty()) fuzz::failure(target, "repeat", "before it was due");
-                if (double(typed.size()) > 1 + gap * OnScreenKeys::repeatsPerSecond)
+                if (double(typed.size()) > 1 + gap * screenKeyRepeat::perSecond)
                     fuzz::failure(target, "repeat", "more often than fifteen a second");
                 for (const std::string& code : typed)
                     if (code != keyCode(*heldBefore)) fuzz::failure(target, "repeat", "of another key");

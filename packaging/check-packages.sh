@@ -148,7 +148,7 @@ unzip -l "$zip"
 unzip -q "$zip" -d "$work/zip"
 dir="$work/zip/mishen-$version-win64"
 [ -d "$dir" ] || fail "the zip has no folder mishen-$version-win64"
-expected="COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/index.html web/mishen.js"
+expected="COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/answers.html web/answers.js web/index.html web/mishen.js web/problem.css web/problem.js"
 found=$(cd "$dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$expected " ] || fail "the zip holds '$found', expected '$expected'"
 
