@@ -110,7 +110,7 @@ void redrawTrail(Display& display, float x0, float y0, float barrel, float angle
 }
 
 void redrawCraters(Display& display, const DemoState& state, float lastRow) {
-    for (int k = 0; k <= lastRow && k < craterRows; ++k) {
+    for (int k = 0; static_cast<float>(k) <= lastRow && k < craterRows; ++k) {
         const auto row = static_cast<std::size_t>(k);
         drawCrater(display, state.craterTable[row][0], state.craterTable[row][1]);
     }

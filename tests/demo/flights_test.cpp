@@ -295,7 +295,7 @@ TEST(Restorers, TrailsAreRedrawnInColourOneFromTheBarrelExitOn) {
         for (int x = 0; x < 640; ++x) changed += rig.display.pixel(x, y) != clean.display.pixel(x, y);
     EXPECT_LE(changed, 32);
     for (int n = 9; n <= 40; ++n) {
-        const float t = n / 20.0f;
+        const float t = static_cast<float>(n) / 20.0f;
         const int x = roundHalfEven(50 + 95 * std::cos(30 * 0.0174532942f) * t);
         const int y = roundHalfEven(420 - 95 * std::sin(30 * 0.0174532942f) * t + 4.905f * t * t);
         EXPECT_TRUE(pixelIs(rig.display, x, y, 1)) << "step " << n;

@@ -264,11 +264,11 @@ TEST(ShootingPhase, FullRedraw99PassesAfterACraterLeavesCratersAndBlackTrails) {
     // The trails in colour 1: the bomb's straight down from 94 (below the
     // airship image), the shell's along its path from the barrel on.
     for (int n = 40; n <= 169; ++n) {
-        const float t = n / 20.0f;
+        const float t = static_cast<float>(n) / 20.0f;
         EXPECT_TRUE(pixelIs(d, 520, roundHalfEven(94 + 4.905f * t * t), 1)) << "bomb step " << n;
     }
     for (int n = 9; n <= 91; ++n) {
-        const float t = n / 20.0f;
+        const float t = static_cast<float>(n) / 20.0f;
         const int x = roundHalfEven(50 + 95 * std::cos(10 * 0.0174532942f) * t);
         const int y = roundHalfEven(420 - 95 * std::sin(10 * 0.0174532942f) * t + 4.905f * t * t);
         if (y >= 432 && x >= 104 && x < 256) continue;  // under the ALFA line
@@ -293,7 +293,7 @@ void probeLoss(DemoRunRig& rig, const std::function<void()>& atLoss) {
 TEST(Loss, TheTwentySecondCraterShowsTheMessageRemovesWhatFliesAndOnlyEscLeaves) {
     DemoRunRig rig;
     ASSERT_TRUE(rig.reachShooting());
-    for (int k = 0; k < 20; ++k) recordCrater(rig.demo, 100 + 20 * k, 8);
+    for (int k = 0; k < 20; ++k) recordCrater(rig.demo, static_cast<float>(100 + 20 * k), 8);
     ASSERT_TRUE(rig.pressTimes(keys::down, 34));
     ASSERT_EQ(rig.demo.aimAngle, -7.0f);
     // The first shell makes crater 21 on its step 29; the second, fired at the
