@@ -1,4 +1,5 @@
-# The lesson in the browser: the WebAssembly build into build-web/site/, the
+# The lesson in the browser: the WebAssembly build into build/web/site/ (the
+# preset web, configured through emcmake), the
 # browser test in Debian's Chromium, and the page's benchmarks. Included by the
 # top-level Makefile (which defines install_missing); every target runs from
 # the project's top folder.
@@ -8,9 +9,9 @@
 #                   the test's npm packages when missing); they compare the
 #                   page with the desktop build's pictures (mishen_render)
 #   make web-bench  first frame, gzipped sizes, the demonstration's pace
-#   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/
+#   make web-serve  serve build/web/site/ on http://127.0.0.1:8000/
 
-WEB_BUILD ?= build-web
+WEB_BUILD := build/web
 WEB_BUILD_TYPE ?= Release
 WEB_NODE_PATH ?= /usr/share/nodejs
 WEB_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -27,9 +28,9 @@ web-deps:
 	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 web: web-deps
-	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
-	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_WEB_NODE_PATH=$(WEB_NODE_PATH)
-	cmake --build $(WEB_BUILD) -j$(WEB_JOBS)
+	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake --preset web -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
+	    -DMISHEN_WEB_NODE_PATH=$(WEB_NODE_PATH)
+	cmake --build --preset web -j$(WEB_JOBS)
 	@echo "The page: $(WEB_BUILD)/site/ (a static folder; open index.html or make web-serve)."
 
 web-test-deps:
