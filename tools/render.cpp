@@ -23,33 +23,25 @@ using namespace mishen;
 // at a chosen moment of the demonstration's run.
 enum class Moment { firstKeyWait, firstLongWait, atSeconds };
 
-struct ScreenChoice {
-    std::string_view name;
-    LessonScreen screen;
-    Moment moment;
-};
+Moment momentOf(LessonScreen screen) {
+    switch (screen) {
+        case LessonScreen::title: return Moment::firstLongWait;
+        case LessonScreen::demonstration: return Moment::atSeconds;
+        default: return Moment::firstKeyWait;
+    }
+}
 
-constexpr ScreenChoice screenChoices[] = {
-    {"title", LessonScreen::title, Moment::firstLongWait},
-    {"menu", LessonScreen::menu, Moment::firstKeyWait},
-    {"full", LessonScreen::fullStatement, Moment::firstKeyWait},
-    {"short", LessonScreen::shortStatement, Moment::firstKeyWait},
-    {"solution", LessonScreen::solution, Moment::firstKeyWait},
-    {"exit", LessonScreen::exitConfirmation, Moment::firstKeyWait},
-    {"demo", LessonScreen::demonstration, Moment::atSeconds},
-};
-
-const ScreenChoice* findScreen(std::string_view name) {
-    for (const ScreenChoice& choice : screenChoices)
-        if (choice.name == name) return &choice;
+const LessonScreenEntry* findScreen(std::string_view name) {
+    for (const LessonScreenEntry& entry : lessonScreens())
+        if (entry.name == name) return &entry;
     return nullptr;
 }
 
 void printUsage(std::FILE* to) {
     std::fputs("usage: mishen_render SCREEN OUT.png [--at SECONDS]\n  SCREEN:", to);
     const char* separator = " ";
-    for (const ScreenChoice& choice : screenChoices) {
-        std::fprintf(to, "%s%.*s", separator, int(choice.name.size()), choice.name.data());
+    for (const LessonScreenEntry& entry : lessonScreens()) {
+        std::fprintf(to, "%s%.*s", separator, static_cast<int>(entry.name.size()), entry.name.data());
         separator = ", ";
     }
     std::fputs("\n  --at SECONDS  for demo: the moment of the run to show (default 24)\n", to);
@@ -90,15 +82,15 @@ struct Renderer {
     }
 
     // Runs the screen; true when its picture was written.
-    bool render(const ScreenChoice& choice, double demoSeconds) {
+    bool render(LessonScreen screen, double demoSeconds) {
         const auto shoot = [this] { capture(); };
-        switch (choice.moment) {
+        switch (momentOf(screen)) {
             case Moment::firstKeyWait: platform.then(shoot); break;
             case Moment::firstLongWait: platform.onLongWait = shoot; break;
             case Moment::atSeconds: platform.after(demoSeconds).then(shoot); break;
         }
         try {
-            lesson.runScreen(choice.screen);
+            lesson.runScreen(screen);
         } catch (const Captured&) {
             return true;
         }
@@ -122,14 +114,14 @@ int main(int argc, char** argv) {
     } else if (argc != 3) {
         argc = 0;
     }
-    const ScreenChoice* choice = argc == 0 ? nullptr : findScreen(argv[1]);
+    const LessonScreenEntry* choice = argc == 0 ? nullptr : findScreen(argv[1]);
     if (!choice) {
         printUsage(stderr);
         return 2;
     }
     try {
         Renderer renderer(argv[2]);
-        return renderer.render(*choice, demoSeconds) ? 0 : 1;
+        return renderer.render(choice->screen, demoSeconds) ? 0 : 1;
     } catch (const ScriptExhausted& e) {
         std::fprintf(stderr, "mishen_render: %s\n", e.what());
     } catch (const ProgramStop& e) {

@@ -1,26 +1,75 @@
-// One run of the lesson over a platform, as a whole program or one screen.
+// One run of the lesson over a platform, as a whole program or one screen,
+// and the table of its screens.
 #include "shell/Lesson.h"
 
 #include "demo/Demonstration.h"
+#include "display/Colours.h"
+#include "display/ProgramStop.h"
 #include "screens/Screens.h"
 #include "shell/Shell.h"
 
 namespace mishen {
+namespace {
+
+constexpr LessonScreenEntry screenTable[] = {
+    {LessonScreen::title, "title", 0, "", showTitleScreen},
+    {LessonScreen::menu, "menu", 0, "", runMainMenu},
+    {LessonScreen::fullStatement, "full", 10, "Полное условие",
+     [](Display& d, Keyboard& k, DemoState&) { showFullStatement(d, k); }},
+    {LessonScreen::shortStatement, "short", 12, "Краткое условие",
+     [](Display& d, Keyboard& k, DemoState&) { showShortStatement(d, k); }},
+    {LessonScreen::solution, "solution", 14, "Мат. решение",
+     [](Display& d, Keyboard& k, DemoState&) { showSolution(d, k); }},
+    {LessonScreen::demonstration, "demo", 16, "Демонстрация", runDemonstration},
+    {LessonScreen::exitConfirmation, "exit", 18, "Выход",
+     [](Display& d, Keyboard& k, DemoState&) { confirmExit(d, k); }},
+};
+
+}  // namespace
+
+std::span<const LessonScreenEntry> lessonScreens() { return screenTable; }
 
 Lesson::Lesson(Platform& platform) : keyboard_(display_, platform) { initDemoState(demo_); }
 
 int Lesson::run() { return runProgram(display_, keyboard_, demo_); }
 
 void Lesson::runScreen(LessonScreen screen) {
-    switch (screen) {
-        case LessonScreen::title: showTitleScreen(display_, keyboard_, demo_);
-        case LessonScreen::menu: runMainMenu(display_, keyboard_, demo_);
-        case LessonScreen::fullStatement: showFullStatement(display_, keyboard_); return;
-        case LessonScreen::shortStatement: showShortStatement(display_, keyboard_); return;
-        case LessonScreen::solution: showSolution(display_, keyboard_); return;
-        case LessonScreen::exitConfirmation: confirmExit(display_, keyboard_); return;
-        case LessonScreen::demonstration: runDemonstration(display_, keyboard_, demo_); return;
+    for (const LessonScreenEntry& entry : screenTable)
+        if (entry.screen == screen) return entry.run(display_, keyboard_, demo_);
+}
+
+void startProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
+    initDemoState(demo);
+    showTitleScreen(display, keyboard, demo);
+}
+
+int runProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
+    try {
+        startProgram(display, keyboard, demo);
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    } catch (const ProgramStop& stop) {
+        try {
+            showStopMessage(display, keyboard, stop.what());
+        } catch (const ProgramEnd&) {
+            // Closed during the message: the run still failed.
+        }
+        return 1;
     }
+}
+
+void showStopMessage(Display& display, Keyboard& keyboard, const char* message) {
+    // The stop may come before the graphics mode or inside a viewport; the
+    // message must be readable whatever state the fault left behind.
+    display.setGraphicsMode();
+    display.resetViewport();
+    display.setTextColor(white);
+    // Printed on the last row of the text window, the line break scrolls the
+    // message up one row and leaves the row below free for the prompt.
+    display.setTextPosition(textRows - 1, 1);
+    display.printText(message, true);
+    display.printText("Hit any key to return to system", false);
+    keyboard.waitKey();
 }
 
 }  // namespace mishen

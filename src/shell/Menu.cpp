@@ -1,18 +1,16 @@
-// Program start, the main menu that every screen returns to, the exit
-// confirmation, and the stop message of a programming error.
+// The main menu that every screen returns to, and the exit confirmation.
 #include <cstddef>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "demo/DemoState.h"
-#include "demo/Demonstration.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
 #include "display/ProgramStop.h"
-#include "screens/Screens.h"
+#include "shell/Lesson.h"
 #include "shell/Shell.h"
 
 namespace mishen {
@@ -23,20 +21,16 @@ constexpr int menuTextColumn = 30;
 constexpr int exitTextColumn = 25;
 const std::string arrow(1, '\x1a');
 
-// The menu's entries, top to bottom, and the screen each one opens.
-struct MenuEntry {
-    int row;
-    std::string_view text;
-    void (*open)(Display& display, Keyboard& keyboard, DemoState& demo);
-};
-
-constexpr MenuEntry menuEntries[] = {
-    {10, "Полное условие", [](Display& d, Keyboard& k, DemoState&) { showFullStatement(d, k); }},
-    {12, "Краткое условие", [](Display& d, Keyboard& k, DemoState&) { showShortStatement(d, k); }},
-    {14, "Мат. решение", [](Display& d, Keyboard& k, DemoState&) { showSolution(d, k); }},
-    {16, "Демонстрация", runDemonstration},
-    {18, "Выход", [](Display& d, Keyboard& k, DemoState&) { confirmExit(d, k); }},
-};
+// The menu's entries, top to bottom: the lesson's screens it offers.
+const std::vector<const LessonScreenEntry*>& menuEntries() {
+    static const std::vector<const LessonScreenEntry*> entries = [] {
+        std::vector<const LessonScreenEntry*> offered;
+        for (const LessonScreenEntry& entry : lessonScreens())
+            if (entry.menuRow > 0) offered.push_back(&entry);
+        return offered;
+    }();
+    return entries;
+}
 
 // The exit confirmation's answers; the arrow starts on the first.
 struct ExitAnswer {
@@ -96,25 +90,22 @@ void drawMenu(Display& display) {
     display.printText(cp866("Передвижение по меню - стрелки вверх/вниз, выбор - Enter."), true);
     display.setTextColor(white);
     drawFrame(display, menuFrame);
-    for (const MenuEntry& entry : menuEntries) printAt(display, entry.row, menuTextColumn, cp866(entry.text));
+    for (const LessonScreenEntry* entry : menuEntries())
+        printAt(display, entry->menuRow, menuTextColumn, cp866(entry->menuText));
 }
 
 }  // namespace
 
-void startProgram(Display& display, Keyboard& keyboard, DemoState& demo) {
-    initDemoState(demo);
-    showTitleScreen(display, keyboard, demo);
-}
-
 void runMainMenu(Display& display, Keyboard& keyboard, DemoState& demo) {
+    const auto& entries = menuEntries();
     for (;;) {
         drawMenu(display);
         std::size_t cursor = 0;
         for (;;) {
-            const std::string key = readKeyAtCursor(display, keyboard, menuEntries[cursor].row);
-            cursor = moveCursor(key, cursor, std::size(menuEntries));
+            const std::string key = readKeyAtCursor(display, keyboard, entries[cursor]->menuRow);
+            cursor = moveCursor(key, cursor, entries.size());
             if (key == keys::enter) {
-                menuEntries[cursor].open(display, keyboard, demo);
+                entries[cursor]->run(display, keyboard, demo);
                 break;
             }
         }
@@ -142,20 +133,6 @@ void confirmExit(Display& display, Keyboard& keyboard) {
             return;
         }
     }
-}
-
-void showStopMessage(Display& display, Keyboard& keyboard, const char* message) {
-    // The stop may come before the graphics mode or inside a viewport; the
-    // message must be readable whatever state the fault left behind.
-    display.setGraphicsMode();
-    display.resetViewport();
-    display.setTextColor(white);
-    // Printed on the last row of the text window, the line break scrolls the
-    // message up one row and leaves the row below free for the prompt.
-    display.setTextPosition(textRows - 1, 1);
-    display.printText(message, true);
-    display.printText("Hit any key to return to system", false);
-    keyboard.waitKey();
 }
 
 }  // namespace mishen
