@@ -1,7 +1,7 @@
 // One run of the lesson: the display, the keyboard and the demonstration's
-// state that live as long as the program, over the platform that shows them.
-// The desktop window, the browser page, the renderer, the tests and the
-// benchmarks all start the lesson here.
+// state that live as long as the program, over the platform that shows them;
+// and the table of the lesson's screens. The desktop window, the browser page,
+// the renderer, the tests and the benchmarks all start the lesson here.
 #pragma once
 
 #include <span>

@@ -1,4 +1,5 @@
-// Program start, title screen, main menu and exit confirmation.
+// The shell's screens (title screen, main menu, exit confirmation) and the
+// program's start and end, for the lesson's table of screens and the tests.
 #pragma once
 
 namespace mishen {
