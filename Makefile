@@ -24,11 +24,10 @@
 #                their checks (see packaging/packaging.mk)
 #   make clean   remove build/ and dist/
 
-# The presets' build folders (binaryDir in CMakePresets.json).
+# The build folders of the presets the targets run (binaryDir in
+# CMakePresets.json: build/PRESET); BUILD names no other folder.
 BUILD := build
 RELEASE_BUILD := $(BUILD)/release
-DEV_BUILD := $(BUILD)/dev
-SANITIZE_BUILD := $(BUILD)/sanitize
 BENCH_BUILD := $(BUILD)/bench
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
@@ -38,12 +37,12 @@ ARGS ?=
 # Building and running the program (and its screen renderer); Xlib is used
 # directly where SDL runs on X11.
 RUN_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev console-data
-# The unit tests and the benchmarks, which build/dev builds too.
-CHECK_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev
+# Everything build/dev builds: the unit tests and the benchmarks too.
+DEV_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev
 FORMAT_PACKAGES := clang-format
 # The end-to-end tests: the program in a window on Xvfb, under openbox for full
 # screen, its pictures read back with xwd and ImageMagick.
-TEST_PACKAGES := $(CHECK_PACKAGES) $(FORMAT_PACKAGES) xvfb xauth xdotool imagemagick x11-apps x11-utils \
+TEST_PACKAGES := $(DEV_PACKAGES) $(FORMAT_PACKAGES) xvfb xauth xdotool imagemagick x11-apps x11-utils \
                  openbox python3
 BENCH_PACKAGES := cmake make g++ libbenchmark-dev console-data
 
@@ -76,7 +75,7 @@ deps:
 	$(call install_missing,$(RUN_PACKAGES),--no-install-recommends)
 
 check-deps:
-	$(call install_missing,$(CHECK_PACKAGES),--no-install-recommends)
+	$(call install_missing,$(DEV_PACKAGES),--no-install-recommends)
 
 test-deps:
 	$(call install_missing,$(TEST_PACKAGES),--no-install-recommends)
