@@ -1,38 +1,53 @@
 # Mishen: build, run and test. On Debian 12 every target first installs the
-# packages that are missing (apt-get, through sudo when not root).
+# Debian packages it needs that are missing (apt-get, through sudo when not
+# root). Every configuration is a CMake preset (CMakePresets.json) with a build
+# folder of its own, build/PRESET, so switching between targets rebuilds nothing.
 #
-#   make run     build into build/ and start the program (ARGS=--fullscreen passes options)
-#   make test    build with warnings as errors, check the formatting, run every test
-#                (the end-to-end one under Xvfb), then the unit tests again under
+#   make run     build build/release and start the program (ARGS=--fullscreen passes options)
+#   make build   build only: the program and the screen renderer in build/release
+#   make check   the quick run: build everything in build/dev (warnings as errors,
+#                the stricter ones included) and run the unit tests only (no
+#                end-to-end, browser or sanitizer run)
+#   make test    check the formatting, build build/dev and run every test there
+#                (the end-to-end ones under Xvfb), then the unit tests again under
 #                ASan + UBSan in build/sanitize, then the browser test of the
-#                WebAssembly build in Chromium
-#   make check   the quick run: build with warnings as errors and run the unit tests
-#                only (no end-to-end, browser or sanitizer run)
+#                WebAssembly build (build/web) in Chromium
 #   make format  reformat the C++ sources with the checked-in .clang-format
-#   make build   build only
 #   make bench   Release build of the benchmarks in build/bench, then run them
 #   make fuzz    build the fuzz targets (clang, ASan + UBSan) in build/fuzz and run
 #                each for FUZZ_SECONDS (default 180), side by side; a finding fails
 #   make fuzz-ci the same for 60 seconds each, as CI runs it
-#   make deps    install what is missing, nothing else
-#   make web     the browser version into build-web/site/ (see web/web.mk)
+#   make deps    install what building and running the program need, nothing else
+#   make web     the browser version into build/web/site/ (see web/web.mk)
 #   make install, deb, windows, package-check
 #                install; the Debian package and the Windows zip in dist/;
 #                their checks (see packaging/packaging.mk)
-#   make clean   remove build/, build-web/ and dist/
+#   make clean   remove build/ and dist/
 
+# The build folders of the presets the targets run (binaryDir in
+# CMakePresets.json: build/PRESET); BUILD names no other folder.
 BUILD := build
+RELEASE_BUILD := $(BUILD)/release
+BENCH_BUILD := $(BUILD)/bench
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE ?= cmake
 CTEST ?= ctest
 ARGS ?=
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev console-data libgtest-dev googletest \
-            libbenchmark-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps \
-            x11-utils openbox libx11-dev python3 clang-format
+# Building and running the program (and its screen renderer); Xlib is used
+# directly where SDL runs on X11.
+RUN_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev console-data
+# Everything build/dev builds: the unit tests and the benchmarks too.
+DEV_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev
+FORMAT_PACKAGES := clang-format
+# The end-to-end tests: the program in a window on Xvfb, under openbox for full
+# screen, its pictures read back with xwd and ImageMagick.
+TEST_PACKAGES := $(DEV_PACKAGES) $(FORMAT_PACKAGES) xvfb xauth xdotool imagemagick x11-apps x11-utils \
+                 openbox python3
+BENCH_PACKAGES := cmake make g++ libbenchmark-dev console-data
 
-.PHONY: all deps configure configure-strict build run check test format format-check bench \
-        fuzz-deps fuzz-build fuzz fuzz-ci clean
+.PHONY: all deps check-deps test-deps format-deps bench-deps configure configure-strict build run \
+        check test format format-check bench fuzz-deps fuzz-build fuzz fuzz-ci clean
 
 all: build
 
@@ -57,52 +72,63 @@ define install_missing
 endef
 
 deps:
-	$(call install_missing,$(PACKAGES),--no-install-recommends)
+	$(call install_missing,$(RUN_PACKAGES),--no-install-recommends)
 
-# The program as users build it: warnings stay warnings, also after a test run
-# has configured the same folder with warnings as errors.
+check-deps:
+	$(call install_missing,$(DEV_PACKAGES),--no-install-recommends)
+
+test-deps:
+	$(call install_missing,$(TEST_PACKAGES),--no-install-recommends)
+
+format-deps:
+	$(call install_missing,$(FORMAT_PACKAGES),--no-install-recommends)
+
+bench-deps:
+	$(call install_missing,$(BENCH_PACKAGES),--no-install-recommends)
+
+# The program as users build it: warnings stay warnings.
 configure: deps
-	$(CMAKE) -S . -B $(BUILD) -DMISHEN_WARNINGS_AS_ERRORS=OFF
-
-configure-strict: deps
-	$(CMAKE) -S . -B $(BUILD) -DMISHEN_WARNINGS_AS_ERRORS=ON
+	$(CMAKE) --preset release
 
 build: configure
-	$(CMAKE) --build $(BUILD) -j$(JOBS)
+	$(CMAKE) --build --preset release -j$(JOBS)
 
 run: build
-	./$(BUILD)/mishen $(ARGS)
+	./$(RELEASE_BUILD)/mishen $(ARGS)
+
+# Everything with warnings as errors, in a folder of its own: a check after a
+# run (or a run after a check) rebuilds nothing.
+configure-strict: check-deps
+	$(CMAKE) --preset dev
 
 # Unit tests are every test but the end-to-end runs of the real program.
 check: configure-strict
-	$(CMAKE) --build $(BUILD) -j$(JOBS)
-	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS) -E '^EndToEnd\.'
+	$(CMAKE) --build --preset dev -j$(JOBS)
+	$(CTEST) --preset unit -j$(JOBS)
 
-test: format-check configure-strict
-	$(CMAKE) --build $(BUILD) -j$(JOBS)
-	$(CTEST) --test-dir $(BUILD) --output-on-failure -j$(JOBS)
-	$(CMAKE) -S . -B $(BUILD)/sanitize -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_SANITIZE=ON \
-	    -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=OFF
-	$(CMAKE) --build $(BUILD)/sanitize -j$(JOBS)
-	@# The end-to-end test is left out here: SDL's and X11's own allocations
-	@# would show up as leaks under LeakSanitizer.
-	$(CTEST) --test-dir $(BUILD)/sanitize --output-on-failure -j$(JOBS) -E '^EndToEnd\.'
+test: test-deps format-check configure-strict
+	$(CMAKE) --build --preset dev -j$(JOBS)
+	$(CTEST) --preset dev -j$(JOBS)
+	@# The end-to-end tests are left out under the sanitizers: SDL's and X11's
+	@# own allocations would show up as leaks under LeakSanitizer.
+	$(CMAKE) --preset sanitize
+	$(CMAKE) --build --preset sanitize -j$(JOBS)
+	$(CTEST) --preset sanitize -j$(JOBS)
 	@# The same program in the browser: WebAssembly build and a Chromium test.
 	$(MAKE) web-test
 
-bench: deps
-	$(CMAKE) -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DMISHEN_BUILD_TESTS=OFF \
-	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TOOLS=OFF
-	$(CMAKE) --build $(BUILD)/bench -j$(JOBS) --target mishen_bench
-	./$(BUILD)/bench/bench/mishen_bench
+bench: bench-deps
+	$(CMAKE) --preset bench
+	$(CMAKE) --build --preset bench -j$(JOBS)
+	./$(BENCH_BUILD)/bench/mishen_bench
 
 CXX_SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || \
     find src app web tools tests bench fuzz -path '*/node_modules' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 
-format: deps
+format: format-deps
 	clang-format -i $(CXX_SOURCES)
 
-format-check: deps
+format-check: format-deps
 	@clang-format --dry-run --Werror $(CXX_SOURCES) && echo "formatting: every C++ source as .clang-format says"
 
 # The fuzz targets: working corpora, logs and findings stay in $(FUZZ_BUILD)
@@ -115,9 +141,8 @@ fuzz-deps:
 	$(call install_missing,$(FUZZ_PACKAGES),--no-install-recommends)
 
 fuzz-build: fuzz-deps
-	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DMISHEN_FUZZ=ON -DMISHEN_WARNINGS_AS_ERRORS=ON \
-	    -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=OFF
-	$(CMAKE) --build $(FUZZ_BUILD) -j$(JOBS)
+	$(CMAKE) --preset fuzz
+	$(CMAKE) --build --preset fuzz -j$(JOBS)
 
 fuzz: fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
@@ -126,7 +151,7 @@ fuzz-ci:
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 
 clean:
-	rm -rf $(BUILD) build-web dist
+	rm -rf $(BUILD) dist
 
 # make web, web-test, web-bench, web-serve
 include web/web.mk

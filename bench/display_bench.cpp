@@ -45,8 +45,9 @@ void BM_LineRandomEnds(benchmark::State& state) {
     const auto points = randomPoints(4096, 639, 479, 2);
     double pixels = 0;
     for (std::size_t i = 0; i + 1 < points.size(); i += 2)
-        pixels += 1 + std::max(std::abs(std::lround(points[i].x) - std::lround(points[i + 1].x)),
-                               std::abs(std::lround(points[i].y) - std::lround(points[i + 1].y)));
+        pixels += static_cast<double>(
+            1 + std::max(std::abs(std::lround(points[i].x) - std::lround(points[i + 1].x)),
+                         std::abs(std::lround(points[i].y) - std::lround(points[i + 1].y))));
     state.counters["pixels_per_line"] = pixels / double(points.size() / 2);
     std::size_t i = 0;
     for (auto _ : state) {

@@ -259,7 +259,7 @@ private:
                 image.width = a.integer();
                 image.height = a.integer();
                 const std::uint8_t shape = a.input().byte();
-                const long long area = (long long)image.width * image.height;
+                const long long area = static_cast<long long>(image.width) * image.height;
                 const std::size_t count =
                     (shape & 1) && area > 0 && area <= 65536 ? std::size_t(area) : a.input().word();
                 const std::string_view bytes = a.input().bytes(shape >> 1);

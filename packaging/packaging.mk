@@ -1,7 +1,9 @@
 # Installing and packaging: install rules, the Debian and RPM packages, the
 # portable Windows build and its MSI, and their check. Included by the
-# top-level Makefile (which defines install_missing, BUILD and JOBS); every
-# target runs from the project's top folder.
+# top-level Makefile (which defines install_missing, BUILD, RELEASE_BUILD and
+# JOBS); every target runs from the project's top folder. The builds are the
+# presets release, deb and windows (CMakePresets.json), whose folders are
+# named here again.
 #
 #   make install        build and install (PREFIX=/usr/local, DESTDIR= for staging)
 #   make linux-root     the older build root for the packaged Linux program:
@@ -14,7 +16,8 @@
 #   make windows        dist/mishen-VERSION-win64.zip: cross-built with mingw-w64
 #                       against SDL2, zlib and libpng built from Debian's libsdl2,
 #                       zlib and libpng1.6 sources (kept in build/windows/sdl2 and
-#                       build/windows/png), with the browser version (make web)
+#                       build/windows/png), in build/windows/mishen, with the
+#                       browser version (make web)
 #   make msi            dist/mishen-VERSION-x64.msi from that build (wixl)
 #   make package-check  every package, then lintian, rpmlint, desktop-file-validate,
 #                       appstreamcli, the .deb installed and removed with apt, the
@@ -60,9 +63,9 @@ CHECK_PACKAGES := lintian rpmlint rpm desktop-file-utils appstream man-db unzip 
         msi msi-deps package-check package-check-deps
 
 install: deps
-	$(CMAKE) -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
-	$(CMAKE) --build $(BUILD) -j$(JOBS)
-	DESTDIR=$(DESTDIR) $(CMAKE) --install $(BUILD)
+	$(CMAKE) --preset release -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	$(CMAKE) --build --preset release -j$(JOBS)
+	DESTDIR=$(DESTDIR) $(CMAKE) --install $(RELEASE_BUILD)
 
 deb-deps:
 	$(call install_missing,$(DEB_PACKAGES),--no-install-recommends)
@@ -86,12 +89,9 @@ linux-program: deps deb-deps linux-root
 	rm -rf $(DEB_BUILD)
 	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) -fstack-clash-protection" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	$(CMAKE) -S . -B $(DEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath $(LINUX_TOOLCHAIN)) \
-	    -DMISHEN_OLD_SYSROOT=$(LINUX_SYSROOT) -DCMAKE_FIND_ROOT_PATH=$(LINUX_SDL2) \
-	    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF \
-	    -DMISHEN_BUILD_TOOLS=ON
-	$(CMAKE) --build $(DEB_BUILD) -j$(JOBS)
+	$(CMAKE) --preset deb -DCMAKE_TOOLCHAIN_FILE=$(abspath $(LINUX_TOOLCHAIN)) \
+	    -DMISHEN_OLD_SYSROOT=$(LINUX_SYSROOT) -DCMAKE_FIND_ROOT_PATH=$(LINUX_SDL2)
+	$(CMAKE) --build --preset deb -j$(JOBS)
 	packaging/linux/check-floor.sh $(DEB_BUILD)/mishen $(GLIBC_FLOOR)
 	@# Started by the older release's own loader and libraries.
 	$(LINUX_SYSROOT)/lib64/ld-linux-x86-64.so.2 \
@@ -125,15 +125,9 @@ windows-deps:
 windows: windows-deps web
 	JOBS=$(JOBS) packaging/windows/sdl2.sh $(WINDOWS_WORK) $(WINDOWS_TOOLCHAIN)
 	JOBS=$(JOBS) packaging/windows/png.sh $(WINDOWS_WORK) $(WINDOWS_TOOLCHAIN)
-	$(CMAKE) -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(abspath $(WINDOWS_TOOLCHAIN)) \
-	    -DCMAKE_BUILD_TYPE=Release -DSDL2_DIR=$(abspath $(WINDOWS_WORK))/sdl2/lib/cmake/SDL2 \
-	    -DCMAKE_REQUIRE_FIND_PACKAGE_PNG=ON \
-	    -DPNG_LIBRARY=$(WINDOWS_PNG)/lib/libpng16.a -DPNG_PNG_INCLUDE_DIR=$(WINDOWS_PNG)/include \
-	    -DZLIB_LIBRARY=$(WINDOWS_PNG)/lib/libz.a -DZLIB_INCLUDE_DIR=$(WINDOWS_PNG)/include \
-	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF \
-	    -DMISHEN_BUILD_TOOLS=OFF -DMISHEN_WINDOWS_WEB_DIR=$(abspath $(WEB_BUILD))/site \
+	$(CMAKE) --preset windows \
 	    "-DCMAKE_CXX_FLAGS=$(WINDOWS_HARDENING)" "-DCMAKE_EXE_LINKER_FLAGS=$(WINDOWS_HARDENING) $(WINDOWS_LINK_HARDENING)"
-	$(CMAKE) --build $(WINDOWS_BUILD) -j$(JOBS)
+	$(CMAKE) --build --preset windows -j$(JOBS)
 	rm -rf $(WINDOWS_BUILD)/packages
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
 	mkdir -p $(DIST)
@@ -158,5 +152,5 @@ package-check-deps:
 
 package-check: deb rpm windows msi build package-check-deps
 	GLIBC_FLOOR=$(GLIBC_FLOOR) MISHEN_WINDOWS_PROGRAM=$(WINDOWS_BUILD)/mishen.exe \
-	packaging/check-packages.sh $(DEB_FILE) $(RPM_FILE) $(ZIP_FILE) $(MSI_FILE) $(BUILD)/tools/mishen_render \
+	packaging/check-packages.sh $(DEB_FILE) $(RPM_FILE) $(ZIP_FILE) $(MSI_FILE) $(RELEASE_BUILD)/tools/mishen_render \
 	    $(BUILD)/package-check

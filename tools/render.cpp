@@ -24,26 +24,17 @@ using namespace mishen;
 // at a chosen moment of the demonstration's run.
 enum class Moment { firstKeyWait, firstLongWait, atSeconds };
 
-struct ScreenChoice {
-    std::string_view name;
-    LessonScreen screen;
-    Moment moment;
-};
+Moment momentOf(LessonScreen screen) {
+    switch (screen) {
+        case LessonScreen::title: return Moment::firstLongWait;
+        case LessonScreen::demonstration: return Moment::atSeconds;
+        default: return Moment::firstKeyWait;
+    }
+}
 
-constexpr ScreenChoice screenChoices[] = {
-    {"title", LessonScreen::title, Moment::firstLongWait},
-    {"menu", LessonScreen::menu, Moment::firstKeyWait},
-    {"full", LessonScreen::fullStatement, Moment::firstKeyWait},
-    {"short", LessonScreen::shortStatement, Moment::firstKeyWait},
-    {"solution", LessonScreen::solution, Moment::firstKeyWait},
-    {"exit", LessonScreen::exitConfirmation, Moment::firstKeyWait},
-    {"demo", LessonScreen::demonstration, Moment::atSeconds},
-    {"data", LessonScreen::problemData, Moment::firstKeyWait},
-};
-
-const ScreenChoice* findScreen(std::string_view name) {
-    for (const ScreenChoice& choice : screenChoices)
-        if (choice.name == name) return &choice;
+const LessonScreenEntry* findScreen(std::string_view name) {
+    for (const LessonScreenEntry& entry : lessonScreens())
+        if (entry.name == name) return &entry;
     return nullptr;
 }
 
@@ -53,8 +44,8 @@ void printUsage(std::FILE* to) {
         "  SCREEN:",
         to);
     const char* separator = " ";
-    for (const ScreenChoice& choice : screenChoices) {
-        std::fprintf(to, "%s%.*s", separator, int(choice.name.size()), choice.name.data());
+    for (const LessonScreenEntry& entry : lessonScreens()) {
+        std::fprintf(to, "%s%.*s", separator, static_cast<int>(entry.name.size()), entry.name.data());
         separator = ", ";
     }
     std::fputs(
@@ -98,15 +89,15 @@ struct Renderer {
     }
 
     // Runs the screen; true when its picture was written.
-    bool render(const ScreenChoice& choice, double demoSeconds) {
+    bool render(LessonScreen screen, double demoSeconds) {
         const auto shoot = [this] { capture(); };
-        switch (choice.moment) {
+        switch (momentOf(screen)) {
             case Moment::firstKeyWait: platform.then(shoot); break;
             case Moment::firstLongWait: platform.onLongWait = shoot; break;
             case Moment::atSeconds: platform.after(demoSeconds).then(shoot); break;
         }
         try {
-            lesson.runScreen(choice.screen);
+            lesson.runScreen(screen);
         } catch (const Captured&) {
             return true;
         }
@@ -142,7 +133,7 @@ int main(int argc, char** argv) {
             understood = false;
         }
     }
-    const ScreenChoice* choice = understood ? findScreen(argv[1]) : nullptr;
+    const LessonScreenEntry* choice = understood ? findScreen(argv[1]) : nullptr;
     if (!choice || problemOptions.answers) {
         printUsage(stderr);
         return 2;
@@ -150,7 +141,7 @@ int main(int argc, char** argv) {
     try {
         Renderer renderer(argv[2]);
         renderer.lesson.setProblem(problemOptions.choice);
-        return renderer.render(*choice, demoSeconds) ? 0 : 1;
+        return renderer.render(choice->screen, demoSeconds) ? 0 : 1;
     } catch (const ScriptExhausted& e) {
         std::fprintf(stderr, "mishen_render: %s\n", e.what());
     } catch (const ProgramStop& e) {

@@ -1,4 +1,5 @@
-# The lesson in the browser: the WebAssembly build into build-web/site/, the
+# The lesson in the browser: the WebAssembly build into build/web/site/ (the
+# preset web, configured through emcmake), the
 # browser test in Debian's Chromium, and the page's benchmarks. Included by the
 # top-level Makefile (which defines install_missing); every target runs from
 # the project's top folder.
@@ -12,10 +13,10 @@
 #                   what presenting costs: the CPU of the browser's renderer and
 #                   GPU processes at three screen sizes (WEB_BENCH_SITES to
 #                   compare several builds side by side)
-#   make web-serve  serve build-web/site/ on http://127.0.0.1:8000/ (to its own
+#   make web-serve  serve build/web/site/ on http://127.0.0.1:8000/ (to its own
 #                   host names only)
 
-WEB_BUILD ?= build-web
+WEB_BUILD := build/web
 WEB_BUILD_TYPE ?= Release
 WEB_NODE_PATH ?= /usr/share/nodejs
 WEB_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -33,9 +34,9 @@ web-deps:
 	$(call install_missing,$(WEB_PACKAGES),--no-install-recommends)
 
 web: web-deps
-	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
-	    -DMISHEN_WARNINGS_AS_ERRORS=ON -DMISHEN_WEB_NODE_PATH=$(WEB_NODE_PATH)
-	cmake --build $(WEB_BUILD) -j$(WEB_JOBS)
+	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake --preset web -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
+	    -DMISHEN_WEB_NODE_PATH=$(WEB_NODE_PATH)
+	cmake --build --preset web -j$(WEB_JOBS)
 	@echo "The page: $(WEB_BUILD)/site/ (a static folder; open index.html or make web-serve)."
 
 web-test-deps:

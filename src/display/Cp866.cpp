@@ -70,7 +70,7 @@ std::string cp866(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t c = 0;
-        int extra = 0;
+        std::size_t extra = 0;
         if (b < 0x80) {
             c = b;
         } else if ((b & 0xE0) == 0xC0) {
@@ -85,7 +85,7 @@ std::string cp866(std::string_view utf8) {
         } else
             throw std::invalid_argument("cp866: not UTF-8");
         if (i + extra >= utf8.size() && extra > 0) throw std::invalid_argument("cp866: truncated UTF-8");
-        for (int k = 1; k <= extra; ++k) {
+        for (std::size_t k = 1; k <= extra; ++k) {
             const auto n = static_cast<unsigned char>(utf8[i + k]);
             if ((n & 0xC0) != 0x80) throw std::invalid_argument("cp866: not UTF-8");
             c = (c << 6) | (n & 0x3F);

@@ -121,7 +121,7 @@ public:
     void resetFigurePen();
 
     // --- access for presenting and tests -----------------------------------
-    std::uint8_t pixel(int x, int y) const { return raster_[y * screenWidth + x]; }
+    std::uint8_t pixel(int x, int y) const { return raster_[static_cast<std::size_t>(y * screenWidth + x)]; }
     const std::uint8_t* row(int y) const { return raster_.data() + y * screenWidth; }
     const std::uint8_t* pixels() const { return raster_.data(); }
     const Palette& palette() const { return palette_; }

@@ -65,7 +65,8 @@ void Display::putImage(float x, float y, const Image& image, PutMode mode) {
         image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) ||
         !onlyColours(image.pixels))
         stopProgram(illegalFunctionCall);
-    const long long right = (long long)left + image.width - 1, bottom = (long long)top + image.height - 1;
+    const long long right = static_cast<long long>(left) + image.width - 1,
+                    bottom = static_cast<long long>(top) + image.height - 1;
     if (!viewport_.contains(left, top) || right > viewport_.x2 || bottom > viewport_.y2)
         stopProgram(illegalFunctionCall);
     const std::uint8_t* in = image.pixels.data();

@@ -1,5 +1,5 @@
 // The keyboard over a platform: polls that show the picture first, waits that
-// yield the processor, and the time-of-day and random-number services.
+// yield the processor; the lesson's clock and random source.
 #include "display/Keyboard.h"
 
 #include <cmath>
@@ -17,7 +17,8 @@ constexpr double secondsPerDay = 24 * 3600.0;
 
 }  // namespace
 
-Keyboard::Keyboard(Display& display, Platform& platform) : display_(display), platform_(platform) {}
+Keyboard::Keyboard(Display& display, Platform& platform)
+    : display_(display), platform_(platform), clock_(platform) {}
 
 void Keyboard::refresh() {
     platform_.present(display_);
@@ -68,13 +69,13 @@ void Keyboard::pause(double seconds) {
     }
 }
 
-double Keyboard::secondsSinceMidnight() {
+double Clock::secondsSinceMidnight() {
     double t = std::fmod(platform_.timeOfDay(), secondsPerDay);
     if (t < 0) t += secondsPerDay;
     return std::floor(t * 100.0) / 100.0;
 }
 
-void Keyboard::seedRandom(float seed) {
+void Chance::seed(float seed) {
     // The float's bits, so that every distinct time of day starts its own sequence.
     std::uint32_t bits = 0;
     static_assert(sizeof bits == sizeof seed);
@@ -83,7 +84,7 @@ void Keyboard::seedRandom(float seed) {
     random_.seed(sequence);
 }
 
-float Keyboard::randomUnit() {
+float Chance::unit() {
     // 24 random bits fill a float's mantissa exactly: the result is below 1.
     return float(random_() >> 8) * (1.0f / 16777216.0f);
 }

@@ -1,5 +1,6 @@
 // The keyboard as the screens see it: a non-blocking poll over the key queue,
-// timed waits that any key press ends, and the time and chance services.
+// timed waits that any key press ends; beside it the lesson's clock and its
+// random source, which the screens reach through it.
 #pragma once
 
 #include <cstdint>
@@ -13,15 +14,46 @@ namespace mishen {
 
 class Display;
 
+// The keys the lesson reads, as the key queue holds them.
 namespace keys {
+// An extended key (arrows, function keys ...) arrives as two characters: 0,
+// then its scan code.
+inline std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
 inline const std::string enter = "\r";
 inline const std::string escape = "\x1b";
-inline const std::string up = {'\0', char(scanCodes::up)};
-inline const std::string down = {'\0', char(scanCodes::down)};
-inline const std::string f3 = {'\0', char(scanCodes::f3)};
-inline const std::string shiftUp = {'\0', char(scanCodes::shiftUp)};
-inline const std::string shiftDown = {'\0', char(scanCodes::shiftDown)};
+inline const std::string up = extended(scanCodes::up);
+inline const std::string down = extended(scanCodes::down);
+inline const std::string f3 = extended(scanCodes::f3);
+inline const std::string shiftUp = extended(scanCodes::shiftUp);
+inline const std::string shiftDown = extended(scanCodes::shiftDown);
 }  // namespace keys
+
+// The time as the lesson reads it from the platform (whose clock the classroom
+// controls pause and slow down).
+class Clock {
+public:
+    explicit Clock(Platform& platform) : platform_(platform) {}
+
+    // Monotonic time in seconds, for loops that keep their own pace.
+    double now() { return platform_.now(); }
+    // The local time of day in whole hundredths of a second since midnight.
+    double secondsSinceMidnight();
+
+private:
+    Platform& platform_;
+};
+
+// The lesson's random source: numbers in [0, 1) in a sequence that a seed
+// (the title screen's time of day) starts.
+class Chance {
+public:
+    void seed(float seed);
+    float unit();
+
+private:
+    std::mt19937 random_;
+};
 
 class Keyboard {
 public:
@@ -40,11 +72,10 @@ public:
     // A real pause that keeps the picture current, for animations.
     void pause(double seconds);
 
-    // Monotonic time in seconds, for loops that keep their own pace.
-    double now() { return platform_.now(); }
-    double secondsSinceMidnight();
-    void seedRandom(float seed);
-    float randomUnit();
+    Clock& clock() { return clock_; }
+    Chance& chance() { return chance_; }
+    // The clock's monotonic time, for the paced loops that read keys as they go.
+    double now() { return clock_.now(); }
 
     KeyQueue& queue() { return queue_; }
     // Tells the platform the name of the problem the lesson now runs with.
@@ -56,7 +87,8 @@ private:
     Display& display_;
     Platform& platform_;
     KeyQueue queue_;
-    std::mt19937 random_;
+    Clock clock_;
+    Chance chance_;
 };
 
 }  // namespace mishen

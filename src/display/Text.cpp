@@ -70,7 +70,7 @@ void Display::setTextColor(int colour) {
 void Display::putGlyph(std::uint8_t ch) {
     if (column_ > textColumns) lineBreak();
     textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] = char(ch);
-    const std::uint64_t colour = std::uint64_t(foreground_) * 0x0101010101010101ull;
+    const std::uint64_t colour = static_cast<std::uint64_t>(foreground_) * std::uint64_t{0x0101010101010101};
     std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
     const std::uint8_t* glyph = fontGlyphs[ch];
     for (int gy = 0; gy < cellHeight; ++gy, cell += screenWidth) {

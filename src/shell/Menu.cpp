@@ -1,11 +1,10 @@
-// Program start, the main menu that every screen returns to, the exit
-// confirmation, and the stop message of a programming error.
+// The main menu that every screen returns to, and the exit confirmation.
 #include <cstddef>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "demo/Demonstration.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
@@ -13,6 +12,7 @@
 #include "display/ProgramStop.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
+#include "shell/Lesson.h"
 #include "shell/Shell.h"
 
 namespace mishen {
@@ -23,44 +23,19 @@ constexpr int menuTextColumn = 30;
 constexpr int exitTextColumn = 25;
 const std::string arrow(1, '\x1a');
 
-// The menu's entries, top to bottom, and the screen each one opens with the
-// lesson's current problem.
-struct MenuEntry {
-    int row;
-    std::string_view text;
-    void (*open)(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                 const ProblemChoice& problem);
-};
-
-constexpr MenuEntry menuEntries[] = {
-    {10, "Полное условие",
-     [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice& p) {
-         showFullStatement(d, k, p.problem);
-     }},
-    {12, "Краткое условие",
-     [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice& p) {
-         showShortStatement(d, k, p.problem);
-     }},
-    {14, "Мат. решение",
-     [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice& p) { showSolution(d, k, p.problem); }},
-    // The demonstration does not take the problem yet: it shows the lesson's own.
-    {16, "Демонстрация",
-     [](Display&, Keyboard&, Demonstration& demonstration, const ProblemChoice& p) {
-         demonstration.run(p.problem);
-     }},
-    {18, "Выход", [](Display& d, Keyboard& k, Demonstration&, const ProblemChoice&) { confirmExit(d, k); }},
-};
+// The menu's entries, top to bottom: the lesson's screens it offers.
+const std::vector<const LessonScreenEntry*>& menuEntries() {
+    static const std::vector<const LessonScreenEntry*> entries = [] {
+        std::vector<const LessonScreenEntry*> offered;
+        for (const LessonScreenEntry& entry : lessonScreens())
+            if (entry.menuRow > 0) offered.push_back(&entry);
+        return offered;
+    }();
+    return entries;
+}
 
 // F2 in the menu opens the data screen.
-const std::string dataScreenKey("\0<", 2);  // 0, 60
-
-// The data screen; accepted data become the lesson's problem, named for the platform.
-void changeProblem(Display& display, Keyboard& keyboard, ProblemChoice& choice) {
-    Problem typed = choice.problem;
-    if (!editProblem(display, keyboard, typed) || typed == choice.problem) return;
-    choice = {typed, 0};
-    keyboard.nameProblem(choiceName(choice), choiceTag(choice));
-}
+const std::string dataScreenKey = keys::extended(scanCodes::f1 + 1);
 
 // The exit confirmation's answers; the arrow starts on the first.
 struct ExitAnswer {
@@ -120,14 +95,17 @@ void drawMenu(Display& display) {
     display.printText(cp866("Передвижение по меню - стрелки вверх/вниз, выбор - Enter."), true);
     display.setTextColor(white);
     drawFrame(display, menuFrame);
-    for (const MenuEntry& entry : menuEntries) printAt(display, entry.row, menuTextColumn, cp866(entry.text));
+    for (const LessonScreenEntry* entry : menuEntries())
+        printAt(display, entry->menuRow, menuTextColumn, cp866(entry->menuText));
 }
 
 }  // namespace
 
-void startProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                  ProblemChoice& problem) {
-    showTitleScreen(display, keyboard, demonstration, problem);
+void changeProblem(Display& display, Keyboard& keyboard, Demonstration&, ProblemChoice& choice) {
+    Problem typed = choice.problem;
+    if (!editProblem(display, keyboard, typed) || typed == choice.problem) return;
+    choice = {typed, 0};
+    keyboard.nameProblem(choiceName(choice), choiceTag(choice));
 }
 
 void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
@@ -136,18 +114,19 @@ void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstrat
 }
 
 void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem) {
+    const auto& entries = menuEntries();
     for (;;) {
         drawMenu(display);
         std::size_t cursor = 0;
         for (;;) {
-            const std::string key = readKeyAtCursor(display, keyboard, menuEntries[cursor].row);
-            cursor = moveCursor(key, cursor, std::size(menuEntries));
+            const std::string key = readKeyAtCursor(display, keyboard, entries[cursor]->menuRow);
+            cursor = moveCursor(key, cursor, entries.size());
             if (key == keys::enter) {
-                menuEntries[cursor].open(display, keyboard, demonstration, problem);
+                entries[cursor]->run(display, keyboard, demonstration, problem);
                 break;
             }
             if (key == dataScreenKey) {
-                changeProblem(display, keyboard, problem);
+                changeProblem(display, keyboard, demonstration, problem);
                 break;
             }
         }
@@ -175,20 +154,6 @@ void confirmExit(Display& display, Keyboard& keyboard) {
             return;
         }
     }
-}
-
-void showStopMessage(Display& display, Keyboard& keyboard, const char* message) {
-    // The stop may come before the graphics mode or inside a viewport; the
-    // message must be readable whatever state the fault left behind.
-    display.setGraphicsMode();
-    display.resetViewport();
-    display.setTextColor(white);
-    // Printed on the last row of the text window, the line break scrolls the
-    // message up one row and leaves the row below free for the prompt.
-    display.setTextPosition(textRows - 1, 1);
-    display.printText(message, true);
-    display.printText("Hit any key to return to system", false);
-    keyboard.waitKey();
 }
 
 }  // namespace mishen

@@ -1,4 +1,5 @@
-// Program start, title screen, main menu and exit confirmation.
+// The shell's screens (title screen, main menu, exit confirmation) and the
+// program's start and end, for the lesson's table of screens and the tests.
 #pragma once
 
 namespace mishen {
@@ -20,6 +21,10 @@ struct ProblemChoice;
 // The same with the lesson's own data to start with.
 [[noreturn]] void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration);
 [[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration);
+// The data screen: the problem typed there and accepted becomes the lesson's,
+// named for the platform.
+void changeProblem(Display& display, Keyboard& keyboard, Demonstration& demonstration,
+                   ProblemChoice& problem);
 // Returns on "Нет!"; on "Да!" clears the screen and throws ProgramEnd{0}.
 void confirmExit(Display& display, Keyboard& keyboard);
 // Runs the program from its start to its end: the exit status (0 after "Да!"

@@ -44,9 +44,7 @@ constexpr double colourRange = 16;
 constexpr double starPause = 0.008;
 constexpr int quietSeconds = 5;
 
-int randomBelow(Keyboard& keyboard, double range) {
-    return int(std::floor(double(keyboard.randomUnit()) * range));
-}
+int randomBelow(Chance& chance, double range) { return int(std::floor(double(chance.unit()) * range)); }
 
 }  // namespace
 
@@ -59,7 +57,8 @@ void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demons
                      ProblemChoice& problem) {
     display.clearScreen();
     display.setGraphicsMode();
-    keyboard.seedRandom(float(keyboard.secondsSinceMidnight()));
+    Chance& chance = keyboard.chance();
+    chance.seed(float(keyboard.clock().secondsSinceMidnight()));
 
     // The graphics mode has just set the foreground colour to white.
     for (const TitleLine& line : titleLines) {
@@ -74,9 +73,9 @@ void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demons
     for (int star = 0; star < starCount; ++star) {
         // One key per star: Enter opens the menu, anything else is dropped.
         if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demonstration, problem);
-        const int x = randomBelow(keyboard, xRange);
-        const int y = randomBelow(keyboard, yRange);
-        const int colour = randomBelow(keyboard, colourRange);
+        const int x = randomBelow(chance, xRange);
+        const int y = randomBelow(chance, yRange);
+        const int colour = randomBelow(chance, colourRange);
         // The pixel puts the pen at the star's centre and makes its colour current.
         display.setPixel(float(x), float(y), colour);
         drawFigure(display, starFigure);

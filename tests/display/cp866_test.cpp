@@ -37,7 +37,7 @@ template <std::size_t N>
         const std::string out = cp866(code.utf8);
         if (out != std::string(1, char(code.byte))) {
             auto failure = ::testing::AssertionFailure() << "\"" << code.utf8 << "\" gives";
-            for (unsigned char b : out) failure << " " << hexByte(b);
+            for (const char b : out) failure << " " << hexByte(static_cast<unsigned char>(b));
             return failure << ", expected " << hexByte(code.byte);
         }
     }

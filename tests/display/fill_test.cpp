@@ -81,7 +81,7 @@ TEST(FloodFill, FollowsWindingPassagesDownAndBackUp) {
     Display& d = rig.display;
     // A comb: teeth hanging from a bar, open at the bottom, joined by a bottom corridor.
     d.drawBox(0, 0, 200, 100, 8);
-    for (int x = 20; x < 200; x += 20) d.drawLine(x, 0, x, 90, 8);
+    for (int x = 20; x < 200; x += 20) d.drawLine(static_cast<float>(x), 0, static_cast<float>(x), 90, 8);
     d.floodFill(10, 50, 2, 8);
     EXPECT_TRUE(areaLacks(d, 1, 1, 199, 99, 0));
     EXPECT_TRUE(areaIs(d, 201, 0, 639, 479, 0));
@@ -99,7 +99,7 @@ TEST(FloodFill, RunningOutOfWorkingSpaceStopsAndALaterFillWorks) {
     // Every second row is a row of one-pixel gaps between border pixels: each of
     // them leaves hundreds of searches pending on the way up the screen.
     for (int y = 1; y < screenHeight; y += 2)
-        for (int x = 1; x < screenWidth; x += 2) d.setPixel(x, y, 8);
+        for (int x = 1; x < screenWidth; x += 2) d.setPixel(static_cast<float>(x), static_cast<float>(y), 8);
     try {
         d.floodFill(0, 478, 7, 8);
         FAIL() << "the fill did not run out of working space";

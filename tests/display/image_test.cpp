@@ -1,4 +1,6 @@
 // Captured images: corners, replace and exclusive-or puts, and the viewport rule.
+#include <initializer_list>
+
 #include "display/ProgramStop.h"
 #include "support/Rig.h"
 
@@ -78,7 +80,7 @@ TEST(Image, AnImageWithAPixelAbove15StopsWithTheRasterIntact) {
     d.fillBox(10, 10, 20, 20, 5);
     const Display before = d;
     for (const PutMode mode : {PutMode::replace, PutMode::exclusiveOr}) {
-        for (const std::uint8_t bad : {16, 0x25, 0xFF}) {
+        for (const std::uint8_t bad : std::initializer_list<std::uint8_t>{16, 0x25, 0xFF}) {
             const Image image{3, 1, {1, bad, 2}};
             EXPECT_THROW(d.putImage(10, 10, image, mode), ProgramStop) << "pixel value " << int(bad);
             EXPECT_TRUE(sameRaster(d, before)) << "pixel value " << int(bad);

@@ -1,5 +1,6 @@
 // The keyboard over the headless platform's fake clock: queue order, the
-// non-blocking poll, the timed wait that any press ends, time of day, chance.
+// non-blocking poll, the timed wait that any press ends; the clock's time of
+// day and the random source.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,28 +124,31 @@ TEST_F(KeyboardTest, SecondsSinceMidnightHasHundredthsWithinTheDay) {
     };
     for (const Case& c : cases) {
         platform.setTimeOfDay(c.timeOfDay);
-        EXPECT_NEAR(keyboard.secondsSinceMidnight(), c.expected, 1e-9) << "time of day " << c.timeOfDay;
+        EXPECT_NEAR(keyboard.clock().secondsSinceMidnight(), c.expected, 1e-9)
+            << "time of day " << c.timeOfDay;
     }
 }
 
-std::vector<float> draws(Keyboard& keyboard, float seed, int n) {
-    keyboard.seedRandom(seed);
+std::vector<float> draws(Chance& chance, float seed, int n) {
+    chance.seed(seed);
     std::vector<float> values;
-    for (int i = 0; i < n; ++i) values.push_back(keyboard.randomUnit());
+    for (int i = 0; i < n; ++i) values.push_back(chance.unit());
     return values;
 }
 
-TEST_F(KeyboardTest, RandomSequenceFollowsTheSeed) {
-    EXPECT_EQ(draws(keyboard, 43200.0f, 20), draws(keyboard, 43200.0f, 20));
+TEST(Chance, SequenceFollowsTheSeed) {
+    Chance chance;
+    EXPECT_EQ(draws(chance, 43200.0f, 20), draws(chance, 43200.0f, 20));
     // Two starts a hundredth of a second apart see different skies.
-    EXPECT_NE(draws(keyboard, 43200.0f, 20), draws(keyboard, 43200.01f, 20));
+    EXPECT_NE(draws(chance, 43200.0f, 20), draws(chance, 43200.01f, 20));
 }
 
-TEST_F(KeyboardTest, RandomUnitStaysBelowOne) {
-    keyboard.seedRandom(1.0f);
+TEST(Chance, UnitStaysBelowOne) {
+    Chance chance;
+    chance.seed(1.0f);
     float low = 1, high = 0;
     for (int i = 0; i < 100000; ++i) {
-        const float r = keyboard.randomUnit();
+        const float r = chance.unit();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
         low = std::min(low, r);

@@ -45,29 +45,29 @@ bool menuShown(const Display& d) {
 // random numbers the screen has drawn, i.e. how many stars it has drawn.
 struct TitleRun {
     Rig rig;
-    Keyboard seeded{rig.keyboard};
+    Chance seeded;
 
     explicit TitleRun(double timeOfDay = 12 * 3600.0 + 34.56) {
         rig.platform.setTimeOfDay(timeOfDay);
         rig.platform.setIdleLimits(60, 10'000'000);
-        seeded.seedRandom(float(seeded.secondsSinceMidnight()));
+        seeded.seed(float(rig.keyboard.clock().secondsSinceMidnight()));
     }
 
     // The nth random number of the screen's sequence, counting from 0.
     float nthRandom(int n) const {
-        Keyboard k = seeded;
-        for (int i = 0; i < n; ++i) k.randomUnit();
-        return k.randomUnit();
+        Chance k = seeded;
+        for (int i = 0; i < n; ++i) k.unit();
+        return k.unit();
     }
 
     // How many random numbers the screen has drawn so far (-1: not found).
     int drawsSoFar() const {
-        Keyboard peek = rig.keyboard;
-        const float a = peek.randomUnit(), b = peek.randomUnit();
-        Keyboard k = seeded;
-        float previous = k.randomUnit();
+        Chance peek = rig.keyboard.chance();
+        const float a = peek.unit(), b = peek.unit();
+        Chance k = seeded;
+        float previous = k.unit();
         for (int n = 0; n <= starDraws + 10; ++n) {
-            const float next = k.randomUnit();
+            const float next = k.unit();
             if (previous == a && next == b) return n;
             previous = next;
         }

@@ -12,9 +12,9 @@
 //
 //   node bench/present.mjs [--runs N] [NAME=SITE_FOLDER ...]
 //
-// Several builds of the page (e.g. before=/tmp/old-site after=../build-web/site)
+// Several builds of the page (e.g. before=/tmp/old-site after=../build/web/site)
 // are measured in turn at each size, so that they share the machine's load;
-// with none, the built page (MISHEN_WEB_SITE, else build-web/site). The
+// with none, the built page (MISHEN_WEB_SITE, else build/web/site). The
 // figures of each are the medians over the runs.
 import { readFile, readdir } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';

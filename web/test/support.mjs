@@ -19,8 +19,8 @@ export const webDir = resolve(here, '..');
 export const projectDir = resolve(webDir, '..');
 
 // The built page (make web); MISHEN_WEB_SITE names another folder.
-export const siteDir = resolve(process.env.MISHEN_WEB_SITE ?? join(projectDir, 'build-web', 'site'));
-export const benchDir = resolve(process.env.MISHEN_WEB_BENCH ?? join(projectDir, 'build-web', 'bench'));
+export const siteDir = resolve(process.env.MISHEN_WEB_SITE ?? join(projectDir, 'build', 'web', 'site'));
+export const benchDir = resolve(process.env.MISHEN_WEB_BENCH ?? join(projectDir, 'build', 'web', 'bench'));
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -211,7 +211,7 @@ export async function differenceFromPng(page, png, factor = 1) {
 // tool's further options such as --variant 7), as PNG bytes. MISHEN_RENDER
 // names the tool; make web-test builds it.
 export async function renderScreen(screen, options = []) {
-  const tool = process.env.MISHEN_RENDER ?? join(projectDir, 'build-web', 'host-tools', 'tools', 'mishen_render');
+  const tool = process.env.MISHEN_RENDER ?? join(projectDir, 'build', 'web', 'host-tools', 'tools', 'mishen_render');
   await access(tool, constants.X_OK).catch(() => {
     throw new Error(`no ${tool}: make web-render builds it, or set MISHEN_RENDER`);
   });

@@ -14,25 +14,25 @@ namespace mishen {
 HeadlessPlatform::HeadlessPlatform() = default;
 
 HeadlessPlatform& HeadlessPlatform::type(const std::string& key) {
-    script_.push_back(Entry{Entry::key, key, 0, {}});
+    script_.push_back(Entry{Entry::Kind::key, key, 0, {}});
     scriptGrew();
     return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::pressShift() {
-    script_.push_back(Entry{Entry::shift, {}, 0, {}});
+    script_.push_back(Entry{Entry::Kind::shift, {}, 0, {}});
     scriptGrew();
     return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::after(double seconds) {
-    script_.push_back(Entry{Entry::delay, {}, seconds, {}});
+    script_.push_back(Entry{Entry::Kind::delay, {}, seconds, {}});
     scriptGrew();
     return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::control(ClassroomControl control) {
-    Entry entry{Entry::control, {}, 0, {}};
+    Entry entry{Entry::Kind::control, {}, 0, {}};
     entry.classroomControl = control;
     script_.push_back(std::move(entry));
     scriptGrew();
@@ -40,7 +40,7 @@ HeadlessPlatform& HeadlessPlatform::control(ClassroomControl control) {
 }
 
 HeadlessPlatform& HeadlessPlatform::then(std::function<void()> action) {
-    script_.push_back(Entry{Entry::action, {}, 0, std::move(action)});
+    script_.push_back(Entry{Entry::Kind::action, {}, 0, std::move(action)});
     scriptGrew();
     return *this;
 }
@@ -66,17 +66,17 @@ void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
     while (!script_.empty()) {
         Entry& entry = script_.front();
         // While paused, keys and presses are dropped as the window drops them.
-        if (entry.kind == Entry::key) {
+        if (entry.kind == Entry::Kind::key) {
             if (!clock_.paused()) {
                 queue.push(entry.text);
                 queue.notePress();
             }
-        } else if (entry.kind == Entry::shift) {
+        } else if (entry.kind == Entry::Kind::shift) {
             if (!clock_.paused()) queue.notePress();
-        } else if (entry.kind == Entry::control) {
+        } else if (entry.kind == Entry::Kind::control) {
             if (!clock_.apply(entry.classroomControl, now_))
                 windowControls_.push_back(entry.classroomControl);
-        } else if (entry.kind == Entry::delay) {
+        } else if (entry.kind == Entry::Kind::delay) {
             if (!holding_) {
                 // The delay counts from the moment the script reaches it.
                 holding_ = true;

@@ -66,7 +66,7 @@ public:
 
 private:
     struct Entry {
-        enum Kind { key, shift, delay, action, control } kind;
+        enum class Kind { key, shift, delay, action, control } kind;
         std::string text;  // the characters of a key entry
         double seconds = 0;
         std::function<void()> run;

@@ -18,7 +18,9 @@ std::vector<Argb> shown(const Display& display) {
     return frame;
 }
 
-Argb at(const std::vector<Argb>& frame, int x, int y) { return frame[std::size_t(y) * screenWidth + x]; }
+Argb at(const std::vector<Argb>& frame, int x, int y) {
+    return frame[static_cast<std::size_t>(y * screenWidth + x)];
+}
 
 TEST(Rgb, DefaultPaletteShowsTheStandardColours) {
     struct Case {
