@@ -21,8 +21,8 @@ namespace mishen {
 namespace {
 
 // The gun's pixel: the diagram's origin.
-constexpr float originX = 150.0f;
-constexpr float originY = 320.0f;
+constexpr float gunPixelX = 150.0f;
+constexpr float gunPixelY = 320.0f;
 
 constexpr std::uint16_t solid = 0xFFFF;
 constexpr std::uint16_t dashed = 0xFF00;
@@ -109,8 +109,8 @@ void drawDiagram(Display& display, const DiagramPlace& place) {
     cyanLine(display, 150, 75, 140, 95, solid);
 
     // The gun's disc, filled over the Y axis that crosses it.
-    display.drawCircle(originX, originY, 5, magenta);
-    display.floodFill(originX + 1, originY + 1, magenta, magenta);
+    display.drawCircle(gunPixelX, gunPixelY, 5, magenta);
+    display.floodFill(gunPixelX + 1, gunPixelY + 1, magenta, magenta);
 
     // Height h and the airship's level.
     cyanLine(display, bX + 30, 325, bX + 30, bY, dashed);
@@ -182,9 +182,10 @@ void plotProblemPaths(Display& display, float k, const Problem& problem) {
         const double fall = g * t * t / 2.0;
         const double bombY = problem.height - fall;
         if (bombY >= 0)
-            display.setPixel(k * float(problem.distance) + originX, originY - k * float(bombY), green);
+            display.setPixel(k * float(problem.distance) + gunPixelX, gunPixelY - k * float(bombY), green);
         const double shellY = vy * t - fall;
-        if (shellY >= 0) display.setPixel(k * float(vx * t) + originX, originY - k * float(shellY), green);
+        if (shellY >= 0)
+            display.setPixel(k * float(vx * t) + gunPixelX, gunPixelY - k * float(shellY), green);
     }
 }
 
@@ -195,15 +196,15 @@ void showShortStatement(Display& display, Keyboard& keyboard) {
     constexpr float airshipX = 1500.0f;  // metres
     constexpr float airshipY = 1000.0f;
     constexpr float counterEnd = 1000.0f;
-    const float k = 9.0f / 50.0f;             // pixels per metre
-    const float bX = originX + airshipX * k;  // the airship's pixel, (420, 140)
-    const float bY = originY - airshipY * k;
+    const float k = 9.0f / 50.0f;               // pixels per metre
+    const float bX = gunPixelX + airshipX * k;  // the airship's pixel, (420, 140)
+    const float bY = gunPixelY - airshipY * k;
 
     display.clearScreen();
     display.setGraphicsMode();
     drawGivenValues(display, lessonProblem);
     drawDiagram(display, {int(bX), int(bY)});
-    plotTrajectories(display, k, originX, originY, shellAngle, airshipX, airshipY, counterEnd);
+    plotTrajectories(display, k, gunPixelX, gunPixelY, shellAngle, airshipX, airshipY, counterEnd);
     finishShortStatement(display, keyboard, {int(bX), int(bY)});
 }
 
@@ -215,8 +216,8 @@ void showShortStatement(Display& display, Keyboard& keyboard, const Problem& pro
     // The problem to scale in the lesson's area: the airship within 270
     // pixels right of the gun and 180 above it.
     const float k = std::min(270.0f / float(problem.distance), 180.0f / float(problem.height));
-    const DiagramPlace place{int(std::lround(originX + k * float(problem.distance))),
-                             int(std::lround(originY - k * float(problem.height)))};
+    const DiagramPlace place{int(std::lround(gunPixelX + k * float(problem.distance))),
+                             int(std::lround(gunPixelY - k * float(problem.height)))};
 
     display.clearScreen();
     display.setGraphicsMode();
