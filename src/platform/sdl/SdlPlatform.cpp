@@ -135,7 +135,10 @@ void SdlPlatform::Impl::readRefreshRate() {
 void SdlPlatform::Impl::processEvents() {
     title.expire(realNow());
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    bool stepped = false;
+    // After a step the events still queued wait for the next round, once
+    // the lesson has run the step's pass: each step runs one.
+    while (!stepped && SDL_PollEvent(&event)) {
         screenKeys->handle(event, realNow(), screenTyped);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
@@ -144,10 +147,13 @@ void SdlPlatform::Impl::processEvents() {
                 if (event.syswm.msg && destroysWatchedWindow(*event.syswm.msg)) quit = true;
                 break;
             case SDL_KEYDOWN: {
-                if (const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym)) {
+                const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym);
+                if (control && takenAsControl(*control, clock.paused())) {
                     // Never a key for the core: not queued, not counted; held
                     // down, it does not repeat.
-                    if (!event.key.repeat && controls.carryOut(*control, display)) windowChanged();
+                    if (event.key.repeat) break;
+                    stepped = *control == ClassroomControl::step;
+                    if (controls.carryOut(*control, display)) windowChanged();
                     break;
                 }
                 // While paused every other key is dropped, so that nothing

@@ -31,7 +31,7 @@ int mishen_web_keys_waiting();
 void mishen_web_put(const void* pixels, int firstRow, int rows);
 void mishen_web_shown();
 void mishen_web_text(const char* text);
-void mishen_web_clock(int paused, double speed, const char* status);
+void mishen_web_clock(int paused, double speed, const char* status, const char* plate);
 double mishen_web_time_of_day();
 void mishen_web_sleep(int milliseconds);
 int mishen_web_page_query(char* buffer, int size);
@@ -115,14 +115,20 @@ void WebPlatform::showText() {
 
 void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {
-        if (const std::optional<ClassroomControl> control = pageControl(key)) {
+        const std::optional<ClassroomControl> control = pageControl(key);
+        if (control && takenAsControl(*control, clock_.paused())) {
             if (clock_.apply(*control, realNow()))
-                mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str());
+                mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str(),
+                                 clock_.plate().c_str());
+            // The keys after a step wait for the pass it runs: each step runs one.
+            if (*control == ClassroomControl::step) break;
             continue;
         }
         // Nothing pressed while paused is acted on when the lesson goes on.
         if (clock_.paused()) continue;
         queue.notePress();
+        // The step's key while the lesson runs: the full stop it types.
+        if (control) queue.push(".");
         for (const std::string& typed : pageKeys(key)) queue.push(typed);
     }
 }

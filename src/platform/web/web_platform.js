@@ -132,8 +132,8 @@ mergeInto(LibraryManager.library, {
     if (Module['onText']) Module['onText'](UTF8ToString(text));
   },
 
-  mishen_web_clock: function(paused, speed, status) {
-    if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status));
+  mishen_web_clock: function(paused, speed, status, plate) {
+    if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status), UTF8ToString(plate));
   },
 
   // The query part of the page's address ("?scale=integer") into buffer, cut
