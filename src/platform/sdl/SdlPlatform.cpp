@@ -24,6 +24,7 @@
 #include "display/Display.h"
 #include "display/ProgramStop.h"
 #include "platform/controls/LessonClock.h"
+#include "platform/controls/StatePlate.h"
 #include "platform/sdl/SdlControls.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
@@ -68,6 +69,11 @@ struct SdlPlatform::Impl {
     SdlSleeper sleeper;
 
     LessonClock clock;  // the lesson's time over realNow()
+    // The state plate as last drawn: its text, its font scale and the plate.
+    std::string plateText;
+    int plateScaleDrawn = 0;
+    PlateImage plate;
+    std::uint64_t plateRevision = 0;
     SdlTitle title{window};
     SdlControls controls{window, clock, title, [this] { return realNow(); }};
 
@@ -91,6 +97,8 @@ struct SdlPlatform::Impl {
     bool pictureWaiting() const { return display && (held || redraw); }
     void show();
     bool showIfDue();
+    // The scene with the state plate for the clock as it is now, over this layout.
+    WindowScene withPlate(const WindowScene& scene);
     // The window's size or its screen changed: the picture is laid out anew.
     void windowChanged() {
         presenter->windowChanged();
@@ -194,13 +202,32 @@ void SdlPlatform::Impl::processEvents() {
     screenKeys->repeat(realNow(), screenTyped);
     for (const std::string& key : screenTyped) pressOnScreen(key);
     screenTyped.clear();
-    if (screenKeys->revision() != keysRevision) held = true;
+    if (screenKeys->revision() != keysRevision || clock.plate() != plateText) held = true;
+}
+
+WindowScene SdlPlatform::Impl::withPlate(const WindowScene& scene) {
+    WindowScene out = scene;
+    const int scale = plateScale(scene.layout.picture.target.h);
+    const std::string text = clock.plate();
+    if (text != plateText || scale != plateScaleDrawn) {
+        plateText = text;
+        plateScaleDrawn = scale;
+        plate = drawStatePlate(text, scale);
+        ++plateRevision;
+    }
+    if (!plate.empty()) {
+        out.plate = &plate;
+        out.plateBox = placePlate(scene.layout, plate.width, plate.height, 4 * scale);
+    }
+    // The plate's place changes with the layout, which the presenters compare themselves.
+    out.plateRevision = plateRevision;
+    return out;
 }
 
 void SdlPlatform::Impl::show() {
     int width = 0, height = 0;
     presenter->drawableSize(width, height);
-    presenter->show(*display, screenKeys->scene(width, height), redraw);
+    presenter->show(*display, withPlate(screenKeys->scene(width, height)), redraw);
     keysRevision = screenKeys->revision();
     lastShown = realNow();
     held = false;

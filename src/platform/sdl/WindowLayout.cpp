@@ -2,7 +2,9 @@
 #include "platform/sdl/WindowLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "display/Display.h"
 
@@ -115,6 +117,29 @@ WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode)
     }
     layout.keys = placeKeys(strip, side);
     return layout;
+}
+
+Box placePlate(const WindowLayout& layout, int width, int height, int gap) {
+    const Box& picture = layout.picture.target;
+    const auto free = [&](const Box& box) {
+        const bool inside =
+            box.x >= 0 && box.y >= 0 && box.x + box.w <= layout.width && box.y + box.h <= layout.height;
+        const Box& keys = layout.keys.strip;
+        const bool overKeys = layout.keysShown && box.x < keys.x + keys.w && keys.x < box.x + box.w &&
+                              box.y < keys.y + keys.h && keys.y < box.y + box.h;
+        return inside && !overKeys;
+    };
+    const int right = picture.x + picture.w, bottom = picture.y + picture.h;
+    const Box margins[] = {
+        {(picture.x - width) / 2, picture.y + gap, width, height},
+        {right + (layout.width - right - width) / 2, picture.y + gap, width, height},
+        {picture.x + gap, (picture.y - height) / 2, width, height},
+        {picture.x + gap, bottom + (layout.height - bottom - height) / 2, width, height},
+    };
+    const int marginRoom[] = {picture.x, layout.width - right, picture.y, layout.height - bottom};
+    for (std::size_t i = 0; i < std::size(margins); ++i)
+        if (marginRoom[i] >= (i < 2 ? width : height) + 2 * gap && free(margins[i])) return margins[i];
+    return {right - gap - width, picture.y + gap, width, height};
 }
 
 }  // namespace mishen

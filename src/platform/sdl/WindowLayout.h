@@ -62,4 +62,10 @@ int keyStripThickness(int width, int height);
 // the picture makes room for them on the side that leaves it larger.
 WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode);
 
+// Where a plate of this size goes: in the margin beside the picture (left,
+// then right, then above, then below) where one is free of the keys and
+// wide enough, else over the picture's top right corner; gap pixels from
+// the picture's edges.
+Box placePlate(const WindowLayout& layout, int width, int height, int gap);
+
 }  // namespace mishen
