@@ -145,5 +145,29 @@ TEST(WindowLayout, WithoutKeysThePictureAloneDecides) {
     EXPECT_TRUE(layout.picture.exact());
 }
 
+TEST(WindowLayout, StatePlateInAFreeMarginElseOverThePicturesCorner) {
+    const struct {
+        const char* what;
+        int width, height;
+        bool keysShown;
+        int plateWidth, plateHeight, gap;
+        Box expected;
+    } cases[] = {
+        // The picture 1280x960 from x 160: the left margin, centred in it.
+        {"1600x960: the left margin", 1600, 960, false, 96, 48, 8, {32, 8, 96, 48}},
+        {"1600x960 with the keys on the right: still the left", 1600, 960, true, 96, 48, 8, {32, 8, 96, 48}},
+        // The picture from y 60: above it, centred in the 60 rows.
+        {"640x600: above the picture", 640, 600, false, 48, 24, 4, {4, 18, 48, 24}},
+        {"640x480: no margin, the top right corner", 640, 480, false, 48, 24, 4, {588, 4, 48, 24}},
+        // The keys take the whole right margin and the picture the rest.
+        {"700x480 with the keys: the picture's corner", 700, 480, true, 48, 24, 4, {588, 4, 48, 24}},
+        {"1600x960, a plate too wide for the margin", 1600, 960, false, 150, 48, 8, {1282, 8, 150, 48}},
+    };
+    for (const auto& c : cases) {
+        const WindowLayout layout = layoutWindow(c.width, c.height, c.keysShown, ScaleMode::fill);
+        EXPECT_EQ(placePlate(layout, c.plateWidth, c.plateHeight, c.gap), c.expected) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace mishen
