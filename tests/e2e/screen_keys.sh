@@ -2,6 +2,7 @@
 # End-to-end test of the on-screen keys in the real window (its own Xvfb,
 # 1024 x 768): none before a click; a click on the picture shows them beside
 # it, the window widened by their strip so the picture stays exact at 1x;
+# «Пауза» pauses (the title says so and the key stays lit) and again resumes;
 # clicking them moves the menu's arrow, opens «Краткое условие» (equal to the
 # renderer's picture of it, when the renderer is given), returns to the menu
 # and ends the program through «Выход», «Да!» with status 0.
@@ -13,10 +14,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/window_lib.sh"
 render=${2:-}
 
-# The keys as a 700 x 480 window lays them out: a column at x 646-693, each
-# 48 pixels, 60 apart from y 126.
-keyX=670
-upY=150 downY=210 enterY=270
+# The keys as a 780 x 480 window lays them out: a column at x 652-767, each
+# 32 pixels high, 40 apart from y 4; «Пауза» the seventh.
+keyX=700
+upY=20 downY=60 enterY=100 pauseY=260
 
 # The arrow's text row (10, 12 ... 18) in the menu, or 0.
 arrow_row() {
@@ -44,12 +45,33 @@ wait_for "the menu's brown frame" 20 250 130 1 1 "$brown"
 
 click 300 200
 deadline=$((SECONDS + 10))
-while screenshot; [ "$(window_size)" != "700 480" ] || [ "$(count 646 126 48 48 "$key_face")" -eq 0 ]; do
+while screenshot; [ "$(window_size)" != "780 480" ] || [ "$(count 652 4 116 32 "$key_face")" -eq 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "no keys after a click: window $(window_size)"
     sleep 0.2
 done
 [ "$(count 250 130 1 1 "$brown")" -eq 1 ] || fail "the menu's frame moved or blurred when the keys came"
 [ "$(arrow_row)" -eq 10 ] || fail "the click on the picture moved the arrow (row $(arrow_row))"
+
+# «Пауза»: the title says so and the key stays lit (its face bright cyan) until clicked again.
+title() { xdotool getwindowname "$wid"; }
+waitTitle() {
+    local expected=$1 deadline=$((SECONDS + 5))
+    until [ "$(title)" = "$expected" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window title is '$(title)', expected '$expected'"
+        sleep 0.1
+    done
+}
+click $keyX $pauseY
+waitTitle "Мишень — Пауза"
+wait_for "«Пауза» lit while paused" 5 652 244 116 32 '#55FFFF'
+[ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-paused.png"
+click $keyX $pauseY
+waitTitle "Мишень"
+deadline=$((SECONDS + 5))
+while screenshot; [ "$(count 652 244 116 32 '#55FFFF')" -ne 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "«Пауза» stays lit after the lesson resumed"
+    sleep 0.1
+done
 
 click $keyX $downY
 wait_arrow 12

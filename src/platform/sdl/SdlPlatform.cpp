@@ -54,7 +54,7 @@ struct SdlPlatform::Impl {
     std::unique_ptr<SdlPresenter> presenter;
     std::unique_ptr<SdlScreenKeys> screenKeys;
     std::uint64_t keysRevision = 0;        // the on-screen keys as last shown
-    std::vector<std::string> screenTyped;  // the on-screen keys' codes of one round of events
+    std::vector<ScreenKey> screenPressed;  // the on-screen keys that acted in one round of events
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
@@ -147,7 +147,7 @@ void SdlPlatform::Impl::processEvents() {
     // After a step the events still queued wait for the next round, once
     // the lesson has run the step's pass: each step runs one.
     while (!stepped && SDL_PollEvent(&event)) {
-        screenKeys->handle(event, realNow(), screenTyped);
+        screenKeys->handle(event, realNow(), screenPressed);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
             // Destroyed by another client: closed, as far as the lesson goes.
@@ -199,9 +199,18 @@ void SdlPlatform::Impl::processEvents() {
         }
     }
     if (watchedWindowLost()) quit = true;
-    screenKeys->repeat(realNow(), screenTyped);
-    for (const std::string& key : screenTyped) pressOnScreen(key);
-    screenTyped.clear();
+    screenKeys->repeat(realNow(), screenPressed);
+    for (const ScreenKey key : screenPressed) {
+        if (const std::optional<ClassroomControl> control = keyControl(key)) {
+            // «Шаг» while the lesson runs does nothing.
+            if (takenAsControl(*control, clock.paused()) && controls.carryOut(*control, display))
+                windowChanged();
+        } else {
+            pressOnScreen(keyCode(key));
+        }
+    }
+    screenPressed.clear();
+    screenKeys->showPaused(clock.paused());
     if (screenKeys->revision() != keysRevision || clock.plate() != plateText) held = true;
 }
 

@@ -19,6 +19,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "platform/controls/ScreenKeyRepeat.h"
+#include "platform/controls/StatePlate.h"
 #include "platform/present/Rgb.h"
 #include "platform/web/PageAddress.h"
 #include "platform/web/WebKeys.h"
@@ -32,6 +33,7 @@ void mishen_web_put(const void* pixels, int firstRow, int rows);
 void mishen_web_shown();
 void mishen_web_text(const char* text);
 void mishen_web_clock(int paused, double speed, const char* status, const char* plate);
+void mishen_web_plate(const void* pixels, int width, int height);
 double mishen_web_time_of_day();
 void mishen_web_sleep(int milliseconds);
 int mishen_web_page_query(char* buffer, int size);
@@ -99,6 +101,19 @@ void WebPlatform::show() {
     mishen_web_shown();
 }
 
+// The state plate at the font's own size, as the canvas's colours; the page
+// enlarges it with the picture and places it beside or over it.
+void WebPlatform::showPlate() {
+    const std::string text = clock_.plate();
+    if (text == plateText_) return;
+    plateText_ = text;
+    const PlateImage plate = drawStatePlate(text, 1);
+    std::vector<std::uint32_t> pixels(plate.pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = canvasColour(defaultPalette()[plate.pixels[i] & 15u]);
+    mishen_web_plate(pixels.data(), plate.width, plate.height);
+}
+
 void WebPlatform::showText() {
     std::string grid;
     grid.reserve(std::size_t(textRows) * textColumns);
@@ -117,9 +132,11 @@ void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {
         const std::optional<ClassroomControl> control = pageControl(key);
         if (control && takenAsControl(*control, clock_.paused())) {
-            if (clock_.apply(*control, realNow()))
+            if (clock_.apply(*control, realNow())) {
                 mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str(),
                                  clock_.plate().c_str());
+                showPlate();
+            }
             // The keys after a step wait for the pass it runs: each step runs one.
             if (*control == ClassroomControl::step) break;
             continue;

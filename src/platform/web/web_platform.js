@@ -136,6 +136,18 @@ mergeInto(LibraryManager.library, {
     if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status), UTF8ToString(plate));
   },
 
+  // The state plate (RGBA, width x height; none when width is 0) for the page
+  // to show beside or over the picture.
+  mishen_web_plate: function(pixels, width, height) {
+    if (!Module['onPlate']) return;
+    if (width <= 0) {
+      Module['onPlate'](null);
+      return;
+    }
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module['onPlate'](new ImageData(new Uint8ClampedArray(bytes), width, height));
+  },
+
   // The query part of the page's address ("?scale=integer") into buffer, cut
   // to size bytes with its end; the bytes it takes whole, with its end.
   mishen_web_page_query: function(buffer, size) {
