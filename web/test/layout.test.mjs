@@ -74,6 +74,7 @@ test('the picture fills the room on the screens schools have', { timeout: 90000 
     { width: 1280, height: 689, touch: false },  // projector
     { width: 1024, height: 768, touch: true },   // tablet
     { width: 390, height: 844, touch: true },    // phone
+    { width: 844, height: 390, touch: true },    // phone held sideways
   ];
   for (const { width, height, touch } of viewports) {
     const name = `${width} x ${height}`;
@@ -86,6 +87,13 @@ test('the picture fills the room on the screens schools have', { timeout: 90000 
     // the first press of a pointer.
     assert.equal(await pad.isVisible(), touch, `${name}: buttons before any press`);
     checkFill(await layout(page), name);
+    if (width > height && height < 500) {
+      // Sideways on a phone: the picture at least 90 % of the screen's height,
+      // the key line one line (14 px text and 4 px padding above and below).
+      const { picture, keys } = await layout(page);
+      assert.ok(picture.height >= 0.9 * height, `${name}: the picture is ${picture.height} high`);
+      assert.ok(keys.height <= 30, `${name}: the key line is ${keys.height} high: it wraps`);
+    }
     if (!touch) {
       await page.mouse.click(5, 5);
       await pad.waitFor({ state: 'visible' });

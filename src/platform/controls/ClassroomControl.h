@@ -12,6 +12,7 @@ enum class ClassroomControl {
     fullscreen,  // the window to full screen and back
     snapshot,    // saves the picture as it is now
     step,        // while paused: one pass of the lesson, then paused again
+    help,        // the plate that lists every key, until any key or a touch
 };
 
 // The step's key («.») is the lesson's own while the lesson runs: a control

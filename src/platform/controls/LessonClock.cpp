@@ -53,7 +53,8 @@ bool LessonClock::apply(ClassroomControl control, double realNow) {
         case ClassroomControl::faster: faster(realNow); return true;
         case ClassroomControl::step: step(); return true;
         case ClassroomControl::fullscreen:
-        case ClassroomControl::snapshot: return false;
+        case ClassroomControl::snapshot:
+        case ClassroomControl::help: return false;
     }
     return false;
 }

@@ -30,7 +30,7 @@ public:
     // paused; does nothing while the lesson runs.
     void step();
     // Carries out pause, slower, faster or step and returns true; false for
-    // the controls that are the window's business (fullscreen, snapshot).
+    // the controls that are the window's business (fullscreen, snapshot, help).
     bool apply(ClassroomControl control, double realNow);
 
     bool paused() const { return paused_; }

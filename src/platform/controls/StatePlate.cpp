@@ -77,12 +77,22 @@ std::vector<char32_t> codePoints(const std::string& text) {
 int plateScale(int pictureHeight) { return std::max(1, pictureHeight / 480); }
 
 PlateImage drawStatePlate(const std::string& text, int scale) {
+    if (text.empty()) return {};
+    return drawTextPlate({text}, scale);
+}
+
+PlateImage drawTextPlate(const std::vector<std::string>& lines, int scale) {
     PlateImage plate;
-    const std::vector<char32_t> characters = codePoints(text);
-    if (characters.empty()) return plate;
+    std::vector<std::vector<char32_t>> text;
+    std::size_t columns = 0;
+    for (const std::string& line : lines) {
+        text.push_back(codePoints(line));
+        columns = std::max(columns, text.back().size());
+    }
+    if (text.empty()) return plate;
     scale = std::max(1, scale);
-    plate.width = (int(characters.size()) * glyphWidth + 2 * padding) * scale;
-    plate.height = (glyphHeight + 2 * padding) * scale;
+    plate.width = (int(columns) * glyphWidth + 2 * padding) * scale;
+    plate.height = (int(text.size()) * glyphHeight + 2 * padding) * scale;
     plate.pixels.assign(std::size_t(plate.width) * std::size_t(plate.height), std::uint8_t(blue));
     const auto set = [&](int x, int y, int colour) {
         plate.pixels[std::size_t(y) * std::size_t(plate.width) + std::size_t(x)] = std::uint8_t(colour);
@@ -92,17 +102,19 @@ PlateImage drawStatePlate(const std::string& text, int scale) {
         for (int x = 0; x < plate.width; ++x)
             if (x < scale || y < scale || x >= plate.width - scale || y >= plate.height - scale)
                 set(x, y, white);
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        const Glyph glyph = glyphOf(characters[i]);
-        const int left = (padding + int(i) * glyphWidth) * scale;
-        for (int gy = 0; gy < glyphHeight; ++gy)
-            for (int gx = 0; gx < glyphWidth; ++gx) {
-                if (!(glyph[std::size_t(gy)] & (0x80 >> gx))) continue;
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx)
-                        set(left + gx * scale + dx, (padding + gy) * scale + dy, white);
-            }
-    }
+    for (std::size_t row = 0; row < text.size(); ++row)
+        for (std::size_t i = 0; i < text[row].size(); ++i) {
+            const Glyph glyph = glyphOf(text[row][i]);
+            const int left = (padding + int(i) * glyphWidth) * scale;
+            const int top = (padding + int(row) * glyphHeight) * scale;
+            for (int gy = 0; gy < glyphHeight; ++gy)
+                for (int gx = 0; gx < glyphWidth; ++gx) {
+                    if (!(glyph[std::size_t(gy)] & (0x80 >> gx))) continue;
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            set(left + gx * scale + dx, top + gy * scale + dy, white);
+                }
+        }
     return plate;
 }
 

@@ -21,6 +21,10 @@ struct PlateImage {
 // font's style), each font pixel drawn scale times; empty for an empty text.
 PlateImage drawStatePlate(const std::string& text, int scale);
 
+// A plate of several lines (the help), left aligned, the same way; an empty
+// line leaves a line's room.
+PlateImage drawTextPlate(const std::vector<std::string>& lines, int scale);
+
 // The plate's font scale for a picture of this height: the lesson's own text size.
 int plateScale(int pictureHeight);
 

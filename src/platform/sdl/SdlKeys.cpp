@@ -90,6 +90,7 @@ std::optional<ClassroomControl> keyPressControl(const SDL_Keysym& key) {
         case SDL_SCANCODE_PAUSE: return ClassroomControl::pause;
         case SDL_SCANCODE_KP_MINUS: return ClassroomControl::slower;
         case SDL_SCANCODE_KP_PLUS: return ClassroomControl::faster;
+        case SDL_SCANCODE_F1: return ClassroomControl::help;
         case SDL_SCANCODE_F11: return ClassroomControl::fullscreen;
         case SDL_SCANCODE_F12:
         case SDL_SCANCODE_PRINTSCREEN: return ClassroomControl::snapshot;

@@ -23,6 +23,7 @@
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
+#include "platform/controls/KeyHelp.h"
 #include "platform/controls/LessonClock.h"
 #include "platform/controls/StatePlate.h"
 #include "platform/sdl/SdlControls.h"
@@ -74,6 +75,8 @@ struct SdlPlatform::Impl {
     int plateScaleDrawn = 0;
     PlateImage plate;
     std::uint64_t plateRevision = 0;
+    bool helpShown = false;  // the key help over the picture, until any key or a touch
+    bool helpDrawn = false;  // plate holds the help
     SdlTitle title{window};
     SdlControls controls{window, clock, title, [this] { return realNow(); }};
 
@@ -147,6 +150,13 @@ void SdlPlatform::Impl::processEvents() {
     // After a step the events still queued wait for the next round, once
     // the lesson has run the step's pass: each step runs one.
     while (!stepped && SDL_PollEvent(&event)) {
+        // The help stays until any key or a touch, which only closes it.
+        if (helpShown && (event.type == SDL_KEYDOWN || event.type == SDL_FINGERDOWN ||
+                          (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID))) {
+            helpShown = false;
+            held = true;
+            continue;
+        }
         screenKeys->handle(event, realNow(), screenPressed);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
@@ -161,6 +171,11 @@ void SdlPlatform::Impl::processEvents() {
                     // down, it does not repeat.
                     if (event.key.repeat) break;
                     stepped = *control == ClassroomControl::step;
+                    if (*control == ClassroomControl::help) {
+                        helpShown = true;
+                        held = true;
+                        break;
+                    }
                     if (controls.carryOut(*control, display)) windowChanged();
                     break;
                 }
@@ -211,22 +226,28 @@ void SdlPlatform::Impl::processEvents() {
     }
     screenPressed.clear();
     screenKeys->showPaused(clock.paused());
-    if (screenKeys->revision() != keysRevision || clock.plate() != plateText) held = true;
+    if (screenKeys->revision() != keysRevision || clock.plate() != plateText || helpShown != helpDrawn)
+        held = true;
 }
 
 WindowScene SdlPlatform::Impl::withPlate(const WindowScene& scene) {
     WindowScene out = scene;
-    const int scale = plateScale(scene.layout.picture.target.h);
+    const Box& picture = scene.layout.picture.target;
+    const int scale = plateScale(picture.h);
     const std::string text = clock.plate();
-    if (text != plateText || scale != plateScaleDrawn) {
+    if (text != plateText || scale != plateScaleDrawn || helpShown != helpDrawn) {
         plateText = text;
         plateScaleDrawn = scale;
-        plate = drawStatePlate(text, scale);
+        helpDrawn = helpShown;
+        // The help covers the state plate while it is shown.
+        plate = helpShown ? drawTextPlate(keyHelp(KeyHelpFor::window), scale) : drawStatePlate(text, scale);
         ++plateRevision;
     }
     if (!plate.empty()) {
         out.plate = &plate;
-        out.plateBox = placePlate(scene.layout, plate.width, plate.height, 4 * scale);
+        out.plateBox = helpShown ? Box{picture.x + (picture.w - plate.width) / 2,
+                                       picture.y + (picture.h - plate.height) / 2, plate.width, plate.height}
+                                 : placePlate(scene.layout, plate.width, plate.height, 4 * scale);
     }
     // The plate's place changes with the layout, which the presenters compare themselves.
     out.plateRevision = plateRevision;
