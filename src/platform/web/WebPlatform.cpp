@@ -18,6 +18,7 @@
 
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "platform/controls/KeyHelp.h"
 #include "platform/controls/ScreenKeyRepeat.h"
 #include "platform/controls/StatePlate.h"
 #include "platform/present/Rgb.h"
@@ -34,6 +35,7 @@ void mishen_web_shown();
 void mishen_web_text(const char* text);
 void mishen_web_clock(int paused, double speed, const char* status, const char* plate);
 void mishen_web_plate(const void* pixels, int width, int height);
+void mishen_web_help(const char* lines);
 double mishen_web_time_of_day();
 void mishen_web_sleep(int milliseconds);
 int mishen_web_page_query(char* buffer, int size);
@@ -70,6 +72,10 @@ WebPlatform::WebPlatform()
     // The page lays out the picture by the options in its address.
     const PageOptions options = pageOptions(pageQuery());
     mishen_web_page_options(options.wholeFactorsOnly ? 1 : 0);
+    // The page's help on F1 lists the keys as the window's does.
+    std::string help;
+    for (const std::string& line : keyHelp(KeyHelpFor::page)) help += line + '\n';
+    mishen_web_help(help.c_str());
 }
 
 WebPlatform::~WebPlatform() = default;

@@ -148,6 +148,11 @@ mergeInto(LibraryManager.library, {
     Module['onPlate'](new ImageData(new Uint8ClampedArray(bytes), width, height));
   },
 
+  // The key help's lines (separated by line breaks) for the page's F1.
+  mishen_web_help: function(lines) {
+    if (Module['onHelp']) Module['onHelp'](UTF8ToString(lines).replace(/\n$/, '').split('\n'));
+  },
+
   // The query part of the page's address ("?scale=integer") into buffer, cut
   // to size bytes with its end; the bytes it takes whole, with its end.
   mishen_web_page_query: function(buffer, size) {
