@@ -185,7 +185,7 @@ test('below the raster\'s size the picture is reduced smoothly, every line kept'
   await page.close();
 });
 
-test('«Во весь экран» fills the screen without the lines and back; hidden where the browser cannot', { timeout: 30000 }, async () => {
+test('«Во весь экран» fills the screen without the lines, the plate tells a pause, and back; hidden where the browser cannot', { timeout: 30000 }, async () => {
   const tablet = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true };
   const context = await site.browser.newContext(tablet);
   const page = await context.newPage();
@@ -198,6 +198,12 @@ test('«Во весь экран» fills the screen without the lines and back; 
   const shape = await layout(page);
   assert.deepEqual([shape.keys, shape.status], [null, null], 'no lines in full screen');
   checkFill(shape, 'full screen');
+  // With the status line gone the plate tells the pause, outside the picture's canvas.
+  const pause = page.getByRole('button', { name: 'Пауза', exact: true });
+  await pause.tap();
+  await page.locator('#plate').waitFor({ state: 'visible' });
+  await pause.tap();
+  await page.locator('#plate').waitFor({ state: 'hidden' });
   await full.tap();
   await page.waitForFunction(() => document.fullscreenElement === null);
   await page.locator('#keys').waitFor({ state: 'visible' });

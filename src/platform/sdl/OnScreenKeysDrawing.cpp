@@ -41,9 +41,9 @@ Label labelOf(ScreenKey key) {
     return {};
 }
 
-void fill(std::vector<std::uint8_t>& strip, int stripWidth, const Box& box, std::uint8_t colour) {
+void fill(std::vector<std::uint8_t>& strip, int stripWidth, const Box& box, int colour) {
     for (int y = box.y; y < box.y + box.h; ++y)
-        std::fill_n(strip.begin() + std::ptrdiff_t(y) * stripWidth + box.x, box.w, colour);
+        std::fill_n(strip.begin() + std::ptrdiff_t(y) * stripWidth + box.x, box.w, std::uint8_t(colour));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, bool paused
         const int textHeight = glyphHeight * glyphScale;
         const int left = box.x + (box.w - textWidth) / 2;
         const int top = box.y + (box.h - textHeight) / 2;
-        const std::uint8_t ink = pressed ? black : white;
+        const auto ink = std::uint8_t(pressed ? black : white);
         for (int gy = 0; gy < textHeight; ++gy) {
             const int y = top + gy;
             if (y < y1 || y >= y2) continue;
