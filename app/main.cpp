@@ -54,7 +54,7 @@ void printHelp() {
         "After a click or a touch in the window its keys are shown beside the\n"
         "picture, for a mouse, a touch screen or a whiteboard: Up, Down, Enter,\n"
         "Esc, F3 (Масштаб), F2 (Задача), Пауза, Шаг, Медленнее, Быстрее,\n"
-        "Во весь экран and Снимок.\n"
+        "Во весь экран, Снимок and Клавиши (F1).\n"
         "\n"
         "Options:\n"
         "  --fullscreen       start in desktop full screen\n"

@@ -36,6 +36,7 @@ std::optional<ClassroomControl> keyControl(ScreenKey key) {
         case ScreenKey::faster: return ClassroomControl::faster;
         case ScreenKey::fullscreen: return ClassroomControl::fullscreen;
         case ScreenKey::snapshot: return ClassroomControl::snapshot;
+        case ScreenKey::help: return ClassroomControl::help;
         default: return std::nullopt;
     }
 }

@@ -37,6 +37,7 @@ Label labelOf(ScreenKey key) {
         case ScreenKey::faster: return {cp866("Быстрее"), 1};
         case ScreenKey::fullscreen: return {cp866("Во весь экран"), 1};
         case ScreenKey::snapshot: return {cp866("Снимок"), 1};
+        case ScreenKey::help: return {cp866("Клавиши"), 1};
     }
     return {};
 }

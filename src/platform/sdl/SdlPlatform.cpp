@@ -217,9 +217,13 @@ void SdlPlatform::Impl::processEvents() {
     screenKeys->repeat(realNow(), screenPressed);
     for (const ScreenKey key : screenPressed) {
         if (const std::optional<ClassroomControl> control = keyControl(key)) {
-            // «Шаг» while the lesson runs does nothing.
-            if (takenAsControl(*control, clock.paused()) && controls.carryOut(*control, display))
+            if (*control == ClassroomControl::help) {
+                helpShown = true;
+                held = true;
+            } else if (takenAsControl(*control, clock.paused()) && controls.carryOut(*control, display)) {
+                // «Шаг» while the lesson runs does nothing.
                 windowChanged();
+            }
         } else {
             pressOnScreen(keyCode(key));
         }

@@ -22,11 +22,11 @@ struct Strip {
 
 int labelScaleFor(int side) { return std::max(1, side / keySidePerLabelScale); }
 int longestLabelWidth(int side) { return longestKeyLabel * 8 * labelScaleFor(side); }
-constexpr int rowsUnder = 3;  // the keys' rows under the picture
+constexpr int rowsUnder = 4;  // the keys' rows under the picture
 
 // The keys spread over the strip's middle: beside the picture one column,
 // each key as wide as the longest label and a quarter side, its height the
-// side, reduced when the strip is too short for all; under it three rows,
+// side, reduced when the strip is too short for all; under it four rows,
 // each key the side high and as wide as the longest label allows.
 KeysPlace placeKeys(const Strip& strip, int side) {
     KeysPlace place;

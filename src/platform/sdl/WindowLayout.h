@@ -45,12 +45,13 @@ enum class ScreenKey {
     slower,
     faster,
     fullscreen,
-    snapshot
+    snapshot,
+    help,
 };
-inline constexpr std::array<ScreenKey, 12> screenKeys{
-    ScreenKey::up,     ScreenKey::down,    ScreenKey::enter,      ScreenKey::escape,
-    ScreenKey::scale,  ScreenKey::problem, ScreenKey::pause,      ScreenKey::step,
-    ScreenKey::slower, ScreenKey::faster,  ScreenKey::fullscreen, ScreenKey::snapshot};
+inline constexpr std::array<ScreenKey, 13> screenKeys{
+    ScreenKey::up,         ScreenKey::down,     ScreenKey::enter, ScreenKey::escape, ScreenKey::scale,
+    ScreenKey::problem,    ScreenKey::pause,    ScreenKey::step,  ScreenKey::slower, ScreenKey::faster,
+    ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help};
 
 // The longest label («Во весь экран»), in font cells.
 inline constexpr int longestKeyLabel = 13;
@@ -76,7 +77,7 @@ int keySide(int width, int height);
 // How wide the keys' strip beside the picture is at least: the longest label
 // and a little room either side.
 int keyStripThickness(int width, int height);
-// How tall the keys' strip under the picture is at least: three rows of keys.
+// How tall the keys' strip under the picture is at least: four rows of keys.
 int keyStripHeightUnder(int width, int height);
 
 // The picture alone, or the picture and the keys: the keys go into the space

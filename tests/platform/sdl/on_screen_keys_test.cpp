@@ -1,7 +1,7 @@
 // The on-screen keys: the codes they queue, when held keys repeat, and what a
 // sliding, lifting or second pointer does, and the classroom controls among
 // them. The keys sit as a 640 x 480 window lays them out: a column from
-// (512, 4), each key 116 x 32 pixels, 40 apart.
+// (512, 3), each key 116 x 30 pixels, 37 apart.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -20,7 +20,7 @@ using Key = ScreenKey;
 
 constexpr int keysX = 600;
 // The middle of each key, in screenKeys order.
-constexpr int keyY(int index) { return 4 + 40 * index + 16; }
+constexpr int keyY(int index) { return 3 + 37 * index + 15; }
 constexpr int upY = keyY(0), downY = keyY(1), enterY = keyY(2), escapeY = keyY(3);
 constexpr std::int64_t mouse = -1;
 constexpr std::int64_t finger = 7;
@@ -60,6 +60,7 @@ TEST_F(OnScreenKeysTest, EachKeyStandsForItsCodeOrItsControl) {
         {Key::faster, none, ClassroomControl::faster},
         {Key::fullscreen, none, ClassroomControl::fullscreen},
         {Key::snapshot, none, ClassroomControl::snapshot},
+        {Key::help, none, ClassroomControl::help},
     };
     ASSERT_EQ(std::size(cases), screenKeys.size());
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -139,8 +140,8 @@ TEST_F(OnScreenKeysTest, OnlyThePointerThatPressedMovesOrLifts) {
 
 TEST_F(OnScreenKeysTest, PressesBesideTheKeysOrBeforeTheyShowDoNothing) {
     keys.pointerDown(mouse, 300, 200, 0, place, typed);   // the picture
-    keys.pointerDown(mouse, keysX, 2, 0, place, typed);   // above «Вверх»
-    keys.pointerDown(mouse, keysX, 40, 0, place, typed);  // between «Вверх» and «Вниз»
+    keys.pointerDown(mouse, keysX, 1, 0, place, typed);   // above «Вверх»
+    keys.pointerDown(mouse, keysX, 36, 0, place, typed);  // between «Вверх» and «Вниз»
     keys.pointerDown(mouse, 505, upY, 0, place, typed);   // left of «Вверх»
     EXPECT_TRUE(typed.empty());
 

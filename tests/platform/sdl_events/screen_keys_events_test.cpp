@@ -1,7 +1,7 @@
 // SDL's pointer events on the on-screen keys, without a window: fingers act
 // like the mouse, and the mouse events SDL makes up from a touch are ignored,
 // so that one touch types one key. A 640 x 480 drawable area: the keys in a
-// column at x 512-627, «Вверх» from y 4, «Вниз» from y 44, 32 pixels each.
+// column at x 512-627, «Вверх» from y 3, «Вниз» from y 40, 30 pixels each.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
