@@ -4,17 +4,18 @@
 // large a 4:3 area as fits (whole factors only when asked and possible); the
 // strip never covers it; the keys lie in the strip and inside the window, apart
 // from one another, when the strip is long enough for them. A press on a key
-// queues that key's code and holds it; a press beside the keys or before they
-// show queues nothing; only the pointer that pressed moves or lifts; only
-// «Вверх» and «Вниз» repeat, never more often than fifteen times a second and
-// once only after a long gap.
+// gives that key and holds it; a press beside the keys or before they show
+// gives nothing; a pointer sliding onto a classroom control gives nothing and
+// holds nothing; only the pointer that pressed moves or lifts; only «Вверх»
+// and «Вниз» repeat, never more often than fifteen times a second and once
+// only after a long gap.
 //
 // Input: events until the end, each a kind byte and its arguments:
 //   0  the window resized: width and height (16-bit each), the scale mode (a byte: odd integer)
 //   1  a press: pointer (a byte, 255 the mouse), x and y (signed 16-bit)
 //   2  a move: likewise;  3  a lift: pointer;  4  the pointer gone (left the window, focus lost)
 //   5  time passes: milliseconds (16-bit), and the due repeats are taken
-//   6  the keys shown;  7  a press at the middle of a key (a byte, modulo 4)
+//   6  the keys shown;  7  a press at the middle of a key (a byte, modulo the number of keys)
 // Numbers are little-endian; missing bytes read as 0.
 #include <algorithm>
 #include <cstdint>
@@ -70,10 +71,10 @@ MISHEN_FUZZ_UNSTEERED void checkLayout(const WindowLayout& layout, int width, in
     if (!inside(k.strip, window)) fuzz::failure(target, "strip", "outside the window");
     if (overlap(k.strip, p)) fuzz::failure(target, "strip", "over the picture");
     if (k.labelScale < 1) fuzz::failure(target, "keys", "label scale below 1");
-    // Room for four keys of at least a pixel and their gaps, whichever way they run.
-    if (std::min(k.strip.w, k.strip.h) < 19) return;
+    // Room for every key of at least a pixel and their gaps, whichever way they run.
+    if (std::min(k.strip.w, k.strip.h) < 64) return;
     for (std::size_t i = 0; i < k.keys.size(); ++i) {
-        if (k.keys[i].w < 1 || k.keys[i].w != k.keys[i].h) fuzz::failure(target, "keys", "not square");
+        if (k.keys[i].w < 1 || k.keys[i].h < 1) fuzz::failure(target, "keys", "empty");
         if (!inside(k.keys[i], k.strip)) fuzz::failure(target, "keys", "outside the strip");
         for (std::size_t j = 0; j < i; ++j)
             if (overlap(k.keys[i], k.keys[j])) fuzz::failure(target, "keys", "over one another");
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> strip;
     std::optional<std::int64_t> down;  // the pointer that pressed last, while it is down
     double now = 0;
-    std::vector<std::string> typed;
+    std::vector<ScreenKey> typed;
 
     const auto pointer = [&](std::uint8_t id) { return id == 255 ? std::int64_t(-1) : std::int64_t(id); };
     const auto layOut = [&] {
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         down = id;
         if (under) {
-            if (typed.size() != 1 || typed[0] != keyCode(*under) || keys.held() != under)
+            if (typed.size() != 1 || typed[0] != *under || keys.held() != under)
                 fuzz::failure(target, "press", "not the key under the pointer");
         } else if (!typed.empty() || keys.held()) {
             fuzz::failure(target, "press", "a key beside the keys");
@@ -145,9 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!keys.shown() || down != id) {
                     if (!typed.empty() || keys.held() != heldBefore)
                         fuzz::failure(target, "move", "of a pointer that is not down changed the keys");
+                } else if (under && keyControl(*under)) {
+                    if (under != heldBefore && (!typed.empty() || keys.held()))
+                        fuzz::failure(target, "move", "onto a classroom control carried it out");
                 } else if (under != heldBefore) {
                     if (keys.held() != under) fuzz::failure(target, "move", "not holding the key under it");
-                    if (typed.size() != (under ? 1u : 0u) || (under && typed[0] != keyCode(*under)))
+                    if (typed.size() != (under ? 1u : 0u) || (under && typed[0] != *under))
                         fuzz::failure(target, "move", "onto a key did not press it");
                 } else if (!typed.empty()) {
                     fuzz::failure(target, "move", "within a key pressed it again");
@@ -184,8 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (due && *due > now && !typed.empty()) fuzz::failure(target, "repeat", "before it was due");
                 if (double(typed.size()) > 1 + gap * screenKeyRepeat::perSecond)
                     fuzz::failure(target, "repeat", "more often than fifteen a second");
-                for (const std::string& code : typed)
-                    if (code != keyCode(*heldBefore)) fuzz::failure(target, "repeat", "of another key");
+                for (const ScreenKey key : typed)
+                    if (key != *heldBefore) fuzz::failure(target, "repeat", "of another key");
                 if (const std::optional<double> next = keys.nextRepeat(); next && *next <= now)
                     fuzz::failure(target, "repeat", "one due now left over");
                 break;
@@ -195,14 +199,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 layOut();
                 break;
             case 7: {
-                const Box& key = layout.keys.keys[in.byte() % 4];
+                const Box& key = layout.keys.keys[in.byte() % layout.keys.keys.size()];
                 press(-1, key.x + key.w / 2, key.y + key.h / 2);
                 break;
             }
         }
         if (keys.revision() != revision && keys.shown() && layout.keysShown &&
             std::int64_t(layout.keys.strip.w) * layout.keys.strip.h <= largestDrawnStrip) {
-            drawKeys(layout.keys, keys.held(), strip);
+            drawKeys(layout.keys, keys.held(), keys.pausedShown(), strip);
             if (!fuzz::allColours(strip.data(), strip.size()))
                 fuzz::failure(target, "drawing", "not a colour of the palette");
         }

@@ -45,10 +45,12 @@
   note.hidden = true;
   note.addEventListener('click', function () { note.hidden = true; });
 
-  // The button at the right end of the key line under the picture.
-  document.body.appendChild(open);
-  document.body.appendChild(panel);
-  document.body.appendChild(note);
+  // The button at the right end of the key line under the picture; all
+  // three inside the page's landmark, as everything it shows.
+  var host = document.getElementById('page') || document.body;
+  host.appendChild(open);
+  host.appendChild(panel);
+  host.appendChild(note);
 
   // Keys typed in the panel are the form's, not the lesson's: this listener
   // comes before the program's on the window and keeps them from it.

@@ -43,7 +43,7 @@ web-test-deps:
 	$(call install_missing,$(WEB_TEST_PACKAGES),)
 	@# node and npm may come from outside Debian (their own package holds npm).
 	@command -v npm >/dev/null 2>&1 || $(MAKE) web-npm
-	@test -d web/node_modules/playwright-core || (cd web && npm ci --no-audit --no-fund)
+	@test -d web/node_modules/playwright-core -a -d web/node_modules/axe-core || (cd web && npm ci --no-audit --no-fund)
 
 web-npm:
 	$(call install_missing,nodejs npm,)

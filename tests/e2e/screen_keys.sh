@@ -2,6 +2,8 @@
 # End-to-end test of the on-screen keys in the real window (its own Xvfb,
 # 1024 x 768): none before a click; a click on the picture shows them beside
 # it, the window widened by their strip so the picture stays exact at 1x;
+# «Пауза» pauses (the title says so and the key stays lit) and again resumes;
+# «Клавиши» shows the key help, which the next click only closes;
 # clicking them moves the menu's arrow, opens «Краткое условие» (equal to the
 # renderer's picture of it, when the renderer is given), returns to the menu
 # and ends the program through «Выход», «Да!» with status 0.
@@ -13,10 +15,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/window_lib.sh"
 render=${2:-}
 
-# The keys as a 700 x 480 window lays them out: a column at x 646-693, each
-# 48 pixels, 60 apart from y 126.
-keyX=670
-upY=150 downY=210 enterY=270
+# The keys as a 780 x 480 window lays them out: a column at x 652-767, each
+# 30 pixels high, 37 apart from y 3; «Пауза» the seventh, «Клавиши» the last.
+keyX=700
+upY=18 downY=55 enterY=92 pauseY=240 helpY=462
 
 # The arrow's text row (10, 12 ... 18) in the menu, or 0.
 arrow_row() {
@@ -44,12 +46,47 @@ wait_for "the menu's brown frame" 20 250 130 1 1 "$brown"
 
 click 300 200
 deadline=$((SECONDS + 10))
-while screenshot; [ "$(window_size)" != "700 480" ] || [ "$(count 646 126 48 48 "$key_face")" -eq 0 ]; do
+while screenshot; [ "$(window_size)" != "780 480" ] || [ "$(count 652 3 116 30 "$key_face")" -eq 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "no keys after a click: window $(window_size)"
     sleep 0.2
 done
 [ "$(count 250 130 1 1 "$brown")" -eq 1 ] || fail "the menu's frame moved or blurred when the keys came"
 [ "$(arrow_row)" -eq 10 ] || fail "the click on the picture moved the arrow (row $(arrow_row))"
+
+# «Пауза»: the title says so and the key stays lit (its face bright cyan) until clicked again.
+title() { xdotool getwindowname "$wid"; }
+waitTitle() {
+    local expected=$1 deadline=$((SECONDS + 5))
+    until [ "$(title)" = "$expected" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window title is '$(title)', expected '$expected'"
+        sleep 0.1
+    done
+}
+click $keyX $pauseY
+waitTitle "Мишень — Пауза"
+wait_for "«Пауза» lit while paused" 5 652 225 116 30 '#55FFFF'
+[ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-paused.png"
+click $keyX $pauseY
+waitTitle "Мишень"
+deadline=$((SECONDS + 5))
+while screenshot; [ "$(count 652 225 116 30 '#55FFFF')" -ne 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "«Пауза» stays lit after the lesson resumed"
+    sleep 0.1
+done
+
+# «Клавиши»: the help over the middle of the picture; a click closes it and nothing else.
+click $keyX $helpY
+wait_for "the key help over the picture" 5 300 200 40 40 "$key_face"
+[ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-help.png"
+click $keyX $downY
+deadline=$((SECONDS + 5))
+while screenshot; [ "$(count 300 200 40 40 "$key_face")" -ne 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the key help stays after a click"
+    sleep 0.1
+done
+sleep 0.3
+screenshot
+[ "$(arrow_row)" -eq 10 ] || fail "the click that closed the help moved the arrow (row $(arrow_row))"
 
 click $keyX $downY
 wait_arrow 12

@@ -74,6 +74,7 @@ test('the picture fills the room on the screens schools have', { timeout: 90000 
     { width: 1280, height: 689, touch: false },  // projector
     { width: 1024, height: 768, touch: true },   // tablet
     { width: 390, height: 844, touch: true },    // phone
+    { width: 844, height: 390, touch: true },    // phone held sideways
   ];
   for (const { width, height, touch } of viewports) {
     const name = `${width} x ${height}`;
@@ -86,6 +87,13 @@ test('the picture fills the room on the screens schools have', { timeout: 90000 
     // the first press of a pointer.
     assert.equal(await pad.isVisible(), touch, `${name}: buttons before any press`);
     checkFill(await layout(page), name);
+    if (width > height && height < 500) {
+      // Sideways on a phone: the picture at least 90 % of the screen's height,
+      // the key line one line (14 px text and 4 px padding above and below).
+      const { picture, keys } = await layout(page);
+      assert.ok(picture.height >= 0.9 * height, `${name}: the picture is ${picture.height} high`);
+      assert.ok(keys.height <= 30, `${name}: the key line is ${keys.height} high: it wraps`);
+    }
     if (!touch) {
       await page.mouse.click(5, 5);
       await pad.waitFor({ state: 'visible' });
@@ -177,7 +185,7 @@ test('below the raster\'s size the picture is reduced smoothly, every line kept'
   await page.close();
 });
 
-test('«Во весь экран» fills the screen without the lines and back; hidden where the browser cannot', { timeout: 30000 }, async () => {
+test('«Во весь экран» fills the screen without the lines, the plate tells a pause, and back; hidden where the browser cannot', { timeout: 30000 }, async () => {
   const tablet = { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true };
   const context = await site.browser.newContext(tablet);
   const page = await context.newPage();
@@ -190,6 +198,12 @@ test('«Во весь экран» fills the screen without the lines and back; 
   const shape = await layout(page);
   assert.deepEqual([shape.keys, shape.status], [null, null], 'no lines in full screen');
   checkFill(shape, 'full screen');
+  // With the status line gone the plate tells the pause, outside the picture's canvas.
+  const pause = page.getByRole('button', { name: 'Пауза', exact: true });
+  await pause.tap();
+  await page.locator('#plate').waitFor({ state: 'visible' });
+  await pause.tap();
+  await page.locator('#plate').waitFor({ state: 'hidden' });
   await full.tap();
   await page.waitForFunction(() => document.fullscreenElement === null);
   await page.locator('#keys').waitFor({ state: 'visible' });

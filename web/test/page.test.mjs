@@ -184,7 +184,7 @@ test('the screen\'s text is there for screen readers while the full statement is
 test('the classroom keys change the clock and never reach the lesson', { timeout: 60000 }, async () => {
   const page = await site.browser.newPage({ viewport: { width: 1024, height: 768 } });
   await page.goto(site.server.url);
-  assert.match(await page.locator('#keys').innerText(), /Пробел — пауза, «−» и «\+» — медленнее и быстрее/);
+  assert.match(await page.locator('#keys').innerText(), /Пробел — пауза, «\.» — шаг, «−» и «\+» — медленнее и быстрее, F1 — все клавиши/);
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   // The title screen's quiet wait of five seconds, which any key press ends.
   let last = await pictureChecksum(page);

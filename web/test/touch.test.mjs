@@ -2,8 +2,8 @@
 // same time: the on-screen keys through the title, the menu, the short
 // statement (the same picture as the desktop build's) and the demonstration,
 // a finger sliding between ▲ and ▼, the classroom buttons (pause holds the
-// picture still, slow motion shows in the status line, the snapshot is the
-// picture), «Вверх» held in the shooting phase raising ALFA half a degree per
+// picture still and shows the plate, «Шаг» moves it on by one pass, slow
+// motion shows in the status line, the snapshot is the picture), «Вверх» held in the shooting phase raising ALFA half a degree per
 // repeat, and «Esc» back to the menu.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -116,18 +116,33 @@ async function lesson({ name, viewport, deviceScaleFactor }) {
   await button('Быстрее').tap();
   await button('Быстрее').tap();
   await page.waitForFunction(() => document.getElementById('status').textContent === 'Пауза');
-  const [download] = await Promise.all([page.waitForEvent('download'), button('Снимок').tap()]);
-  assert.match(download.suggestedFilename(), /^mishen-\d{8}-\d{6}\.png$/);
-  assert.equal(await differenceFromPng(page, await readFile(await download.path())), null,
-               `${name}: the snapshot is the picture`);
-  await setPaused(page, false);
-  assert.equal(await page.locator('#status').innerText(), '');
+  // The plate says so over or beside the picture, outside its canvas.
+  await page.locator('#plate').waitFor({ state: 'visible' });
+  // «Шаг»: one pass, the picture moves on and stands still again, still paused.
+  await button('Шаг').tap();
   await page.waitForFunction((held) => {
     const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
     let sum = 0;
     for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
     return sum !== held;
   }, held, { timeout: 5000 });
+  const stepped = await pictureChecksum(page);
+  await page.waitForTimeout(1000);
+  assert.equal(await pictureChecksum(page), stepped, `${name}: after a step the picture stands still`);
+  assert.equal(await page.locator('#pause').getAttribute('aria-pressed'), 'true');
+  const [download] = await Promise.all([page.waitForEvent('download'), button('Снимок').tap()]);
+  assert.match(download.suggestedFilename(), /^mishen-\d{8}-\d{6}\.png$/);
+  assert.equal(await differenceFromPng(page, await readFile(await download.path())), null,
+               `${name}: the snapshot is the picture`);
+  await setPaused(page, false);
+  assert.equal(await page.locator('#status').innerText(), '');
+  assert.equal(await page.locator('#plate').isVisible(), false, `${name}: the plate goes with the pause`);
+  await page.waitForFunction((held) => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let sum = 0;
+    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
+    return sum !== held;
+  }, stepped, { timeout: 5000 });
 
   // The shooting phase: the ALFA line has replaced the demonstration's text
   // (yellow in cells 14-15 of row 28, blanks before), and the airship is back

@@ -8,8 +8,11 @@ namespace mishen {
 namespace {
 
 constexpr int maxHalvings = 3;
-// The speed's fraction as it is written after "×", by number of halvings.
-constexpr const char* fractions[maxHalvings + 1] = {"", "½", "¼", "⅛"};
+constexpr int maxDoublings = 3;
+// The speed as it is written after "×", by number of halvings from -3 up.
+constexpr const char* factors[maxDoublings + 1 + maxHalvings] = {"8", "4", "2", "", "½", "¼", "⅛"};
+
+const char* factor(int halvings) { return factors[halvings + maxDoublings]; }
 
 }  // namespace
 
@@ -36,7 +39,11 @@ void LessonClock::slower(double realNow) {
 
 void LessonClock::faster(double realNow) {
     rebase(realNow);
-    halvings_ = std::max(halvings_ - 1, 0);
+    halvings_ = std::max(halvings_ - 1, -maxDoublings);
+}
+
+void LessonClock::step() {
+    if (paused_) lessonAtBase_ += passSeconds;
 }
 
 bool LessonClock::apply(ClassroomControl control, double realNow) {
@@ -44,13 +51,17 @@ bool LessonClock::apply(ClassroomControl control, double realNow) {
         case ClassroomControl::pause: togglePause(realNow); return true;
         case ClassroomControl::slower: slower(realNow); return true;
         case ClassroomControl::faster: faster(realNow); return true;
+        case ClassroomControl::step: step(); return true;
         case ClassroomControl::fullscreen:
-        case ClassroomControl::snapshot: return false;
+        case ClassroomControl::snapshot:
+        case ClassroomControl::help: return false;
     }
     return false;
 }
 
-double LessonClock::speed() const { return 1.0 / double(1 << halvings_); }
+double LessonClock::speed() const {
+    return halvings_ >= 0 ? 1.0 / double(1 << halvings_) : double(1 << -halvings_);
+}
 
 double LessonClock::realSecondsFor(double lessonSeconds) const {
     if (paused_) return std::numeric_limits<double>::infinity();
@@ -58,10 +69,17 @@ double LessonClock::realSecondsFor(double lessonSeconds) const {
 }
 
 std::string LessonClock::status() const {
-    const std::string slow =
-        halvings_ == 0 ? std::string() : std::string("Замедление ×") + fractions[halvings_];
-    if (!paused_) return slow;
-    return slow.empty() ? std::string("Пауза") : "Пауза · " + slow;
+    std::string pace;
+    if (halvings_ > 0) pace = std::string("Замедление ×") + factor(halvings_);
+    if (halvings_ < 0) pace = std::string("Ускорение ×") + factor(halvings_);
+    if (!paused_) return pace;
+    return pace.empty() ? std::string("Пауза") : "Пауза · " + pace;
+}
+
+std::string LessonClock::plate() const {
+    const std::string pace = halvings_ == 0 ? std::string() : std::string("×") + factor(halvings_);
+    if (!paused_) return pace;
+    return pace.empty() ? std::string("ПАУЗА") : "ПАУЗА " + pace;
 }
 
 }  // namespace mishen

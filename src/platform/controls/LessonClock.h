@@ -13,6 +13,9 @@ namespace mishen {
 class LessonClock {
 public:
     static constexpr double slowestSpeed = 0.125;
+    static constexpr double fastestSpeed = 8;
+    // The lesson's pass: what one step while paused runs, at any speed.
+    static constexpr double passSeconds = 1.0 / 60;
 
     // Lesson seconds at the real moment: real time since the start while
     // nothing was asked for; never running backwards, even if realNow does.
@@ -21,20 +24,26 @@ public:
     void togglePause(double realNow);
     // Halves the speed, down to slowestSpeed.
     void slower(double realNow);
-    // Doubles the speed, up to normal and never faster.
+    // Doubles the speed, up to fastestSpeed.
     void faster(double realNow);
-    // Carries out pause, slower or faster and returns true; false for the
-    // controls that are the window's business (fullscreen, snapshot).
+    // While paused, moves the frozen lesson time on by one pass and stays
+    // paused; does nothing while the lesson runs.
+    void step();
+    // Carries out pause, slower, faster or step and returns true; false for
+    // the controls that are the window's business (fullscreen, snapshot, help).
     bool apply(ClassroomControl control, double realNow);
 
     bool paused() const { return paused_; }
-    // 1, 0.5, 0.25 or 0.125.
+    // A power of two from 0.125 to 8.
     double speed() const;
     // The real seconds that this many lesson seconds take now; +infinity while paused.
     double realSecondsFor(double lessonSeconds) const;
     // The window title's and the page status line's text, in UTF-8: empty at
-    // normal speed, else "Пауза", "Замедление ×¼", "Пауза · Замедление ×¼" ...
+    // normal speed, else "Пауза", "Замедление ×¼", "Пауза · Ускорение ×4" ...
     std::string status() const;
+    // The state plate's short text, in UTF-8: empty at normal speed, else
+    // "ПАУЗА", "×¼", "×4", "ПАУЗА ×¼" ...
+    std::string plate() const;
 
 private:
     // Starts a new stretch at constant speed at this moment.
@@ -42,7 +51,7 @@ private:
 
     double lessonAtBase_ = 0;  // lesson time at the start of the stretch
     double realAtBase_ = 0;    // real time at the start of the stretch
-    int halvings_ = 0;         // 0 (normal) to 3 (an eighth)
+    int halvings_ = 0;         // -3 (eight times) through 0 (normal) to 3 (an eighth)
     bool paused_ = false;
 };
 

@@ -74,8 +74,16 @@ void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
         } else if (entry.kind == Entry::Kind::shift) {
             if (!clock_.paused()) queue.notePress();
         } else if (entry.kind == Entry::Kind::control) {
+            const bool step = entry.classroomControl == ClassroomControl::step && clock_.paused();
             if (!clock_.apply(entry.classroomControl, now_))
                 windowControls_.push_back(entry.classroomControl);
+            // The rest of the script waits for the pass the step runs, so
+            // that each step given runs one.
+            if (step) {
+                script_.pop_front();
+                pausedReturns_ = 0;
+                break;
+            }
         } else if (entry.kind == Entry::Kind::delay) {
             if (!holding_) {
                 // The delay counts from the moment the script reaches it.

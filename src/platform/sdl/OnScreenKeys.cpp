@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "display/Keyboard.h"
+#include "display/ScanCodes.h"
 #include "platform/controls/ScreenKeyRepeat.h"
 
 namespace mishen {
@@ -14,13 +15,30 @@ bool repeats(ScreenKey key) { return key == ScreenKey::up || key == ScreenKey::d
 }  // namespace
 
 const std::string& keyCode(ScreenKey key) {
+    static const std::string f2{'\0', char(scanCodes::f1 + 1)};
+    static const std::string none;
     switch (key) {
         case ScreenKey::up: return keys::up;
         case ScreenKey::down: return keys::down;
         case ScreenKey::enter: return keys::enter;
         case ScreenKey::escape: return keys::escape;
+        case ScreenKey::scale: return keys::f3;
+        case ScreenKey::problem: return f2;
+        default: return none;
     }
-    return keys::escape;
+}
+
+std::optional<ClassroomControl> keyControl(ScreenKey key) {
+    switch (key) {
+        case ScreenKey::pause: return ClassroomControl::pause;
+        case ScreenKey::step: return ClassroomControl::step;
+        case ScreenKey::slower: return ClassroomControl::slower;
+        case ScreenKey::faster: return ClassroomControl::faster;
+        case ScreenKey::fullscreen: return ClassroomControl::fullscreen;
+        case ScreenKey::snapshot: return ClassroomControl::snapshot;
+        case ScreenKey::help: return ClassroomControl::help;
+        default: return std::nullopt;
+    }
 }
 
 std::optional<ScreenKey> keyAt(const KeysPlace& place, int x, int y) {
@@ -35,32 +53,33 @@ void OnScreenKeys::show() {
     ++revision_;
 }
 
-void OnScreenKeys::press(ScreenKey key, double now, std::vector<std::string>& typed) {
+void OnScreenKeys::press(ScreenKey key, double now, std::vector<ScreenKey>& pressed) {
     held_ = key;
     ++revision_;
-    typed.push_back(keyCode(key));
+    pressed.push_back(key);
     nextRepeat_ = now + screenKeyRepeat::firstDelay;
 }
 
 void OnScreenKeys::pointerDown(std::int64_t pointer, int x, int y, double now, const KeysPlace& place,
-                               std::vector<std::string>& typed) {
+                               std::vector<ScreenKey>& pressed) {
     if (!shown_) return;
     // A second pointer takes over from the first; the key under it acts even
     // when it is the one already held.
     pointer_ = pointer;
     if (const std::optional<ScreenKey> key = keyAt(place, x, y))
-        press(*key, now, typed);
+        press(*key, now, pressed);
     else
         release();
 }
 
 void OnScreenKeys::pointerMoved(std::int64_t pointer, int x, int y, double now, const KeysPlace& place,
-                                std::vector<std::string>& typed) {
+                                std::vector<ScreenKey>& pressed) {
     if (!shown_ || pointer_ != pointer) return;
     const std::optional<ScreenKey> key = keyAt(place, x, y);
     if (key == held_) return;
-    if (key)
-        press(*key, now, typed);
+    // Sliding onto a control does not carry it out: only a press on it does.
+    if (key && !keyControl(*key))
+        press(*key, now, pressed);
     else
         release();
 }
@@ -68,6 +87,12 @@ void OnScreenKeys::pointerMoved(std::int64_t pointer, int x, int y, double now, 
 void OnScreenKeys::pointerUp(std::int64_t pointer) {
     if (pointer_ != pointer) return;
     cancel();
+}
+
+void OnScreenKeys::showPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    ++revision_;
 }
 
 void OnScreenKeys::cancel() {
@@ -81,13 +106,13 @@ void OnScreenKeys::release() {
     ++revision_;
 }
 
-void OnScreenKeys::repeat(double now, std::vector<std::string>& typed) {
+void OnScreenKeys::repeat(double now, std::vector<ScreenKey>& pressed) {
     if (!held_ || !repeats(*held_)) return;
     constexpr double interval = 1.0 / screenKeyRepeat::perSecond;
     // A program that was busy for a while gets one repeat, not a burst.
     if (now - nextRepeat_ > interval) nextRepeat_ = now;
     while (now >= nextRepeat_) {
-        typed.push_back(keyCode(*held_));
+        pressed.push_back(*held_);
         nextRepeat_ += interval;
     }
 }

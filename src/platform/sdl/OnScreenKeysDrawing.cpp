@@ -29,24 +29,34 @@ Label labelOf(ScreenKey key) {
         case ScreenKey::down: return {"\x1f", 2};
         case ScreenKey::enter: return {cp866("Ввод"), 1};
         case ScreenKey::escape: return {"Esc", 1};
+        case ScreenKey::scale: return {cp866("Масштаб"), 1};
+        case ScreenKey::problem: return {cp866("Задача"), 1};
+        case ScreenKey::pause: return {cp866("Пауза"), 1};
+        case ScreenKey::step: return {cp866("Шаг"), 1};
+        case ScreenKey::slower: return {cp866("Медленнее"), 1};
+        case ScreenKey::faster: return {cp866("Быстрее"), 1};
+        case ScreenKey::fullscreen: return {cp866("Во весь экран"), 1};
+        case ScreenKey::snapshot: return {cp866("Снимок"), 1};
+        case ScreenKey::help: return {cp866("Клавиши"), 1};
     }
     return {};
 }
 
-void fill(std::vector<std::uint8_t>& strip, int stripWidth, const Box& box, std::uint8_t colour) {
+void fill(std::vector<std::uint8_t>& strip, int stripWidth, const Box& box, int colour) {
     for (int y = box.y; y < box.y + box.h; ++y)
-        std::fill_n(strip.begin() + std::ptrdiff_t(y) * stripWidth + box.x, box.w, colour);
+        std::fill_n(strip.begin() + std::ptrdiff_t(y) * stripWidth + box.x, box.w, std::uint8_t(colour));
 }
 
 }  // namespace
 
-void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector<std::uint8_t>& strip) {
+void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, bool paused,
+              std::vector<std::uint8_t>& strip) {
     const Box& area = place.strip;
     strip.assign(std::size_t(std::max(0, area.w)) * std::size_t(std::max(0, area.h)), black);
     const int scale = place.labelScale;
     for (std::size_t i = 0; i < place.keys.size(); ++i) {
         const ScreenKey key = screenKeys[i];
-        const bool pressed = held == key;
+        const bool pressed = held == key || (paused && key == ScreenKey::pause);
         // The key's box relative to the strip, clipped to it once.
         Box box = place.keys[i];
         box.x -= area.x;
@@ -63,12 +73,15 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector
 
         const Label label = labelOf(key);
         const std::string& text = label.text;
-        const int glyphScale = label.enlarged * scale;
+        // A label too long for its key at the keys' scale comes smaller, down to the font's size.
+        int glyphScale = label.enlarged * scale;
+        while (glyphScale > 1 && int(text.size()) * glyphWidth * glyphScale > box.w - 4 * border)
+            --glyphScale;
         const int textWidth = int(text.size()) * glyphWidth * glyphScale;
         const int textHeight = glyphHeight * glyphScale;
         const int left = box.x + (box.w - textWidth) / 2;
         const int top = box.y + (box.h - textHeight) / 2;
-        const std::uint8_t ink = pressed ? black : white;
+        const auto ink = std::uint8_t(pressed ? black : white);
         for (int gy = 0; gy < textHeight; ++gy) {
             const int y = top + gy;
             if (y < y1 || y >= y2) continue;

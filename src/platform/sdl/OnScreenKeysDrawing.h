@@ -13,7 +13,8 @@ namespace mishen {
 
 // Draws the keys' strip as colour attributes (one byte a pixel, the strip's
 // width a row), each label in the program's own 8 x 16 font; the held key
-// shown pressed.
-void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, std::vector<std::uint8_t>& strip);
+// shown pressed, and «Пауза» while the lesson is paused.
+void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, bool paused,
+              std::vector<std::uint8_t>& strip);
 
 }  // namespace mishen

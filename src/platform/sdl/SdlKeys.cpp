@@ -90,9 +90,11 @@ std::optional<ClassroomControl> keyPressControl(const SDL_Keysym& key) {
         case SDL_SCANCODE_PAUSE: return ClassroomControl::pause;
         case SDL_SCANCODE_KP_MINUS: return ClassroomControl::slower;
         case SDL_SCANCODE_KP_PLUS: return ClassroomControl::faster;
+        case SDL_SCANCODE_F1: return ClassroomControl::help;
         case SDL_SCANCODE_F11: return ClassroomControl::fullscreen;
         case SDL_SCANCODE_F12:
         case SDL_SCANCODE_PRINTSCREEN: return ClassroomControl::snapshot;
+        case SDL_SCANCODE_KP_PERIOD: return ClassroomControl::step;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_RETURN2:
         case SDL_SCANCODE_KP_ENTER:
@@ -107,6 +109,7 @@ std::optional<ClassroomControl> keyPressControl(const SDL_Keysym& key) {
         case SDLK_MINUS: return ClassroomControl::slower;
         case SDLK_PLUS:
         case SDLK_EQUALS: return ClassroomControl::faster;
+        case SDLK_PERIOD: return ClassroomControl::step;
         default: return std::nullopt;
     }
 }

@@ -23,7 +23,9 @@
 
 #include "display/Display.h"
 #include "display/ProgramStop.h"
+#include "platform/controls/KeyHelp.h"
 #include "platform/controls/LessonClock.h"
+#include "platform/controls/StatePlate.h"
 #include "platform/sdl/SdlControls.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlPresenter.h"
@@ -53,7 +55,7 @@ struct SdlPlatform::Impl {
     std::unique_ptr<SdlPresenter> presenter;
     std::unique_ptr<SdlScreenKeys> screenKeys;
     std::uint64_t keysRevision = 0;        // the on-screen keys as last shown
-    std::vector<std::string> screenTyped;  // the on-screen keys' codes of one round of events
+    std::vector<ScreenKey> screenPressed;  // the on-screen keys that acted in one round of events
 
     double start = monotonicSeconds();
     double frameInterval = 1.0 / fallbackRefreshRate;
@@ -68,6 +70,13 @@ struct SdlPlatform::Impl {
     SdlSleeper sleeper;
 
     LessonClock clock;  // the lesson's time over realNow()
+    // The state plate as last drawn: its text, its font scale and the plate.
+    std::string plateText;
+    int plateScaleDrawn = 0;
+    PlateImage plate;
+    std::uint64_t plateRevision = 0;
+    bool helpShown = false;  // the key help over the picture, until any key or a touch
+    bool helpDrawn = false;  // plate holds the help
     SdlTitle title{window};
     SdlControls controls{window, clock, title, [this] { return realNow(); }};
 
@@ -91,6 +100,8 @@ struct SdlPlatform::Impl {
     bool pictureWaiting() const { return display && (held || redraw); }
     void show();
     bool showIfDue();
+    // The scene with the state plate for the clock as it is now, over this layout.
+    WindowScene withPlate(const WindowScene& scene);
     // The window's size or its screen changed: the picture is laid out anew.
     void windowChanged() {
         presenter->windowChanged();
@@ -135,8 +146,18 @@ void SdlPlatform::Impl::readRefreshRate() {
 void SdlPlatform::Impl::processEvents() {
     title.expire(realNow());
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        screenKeys->handle(event, realNow(), screenTyped);
+    bool stepped = false;
+    // After a step the events still queued wait for the next round, once
+    // the lesson has run the step's pass: each step runs one.
+    while (!stepped && SDL_PollEvent(&event)) {
+        // The help stays until any key or a touch, which only closes it.
+        if (helpShown && (event.type == SDL_KEYDOWN || event.type == SDL_FINGERDOWN ||
+                          (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID))) {
+            helpShown = false;
+            held = true;
+            continue;
+        }
+        screenKeys->handle(event, realNow(), screenPressed);
         switch (event.type) {
             case SDL_QUIT: quit = true; break;
             // Destroyed by another client: closed, as far as the lesson goes.
@@ -144,10 +165,18 @@ void SdlPlatform::Impl::processEvents() {
                 if (event.syswm.msg && destroysWatchedWindow(*event.syswm.msg)) quit = true;
                 break;
             case SDL_KEYDOWN: {
-                if (const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym)) {
+                const std::optional<ClassroomControl> control = keyPressControl(event.key.keysym);
+                if (control && takenAsControl(*control, clock.paused())) {
                     // Never a key for the core: not queued, not counted; held
                     // down, it does not repeat.
-                    if (!event.key.repeat && controls.carryOut(*control, display)) windowChanged();
+                    if (event.key.repeat) break;
+                    stepped = *control == ClassroomControl::step;
+                    if (*control == ClassroomControl::help) {
+                        helpShown = true;
+                        held = true;
+                        break;
+                    }
+                    if (controls.carryOut(*control, display)) windowChanged();
                     break;
                 }
                 // While paused every other key is dropped, so that nothing
@@ -185,16 +214,54 @@ void SdlPlatform::Impl::processEvents() {
         }
     }
     if (watchedWindowLost()) quit = true;
-    screenKeys->repeat(realNow(), screenTyped);
-    for (const std::string& key : screenTyped) pressOnScreen(key);
-    screenTyped.clear();
-    if (screenKeys->revision() != keysRevision) held = true;
+    screenKeys->repeat(realNow(), screenPressed);
+    for (const ScreenKey key : screenPressed) {
+        if (const std::optional<ClassroomControl> control = keyControl(key)) {
+            if (*control == ClassroomControl::help) {
+                helpShown = true;
+                held = true;
+            } else if (takenAsControl(*control, clock.paused()) && controls.carryOut(*control, display)) {
+                // «Шаг» while the lesson runs does nothing.
+                windowChanged();
+            }
+        } else {
+            pressOnScreen(keyCode(key));
+        }
+    }
+    screenPressed.clear();
+    screenKeys->showPaused(clock.paused());
+    if (screenKeys->revision() != keysRevision || clock.plate() != plateText || helpShown != helpDrawn)
+        held = true;
+}
+
+WindowScene SdlPlatform::Impl::withPlate(const WindowScene& scene) {
+    WindowScene out = scene;
+    const Box& picture = scene.layout.picture.target;
+    const int scale = plateScale(picture.h);
+    const std::string text = clock.plate();
+    if (text != plateText || scale != plateScaleDrawn || helpShown != helpDrawn) {
+        plateText = text;
+        plateScaleDrawn = scale;
+        helpDrawn = helpShown;
+        // The help covers the state plate while it is shown.
+        plate = helpShown ? drawTextPlate(keyHelp(KeyHelpFor::window), scale) : drawStatePlate(text, scale);
+        ++plateRevision;
+    }
+    if (!plate.empty()) {
+        out.plate = &plate;
+        out.plateBox = helpShown ? Box{picture.x + (picture.w - plate.width) / 2,
+                                       picture.y + (picture.h - plate.height) / 2, plate.width, plate.height}
+                                 : placePlate(scene.layout, plate.width, plate.height, 4 * scale);
+    }
+    // The plate's place changes with the layout, which the presenters compare themselves.
+    out.plateRevision = plateRevision;
+    return out;
 }
 
 void SdlPlatform::Impl::show() {
     int width = 0, height = 0;
     presenter->drawableSize(width, height);
-    presenter->show(*display, screenKeys->scene(width, height), redraw);
+    presenter->show(*display, withPlate(screenKeys->scene(width, height)), redraw);
     keysRevision = screenKeys->revision();
     lastShown = realNow();
     held = false;

@@ -9,18 +9,23 @@
 #include <vector>
 
 #include "display/Display.h"
+#include "platform/controls/StatePlate.h"
 #include "platform/sdl/WindowLayout.h"
 
 struct SDL_Window;
 
 namespace mishen {
 
-// What the window shows around the picture: where everything goes, and the
-// on-screen keys' strip as colour attributes of the standard palette.
+// What the window shows around and over the picture: where everything goes,
+// the on-screen keys' strip and the state plate as colour attributes of the
+// standard palette.
 struct WindowScene {
     WindowLayout layout;
     const std::vector<std::uint8_t>* keys = nullptr;  // the strip, when the keys are shown
     std::uint64_t keysRevision = 0;                   // changes whenever the strip does
+    const PlateImage* plate = nullptr;                // the state plate, when there is one
+    Box plateBox;                                     // where it goes
+    std::uint64_t plateRevision = 0;                  // changes whenever the plate or its place does
 };
 
 class SdlPresenter {

@@ -1,5 +1,5 @@
 // The renderer's way: changed rows into the texture, the texture scaled into
-// the window, sharply, and the keys' strip beside it.
+// the window, sharply, the keys' strip beside it and the state plate.
 #include "platform/sdl/SdlRendererPresenter.h"
 
 #include <SDL.h>
@@ -47,8 +47,10 @@ void SdlRendererPresenter::deviceLost() {
     // The textures went with the device; they are only forgotten, not destroyed.
     (void)enlarged_.release();
     enlargedFactor_ = 0;
-    (void)keys_.release();
-    keysValid_ = false;
+    for (Overlay* overlay : {&keys_, &plate_}) {
+        (void)overlay->texture.release();
+        overlay->valid = false;
+    }
     (void)texture_.release();
     createTexture();
 }
@@ -85,35 +87,34 @@ SDL_Texture* SdlRendererPresenter::enlarged(int factor) {
     return enlarged_.get();
 }
 
-void SdlRendererPresenter::showKeys(const WindowScene& scene) {
-    const Box& strip = scene.layout.keys.strip;
-    if (!scene.keys || strip.w <= 0 || strip.h <= 0 ||
-        scene.keys->size() != std::size_t(strip.w) * std::size_t(strip.h))
+void SdlRendererPresenter::showOverlay(Overlay& overlay, const std::vector<std::uint8_t>* pixels,
+                                       const Box& box, std::uint64_t revision) {
+    if (!pixels || box.w <= 0 || box.h <= 0 || pixels->size() != std::size_t(box.w) * std::size_t(box.h))
         return;
-    if (!keys_ || keysWidth_ != strip.w || keysHeight_ != strip.h) {
-        keys_.reset();
-        keys_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      strip.w, strip.h));
-        if (!keys_) return;
-        keysWidth_ = strip.w;
-        keysHeight_ = strip.h;
-        keysValid_ = false;
+    if (!overlay.texture || overlay.width != box.w || overlay.height != box.h) {
+        overlay.texture.reset();
+        overlay.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, box.w, box.h));
+        if (!overlay.texture) return;
+        overlay.width = box.w;
+        overlay.height = box.h;
+        overlay.valid = false;
     }
-    if (!keysValid_ || keysRevision_ != scene.keysRevision) {
-        // The keys keep the standard colours whatever the picture does to its palette.
+    if (!overlay.valid || overlay.revision != revision) {
+        // The keys and the plate keep the standard colours whatever the picture does to its palette.
         std::array<std::uint32_t, 16> colours{};
         for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = toArgb(defaultPalette()[i]);
         const RowConverter converter(colours);
-        keysFrame_.resize(scene.keys->size());
-        for (int y = 0; y < strip.h; ++y)
-            converter.convert(scene.keys->data() + std::size_t(y) * std::size_t(strip.w), strip.w, 1,
-                              keysFrame_.data() + std::size_t(y) * std::size_t(strip.w));
-        SDL_UpdateTexture(keys_.get(), nullptr, keysFrame_.data(), strip.w * int(sizeof(Argb)));
-        keysRevision_ = scene.keysRevision;
-        keysValid_ = true;
+        overlay.frame.resize(pixels->size());
+        for (int y = 0; y < box.h; ++y)
+            converter.convert(pixels->data() + std::size_t(y) * std::size_t(box.w), box.w, 1,
+                              overlay.frame.data() + std::size_t(y) * std::size_t(box.w));
+        SDL_UpdateTexture(overlay.texture.get(), nullptr, overlay.frame.data(), box.w * int(sizeof(Argb)));
+        overlay.revision = revision;
+        overlay.valid = true;
     }
-    const SDL_Rect target = rect(strip);
-    SDL_RenderCopy(renderer_.get(), keys_.get(), nullptr, &target);
+    const SDL_Rect target = rect(box);
+    SDL_RenderCopy(renderer_.get(), overlay.texture.get(), nullptr, &target);
 }
 
 // The whole window is drawn again each time, so exposed changes nothing.
@@ -142,7 +143,8 @@ void SdlRendererPresenter::show(const Display& display, const WindowScene& scene
         SDL_SetTextureScaleMode(texture_.get(), fit.exact() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
     }
-    if (scene.layout.keysShown) showKeys(scene);
+    if (scene.layout.keysShown) showOverlay(keys_, scene.keys, scene.layout.keys.strip, scene.keysRevision);
+    if (scene.plate) showOverlay(plate_, &scene.plate->pixels, scene.plateBox, scene.plateRevision);
     SDL_RenderPresent(renderer_.get());
 }
 

@@ -37,7 +37,17 @@ private:
     // The picture at its whole factor (nullptr without render targets), made
     // again when the factor changes, drawn again when the picture does.
     SDL_Texture* enlarged(int factor);
-    void showKeys(const WindowScene& scene);
+    // A texture of colour attributes in the standard palette (the keys'
+    // strip, the state plate), uploaded again when its revision changes.
+    struct Overlay {
+        TextureHandle texture;
+        int width = 0, height = 0;
+        std::uint64_t revision = 0;
+        bool valid = false;
+        std::vector<Argb> frame;
+    };
+    void showOverlay(Overlay& overlay, const std::vector<std::uint8_t>* pixels, const Box& box,
+                     std::uint64_t revision);
 
     // Declared first, so that the textures are destroyed before their renderer.
     RendererHandle renderer_;
@@ -50,11 +60,8 @@ private:
     int enlargedFactor_ = 0;
     bool enlargedStale_ = true;  // it does not hold the texture's picture
 
-    TextureHandle keys_;
-    int keysWidth_ = 0, keysHeight_ = 0;
-    std::uint64_t keysRevision_ = 0;
-    bool keysValid_ = false;
-    std::vector<Argb> keysFrame_;
+    Overlay keys_;
+    Overlay plate_;
 };
 
 }  // namespace mishen

@@ -25,7 +25,7 @@ void SdlScreenKeys::toPixels(int& x, int& y) const {
     }
 }
 
-void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<std::string>& typed) {
+void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<ScreenKey>& pressed) {
     const KeysPlace& place = scene_.layout.keys;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -41,11 +41,11 @@ void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<std::
             if (event.type == SDL_FINGERDOWN) {
                 const int x = int(std::lround(event.tfinger.x * float(scene_.layout.width)));
                 const int y = int(std::lround(event.tfinger.y * float(scene_.layout.height)));
-                keys_.pointerDown(std::int64_t(event.tfinger.fingerId), x, y, now, place, typed);
+                keys_.pointerDown(std::int64_t(event.tfinger.fingerId), x, y, now, place, pressed);
             } else if (event.button.button == SDL_BUTTON_LEFT) {
                 int x = event.button.x, y = event.button.y;
                 toPixels(x, y);
-                keys_.pointerDown(mousePointer, x, y, now, place, typed);
+                keys_.pointerDown(mousePointer, x, y, now, place, pressed);
             }
             break;
         }
@@ -53,13 +53,13 @@ void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<std::
             if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
                 int x = event.motion.x, y = event.motion.y;
                 toPixels(x, y);
-                keys_.pointerMoved(mousePointer, x, y, now, place, typed);
+                keys_.pointerMoved(mousePointer, x, y, now, place, pressed);
             }
             break;
         case SDL_FINGERMOTION: {
             const int x = int(std::lround(event.tfinger.x * float(scene_.layout.width)));
             const int y = int(std::lround(event.tfinger.y * float(scene_.layout.height)));
-            keys_.pointerMoved(std::int64_t(event.tfinger.fingerId), x, y, now, place, typed);
+            keys_.pointerMoved(std::int64_t(event.tfinger.fingerId), x, y, now, place, pressed);
             break;
         }
         case SDL_MOUSEBUTTONUP:
@@ -90,7 +90,7 @@ const WindowScene& SdlScreenKeys::scene(int width, int height) {
         return scene_;
     }
     if (!drawn_ || drawnRevision_ != keys_.revision()) {
-        drawKeys(scene_.layout.keys, keys_.held(), strip_);
+        drawKeys(scene_.layout.keys, keys_.held(), keys_.pausedShown(), strip_);
         drawnRevision_ = keys_.revision();
         drawn_ = true;
         ++scene_.keysRevision;

@@ -24,12 +24,14 @@ public:
     SdlScreenKeys(SDL_Window* window, ScaleMode mode) : window_(window), mode_(mode) {}
 
     // Takes the event if it concerns the keys (any other is left alone); the
-    // codes of the keys that act are added to typed. The first press in the
+    // keys that act are added to pressed. The first press in the
     // window shows the keys.
-    void handle(const SDL_Event& event, double now, std::vector<std::string>& typed);
+    void handle(const SDL_Event& event, double now, std::vector<ScreenKey>& pressed);
     // The repeats of a held key due by now, and when the next one is due.
-    void repeat(double now, std::vector<std::string>& typed) { keys_.repeat(now, typed); }
+    void repeat(double now, std::vector<ScreenKey>& pressed) { keys_.repeat(now, pressed); }
     std::optional<double> nextRepeat() const { return keys_.nextRepeat(); }
+    // «Пауза» shows whether the lesson is paused.
+    void showPaused(bool paused) { keys_.showPaused(paused); }
 
     // Changes whenever the scene must be drawn again: the keys shown, one pressed.
     std::uint64_t revision() const { return keys_.revision(); }

@@ -1,6 +1,6 @@
 // The window surface's way: changed rows converted and scaled into the
 // surface, and only their bands sent to the window; the keys' strip painted
-// when it changes.
+// when it changes, the state plate over it all.
 #include "platform/sdl/SdlSurfacePresenter.h"
 
 #include <SDL.h>
@@ -55,7 +55,9 @@ void SdlSurfacePresenter::show(const Display& display, const WindowScene& scene,
     }
     // A fresh surface (a new size, its pixels moved) or a new layout is painted whole.
     const bool whole = surfaceLost_ || !shown_.valid() || s != surface_ || s->w != surfaceWidth_ ||
-                       s->h != surfaceHeight_ || s->pixels != surfacePixels_ || !(scene.layout == layout_);
+                       s->h != surfaceHeight_ || s->pixels != surfacePixels_ || !(scene.layout == layout_) ||
+                       // a plate gone or moved leaves what was under it to paint again
+                       plateRevision_ != scene.plateRevision;
     if (whole) {
         surface_ = s;
         surfaceWidth_ = s->w;
@@ -75,6 +77,9 @@ void SdlSurfacePresenter::show(const Display& display, const WindowScene& scene,
         shown_.note(display);
     }
     if (scene.layout.keysShown && (whole || keysRevision_ != scene.keysRevision)) drawKeys(scene, s);
+    // Over the picture the plate goes again on every refresh of it: small, and never behind the picture.
+    if (scene.plate) drawPlate(scene, s);
+    plateRevision_ = scene.plateRevision;
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     if (whole || exposed)
         SDL_UpdateWindowSurface(window_);
@@ -127,6 +132,19 @@ void SdlSurfacePresenter::drawKeys(const WindowScene& scene, SDL_Surface* s) {
                           pixelRow(s, strip.x, strip.y + y));
     updated_.push_back({strip.x, strip.y, strip.w, strip.h});
     keysRevision_ = scene.keysRevision;
+}
+
+void SdlSurfacePresenter::drawPlate(const WindowScene& scene, SDL_Surface* s) {
+    const Box& box = scene.plateBox;
+    const std::vector<std::uint8_t>& pixels = scene.plate->pixels;
+    if (box.w <= 0 || box.h <= 0 || box.x < 0 || box.y < 0 || box.x + box.w > s->w || box.y + box.h > s->h ||
+        pixels.size() != std::size_t(box.w) * std::size_t(box.h))
+        return;
+    const RowConverter converter(surfaceColours(defaultPalette(), s));
+    for (int y = 0; y < box.h; ++y)
+        converter.convert(pixels.data() + std::size_t(y) * std::size_t(box.w), box.w, 1,
+                          pixelRow(s, box.x, box.y + y));
+    updated_.push_back({box.x, box.y, box.w, box.h});
 }
 
 }  // namespace mishen

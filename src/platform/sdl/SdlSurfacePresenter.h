@@ -37,6 +37,7 @@ public:
 private:
     void drawPicture(const Display& display, const PictureFit& fit, SDL_Surface* s);
     void drawKeys(const WindowScene& scene, SDL_Surface* s);
+    void drawPlate(const WindowScene& scene, SDL_Surface* s);
 
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;  // the window surface last painted
@@ -45,6 +46,7 @@ private:
     bool surfaceLost_ = true;              // the surface must be fetched and painted afresh
     WindowLayout layout_;                  // the layout the surface was painted with
     std::uint64_t keysRevision_ = 0;       // the keys' strip the surface shows
+    std::uint64_t plateRevision_ = 0;      // the state plate the surface shows
     std::vector<SDL_Rect> updated_;        // the window rectangles one refresh sends
     ChangedRows changed_;                  // rows that differ from what the window shows
     ShownPicture shown_;                   // the picture the surface holds

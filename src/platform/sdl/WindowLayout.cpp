@@ -2,7 +2,9 @@
 #include "platform/sdl/WindowLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "display/Display.h"
 
@@ -15,28 +17,50 @@ constexpr int keySidePerLabelScale = 48;
 
 struct Strip {
     Box box;
-    bool column = true;  // keys top to bottom (beside the picture), else left to right
+    bool column = true;  // keys top to bottom (beside the picture), else in rows left to right
 };
 
-// The keys spread along the strip's middle, each side x side with a quarter
-// side between them, the side reduced when the strip is too short for four.
+int labelScaleFor(int side) { return std::max(1, side / keySidePerLabelScale); }
+int longestLabelWidth(int side) { return longestKeyLabel * 8 * labelScaleFor(side); }
+constexpr int rowsUnder = 4;  // the keys' rows under the picture
+
+// The keys spread over the strip's middle: beside the picture one column,
+// each key as wide as the longest label and a quarter side, its height the
+// side, reduced when the strip is too short for all; under it four rows,
+// each key the side high and as wide as the longest label allows.
 KeysPlace placeKeys(const Strip& strip, int side) {
     KeysPlace place;
     place.strip = strip.box;
+    const int count = int(screenKeys.size());
+    const int lanes = strip.column ? 1 : rowsUnder;
+    const int perLane = (count + lanes - 1) / lanes;
     const int length = strip.column ? strip.box.h : strip.box.w;
     const int across = strip.column ? strip.box.w : strip.box.h;
-    // Four sides and three gaps of a quarter side: 19 quarters.
-    side = std::max(1, std::min({side, length * 4 / 19, across}));
     const int gap = side / 4;
-    const int run = 4 * side + 3 * gap;
-    const int along0 = (length - run) / 2;
-    const int acrossAt = (across - side) / 2;
-    for (std::size_t i = 0; i < place.keys.size(); ++i) {
-        const int along = along0 + int(i) * (side + gap);
-        place.keys[i] = strip.column ? Box{strip.box.x + acrossAt, strip.box.y + along, side, side}
-                                     : Box{strip.box.x + along, strip.box.y + acrossAt, side, side};
+    const int labelRoom = longestLabelWidth(side) + gap;
+    int along = 0, wide = 0, gapAlong = gap;
+    if (strip.column) {
+        // perLane sides and a quarter side between each two.
+        along = std::max(1, std::min(side, length * 4 / (perLane * 5 - 1)));
+        gapAlong = along / 4;
+        wide = std::max(1, std::min(across - 2 * gap, labelRoom));
+    } else {
+        // Half gaps along the rows: a portrait window's width holds four of the longest label.
+        gapAlong = gap / 2;
+        along = std::max(1, std::min(labelRoom, (length - (perLane + 1) * gapAlong) / perLane));
+        wide = std::max(1, std::min(side, (across - (lanes + 1) * gap) / lanes));
     }
-    place.labelScale = std::max(1, side / keySidePerLabelScale);
+    const int run = perLane * along + (perLane - 1) * gapAlong;
+    const int along0 = (length - run) / 2;
+    const int acrossRun = lanes * wide + (lanes - 1) * gap;
+    const int across0 = (across - acrossRun) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int at = along0 + (i % perLane) * (along + gapAlong);
+        const int lane = across0 + (i / perLane) * (wide + gap);
+        place.keys[std::size_t(i)] = strip.column ? Box{strip.box.x + lane, strip.box.y + at, wide, along}
+                                                  : Box{strip.box.x + at, strip.box.y + lane, along, wide};
+    }
+    place.labelScale = labelScaleFor(side);
     return place;
 }
 
@@ -76,7 +100,12 @@ int keySide(int width, int height) { return std::max(minimumKeySide, std::min(wi
 
 int keyStripThickness(int width, int height) {
     const int side = keySide(width, height);
-    return side + side / 4;
+    return longestLabelWidth(side) + 3 * (side / 4);
+}
+
+int keyStripHeightUnder(int width, int height) {
+    const int side = keySide(width, height);
+    return rowsUnder * side + (rowsUnder + 1) * (side / 4);
 }
 
 WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode) {
@@ -89,19 +118,20 @@ WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode)
 
     const int side = keySide(width, height);
     const int thickness = keyStripThickness(width, height);
+    const int heightUnder = keyStripHeightUnder(width, height);
     const Box& alone = layout.picture.target;
     const int right = alone.x + alone.w;
     const int bottom = alone.y + alone.h;
     Strip strip;
     if (width - right >= thickness) {
         strip = {Box{right, 0, width - right, height}, true};
-    } else if (height - bottom >= thickness) {
+    } else if (height - bottom >= heightUnder) {
         strip = {Box{0, bottom, width, height - bottom}, false};
     } else {
         // No room to spare: the picture gives up a strip on the right or at
         // the bottom, whichever leaves it the larger.
         const PictureFit beside = fitPicture(std::max(0, width - thickness), height, mode);
-        const PictureFit under = fitPicture(width, std::max(0, height - thickness), mode);
+        const PictureFit under = fitPicture(width, std::max(0, height - heightUnder), mode);
         const auto area = [](const PictureFit& fit) { return std::int64_t(fit.target.w) * fit.target.h; };
         if (area(beside) >= area(under)) {
             layout.picture = beside;
@@ -109,12 +139,35 @@ WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode)
             strip = {Box{stripX, 0, width - stripX, height}, true};
         } else {
             layout.picture = under;
-            const int stripY = std::max(0, height - thickness);
+            const int stripY = std::max(0, height - heightUnder);
             strip = {Box{0, stripY, width, height - stripY}, false};
         }
     }
     layout.keys = placeKeys(strip, side);
     return layout;
+}
+
+Box placePlate(const WindowLayout& layout, int width, int height, int gap) {
+    const Box& picture = layout.picture.target;
+    const auto free = [&](const Box& box) {
+        const bool inside =
+            box.x >= 0 && box.y >= 0 && box.x + box.w <= layout.width && box.y + box.h <= layout.height;
+        const Box& keys = layout.keys.strip;
+        const bool overKeys = layout.keysShown && box.x < keys.x + keys.w && keys.x < box.x + box.w &&
+                              box.y < keys.y + keys.h && keys.y < box.y + box.h;
+        return inside && !overKeys;
+    };
+    const int right = picture.x + picture.w, bottom = picture.y + picture.h;
+    const Box margins[] = {
+        {(picture.x - width) / 2, picture.y + gap, width, height},
+        {right + (layout.width - right - width) / 2, picture.y + gap, width, height},
+        {picture.x + gap, (picture.y - height) / 2, width, height},
+        {picture.x + gap, bottom + (layout.height - bottom - height) / 2, width, height},
+    };
+    const int marginRoom[] = {picture.x, layout.width - right, picture.y, layout.height - bottom};
+    for (std::size_t i = 0; i < std::size(margins); ++i)
+        if (marginRoom[i] >= (i < 2 ? width : height) + 2 * gap && free(margins[i])) return margins[i];
+    return {right - gap - width, picture.y + gap, width, height};
 }
 
 }  // namespace mishen

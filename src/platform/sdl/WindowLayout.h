@@ -30,16 +30,36 @@ struct PictureFit {
 // The picture in an area of the given size, centred in it.
 PictureFit fitPicture(int width, int height, ScaleMode mode);
 
-// The four on-screen keys, in the order they are laid out (top to bottom
-// beside the picture, left to right under it).
-enum class ScreenKey { up, down, enter, escape };
-inline constexpr std::array<ScreenKey, 4> screenKeys{ScreenKey::up, ScreenKey::down, ScreenKey::enter,
-                                                     ScreenKey::escape};
+// The on-screen keys, in the order they are laid out (top to bottom beside
+// the picture; left to right, row by row, under it): the lesson's keys, then
+// the classroom controls.
+enum class ScreenKey {
+    up,
+    down,
+    enter,
+    escape,
+    scale,
+    problem,
+    pause,
+    step,
+    slower,
+    faster,
+    fullscreen,
+    snapshot,
+    help,
+};
+inline constexpr std::array<ScreenKey, 13> screenKeys{
+    ScreenKey::up,         ScreenKey::down,     ScreenKey::enter, ScreenKey::escape, ScreenKey::scale,
+    ScreenKey::problem,    ScreenKey::pause,    ScreenKey::step,  ScreenKey::slower, ScreenKey::faster,
+    ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help};
+
+// The longest label («Во весь экран»), in font cells.
+inline constexpr int longestKeyLabel = 13;
 
 struct KeysPlace {
-    Box strip;                // the band the keys sit in, never over the picture
-    std::array<Box, 4> keys;  // each key's box, in screenKeys order
-    int labelScale = 1;       // each font pixel of a label drawn this many times
+    Box strip;                                // the band the keys sit in, never over the picture
+    std::array<Box, screenKeys.size()> keys;  // each key's box, in screenKeys order
+    int labelScale = 1;                       // each font pixel of a label drawn this many times
     bool operator==(const KeysPlace&) const = default;
 };
 
@@ -54,12 +74,21 @@ struct WindowLayout {
 // The side of one key: a tenth of the window's shorter side, at least 48
 // pixels, so a finger or a whiteboard pen can hit it.
 int keySide(int width, int height);
-// How wide (beside) or tall (under) the keys' strip is at least.
+// How wide the keys' strip beside the picture is at least: the longest label
+// and a little room either side.
 int keyStripThickness(int width, int height);
+// How tall the keys' strip under the picture is at least: four rows of keys.
+int keyStripHeightUnder(int width, int height);
 
 // The picture alone, or the picture and the keys: the keys go into the space
 // the picture leaves beside or under it when that is wide enough; otherwise
 // the picture makes room for them on the side that leaves it larger.
 WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode);
+
+// Where a plate of this size goes: in the margin beside the picture (left,
+// then right, then above, then below) where one is free of the keys and
+// wide enough, else over the picture's top right corner; gap pixels from
+// the picture's edges.
+Box placePlate(const WindowLayout& layout, int width, int height, int gap);
 
 }  // namespace mishen

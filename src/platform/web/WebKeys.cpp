@@ -77,6 +77,7 @@ constexpr NamedKey classroomKeys[] = {
     {"Pause", classroom(ClassroomControl::pause)},     {"-", classroom(ClassroomControl::slower)},
     {"Subtract", classroom(ClassroomControl::slower)}, {"+", classroom(ClassroomControl::faster)},
     {"=", classroom(ClassroomControl::faster)},        {"Add", classroom(ClassroomControl::faster)},
+    {".", classroom(ClassroomControl::step)},          {"Decimal", classroom(ClassroomControl::step)},
 };
 
 // One "name":code member of a JSON object; the names need no escaping.
@@ -114,6 +115,7 @@ std::optional<ClassroomControl> pageControl(int code) {
         case int(ClassroomControl::faster): return ClassroomControl::faster;
         case int(ClassroomControl::fullscreen): return ClassroomControl::fullscreen;
         case int(ClassroomControl::snapshot): return ClassroomControl::snapshot;
+        case int(ClassroomControl::step): return ClassroomControl::step;
         default: return std::nullopt;
     }
 }

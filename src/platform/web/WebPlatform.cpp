@@ -18,7 +18,9 @@
 
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "platform/controls/KeyHelp.h"
 #include "platform/controls/ScreenKeyRepeat.h"
+#include "platform/controls/StatePlate.h"
 #include "platform/present/Rgb.h"
 #include "platform/web/PageAddress.h"
 #include "platform/web/WebKeys.h"
@@ -31,7 +33,9 @@ int mishen_web_keys_waiting();
 void mishen_web_put(const void* pixels, int firstRow, int rows);
 void mishen_web_shown();
 void mishen_web_text(const char* text);
-void mishen_web_clock(int paused, double speed, const char* status);
+void mishen_web_clock(int paused, double speed, const char* status, const char* plate);
+void mishen_web_plate(const void* pixels, int width, int height);
+void mishen_web_help(const char* lines);
 double mishen_web_time_of_day();
 void mishen_web_sleep(int milliseconds);
 int mishen_web_page_query(char* buffer, int size);
@@ -68,6 +72,10 @@ WebPlatform::WebPlatform()
     // The page lays out the picture by the options in its address.
     const PageOptions options = pageOptions(pageQuery());
     mishen_web_page_options(options.wholeFactorsOnly ? 1 : 0);
+    // The page's help on F1 lists the keys as the window's does.
+    std::string help;
+    for (const std::string& line : keyHelp(KeyHelpFor::page)) help += line + '\n';
+    mishen_web_help(help.c_str());
 }
 
 WebPlatform::~WebPlatform() = default;
@@ -99,6 +107,19 @@ void WebPlatform::show() {
     mishen_web_shown();
 }
 
+// The state plate at the font's own size, as the canvas's colours; the page
+// enlarges it with the picture and places it beside or over it.
+void WebPlatform::showPlate() {
+    const std::string text = clock_.plate();
+    if (text == plateText_) return;
+    plateText_ = text;
+    const PlateImage plate = drawStatePlate(text, 1);
+    std::vector<std::uint32_t> pixels(plate.pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = canvasColour(defaultPalette()[plate.pixels[i] & 15u]);
+    mishen_web_plate(pixels.data(), plate.width, plate.height);
+}
+
 void WebPlatform::showText() {
     std::string grid;
     grid.reserve(std::size_t(textRows) * textColumns);
@@ -115,14 +136,22 @@ void WebPlatform::showText() {
 
 void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {
-        if (const std::optional<ClassroomControl> control = pageControl(key)) {
-            if (clock_.apply(*control, realNow()))
-                mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str());
+        const std::optional<ClassroomControl> control = pageControl(key);
+        if (control && takenAsControl(*control, clock_.paused())) {
+            if (clock_.apply(*control, realNow())) {
+                mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str(),
+                                 clock_.plate().c_str());
+                showPlate();
+            }
+            // The keys after a step wait for the pass it runs: each step runs one.
+            if (*control == ClassroomControl::step) break;
             continue;
         }
         // Nothing pressed while paused is acted on when the lesson goes on.
         if (clock_.paused()) continue;
         queue.notePress();
+        // The step's key while the lesson runs: the full stop it types.
+        if (control) queue.push(".");
         for (const std::string& typed : pageKeys(key)) queue.push(typed);
     }
 }

@@ -49,6 +49,7 @@ public:
 private:
     double realNow() const;
     void showText();
+    void showPlate();
 
     const Display* display_ = nullptr;
     ShownPicture shown_;                // the picture the canvas holds
@@ -56,6 +57,7 @@ private:
     std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
     std::string shownText_;             // the grid's bytes the page was last given
     LessonClock clock_;
+    std::string plateText_;  // the state plate's text the page was last given
     double start_ = 0;
 };
 

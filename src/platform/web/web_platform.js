@@ -132,8 +132,25 @@ mergeInto(LibraryManager.library, {
     if (Module['onText']) Module['onText'](UTF8ToString(text));
   },
 
-  mishen_web_clock: function(paused, speed, status) {
-    if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status));
+  mishen_web_clock: function(paused, speed, status, plate) {
+    if (Module['onClock']) Module['onClock'](paused !== 0, speed, UTF8ToString(status), UTF8ToString(plate));
+  },
+
+  // The state plate (RGBA, width x height; none when width is 0) for the page
+  // to show beside or over the picture.
+  mishen_web_plate: function(pixels, width, height) {
+    if (!Module['onPlate']) return;
+    if (width <= 0) {
+      Module['onPlate'](null);
+      return;
+    }
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module['onPlate'](new ImageData(new Uint8ClampedArray(bytes), width, height));
+  },
+
+  // The key help's lines (separated by line breaks) for the page's F1.
+  mishen_web_help: function(lines) {
+    if (Module['onHelp']) Module['onHelp'](UTF8ToString(lines).replace(/\n$/, '').split('\n'));
   },
 
   // The query part of the page's address ("?scale=integer") into buffer, cut

@@ -1,6 +1,7 @@
 // The lesson's clock: pause freezes it and resuming goes on from the same
-// moment, slow motion halves it down to an eighth and back, and the texts the
-// window title and the page's status line show.
+// moment, slow motion halves it down to an eighth and fast forward doubles it
+// up to eight times, a step while paused moves on one pass, and the texts the
+// window title, the page's status line and the state plate show.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,23 +40,27 @@ TEST(LessonClock, PauseFreezesAndResumeContinuesExactlyWhereItStopped) {
     EXPECT_EQ(clock.now(62), 5.5);
 }
 
-TEST(LessonClock, SlowerStepsDownToAnEighthAndFasterBackToNormalNeverAbove) {
-    // Each row: the control, then the speed and the status it leaves.
+TEST(LessonClock, SpeedStepsByHalvesFromAnEighthToEightTimes) {
+    // Each row: the control, then the speed, the status and the plate it leaves.
     struct Step {
         bool slower;
         double speed;
         const char* status;
+        const char* plate;
     };
     const Step steps[] = {
-        {true, 0.5, "Замедление ×½"},
-        {true, 0.25, "Замедление ×¼"},
-        {true, 0.125, "Замедление ×⅛"},
-        {true, 0.125, "Замедление ×⅛"},
-        {false, 0.25, "Замедление ×¼"},
-        {false, 0.5, "Замедление ×½"},
-        {false, 1, ""},
-        {false, 1, ""},
-        {true, 0.5, "Замедление ×½"},
+        {true, 0.5, "Замедление ×½", "×½"},
+        {true, 0.25, "Замедление ×¼", "×¼"},
+        {true, 0.125, "Замедление ×⅛", "×⅛"},
+        {true, 0.125, "Замедление ×⅛", "×⅛"},
+        {false, 0.25, "Замедление ×¼", "×¼"},
+        {false, 0.5, "Замедление ×½", "×½"},
+        {false, 1, "", ""},
+        {false, 2, "Ускорение ×2", "×2"},
+        {false, 4, "Ускорение ×4", "×4"},
+        {false, 8, "Ускорение ×8", "×8"},
+        {false, 8, "Ускорение ×8", "×8"},
+        {true, 4, "Ускорение ×4", "×4"},
     };
     LessonClock clock;
     double real = 0;
@@ -63,8 +68,42 @@ TEST(LessonClock, SlowerStepsDownToAnEighthAndFasterBackToNormalNeverAbove) {
         step.slower ? clock.slower(real) : clock.faster(real);
         EXPECT_EQ(clock.speed(), step.speed) << "step at real " << real;
         EXPECT_EQ(clock.status(), step.status) << "step at real " << real;
+        EXPECT_EQ(clock.plate(), step.plate) << "step at real " << real;
         real += 1;
     }
+}
+
+TEST(LessonClock, FastForwardRunsEightLessonSecondsARealSecond) {
+    LessonClock clock;
+    for (int i = 0; i < 3; ++i) clock.faster(2);
+    EXPECT_EQ(clock.now(2), 2);
+    EXPECT_EQ(clock.now(3), 10);
+    EXPECT_EQ(clock.realSecondsFor(1.0 / 60), 1.0 / 480);
+    // Back to normal: real and lesson time differ by the 7 s gained, no more.
+    for (int i = 0; i < 3; ++i) clock.slower(3);
+    EXPECT_EQ(clock.now(4), 11);
+}
+
+TEST(LessonClock, AStepWhilePausedMovesOnOnePassAtAnySpeedAndOnlyWhilePaused) {
+    for (const int faster : {-2, 0, 3}) {  // a quarter, normal, eight times
+        LessonClock clock;
+        for (int i = 0; i < faster; ++i) clock.faster(0);
+        for (int i = 0; i < -faster; ++i) clock.slower(0);
+        clock.togglePause(1);
+        const double frozen = clock.now(1);
+        EXPECT_TRUE(clock.apply(ClassroomControl::step, 5));
+        EXPECT_EQ(clock.now(5), frozen + 1.0 / 60) << "speed " << clock.speed();
+        EXPECT_EQ(clock.now(50), frozen + 1.0 / 60) << "speed " << clock.speed();
+        EXPECT_TRUE(clock.paused());
+        clock.step();
+        EXPECT_EQ(clock.now(60), frozen + 1.0 / 60 + 1.0 / 60) << "speed " << clock.speed();
+    }
+    LessonClock running;
+    running.step();
+    EXPECT_EQ(running.now(2), 2);
+    EXPECT_FALSE(takenAsControl(ClassroomControl::step, false));
+    EXPECT_TRUE(takenAsControl(ClassroomControl::step, true));
+    EXPECT_TRUE(takenAsControl(ClassroomControl::pause, false));
 }
 
 TEST(LessonClock, LessonTimeRunsOnWithoutAJumpAcrossSpeedChanges) {
@@ -80,7 +119,7 @@ TEST(LessonClock, LessonTimeRunsOnWithoutAJumpAcrossSpeedChanges) {
     EXPECT_EQ(clock.now(12), 8);
 }
 
-TEST(LessonClock, RealSecondsForOnePassOfSixtyAtEachSpeed) {
+TEST(LessonClock, RealSecondsForOnePassOfSixtyAtEachSlowSpeed) {
     // The demonstration's pass is 1/60 of a lesson second: 60, 30, 15 and 7.5 a real second.
     const double passesPerRealSecond[] = {60, 30, 15, 7.5};
     LessonClock clock;
@@ -95,9 +134,11 @@ TEST(LessonClock, StatusWhilePausedAndSlowed) {
     LessonClock clock;
     clock.togglePause(0);
     EXPECT_EQ(clock.status(), "Пауза");
+    EXPECT_EQ(clock.plate(), "ПАУЗА");
     clock.slower(0);
     clock.slower(0);
     EXPECT_EQ(clock.status(), "Пауза · Замедление ×¼");
+    EXPECT_EQ(clock.plate(), "ПАУЗА ×¼");
     EXPECT_TRUE(clock.paused());  // slowing down does not resume
     clock.togglePause(0);
     EXPECT_EQ(clock.status(), "Замедление ×¼");

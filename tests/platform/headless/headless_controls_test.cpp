@@ -1,11 +1,13 @@
 // The classroom controls on the headless platform's fake clock: pause holds
 // the demonstration and the title screen where they are and resumes them
-// exactly there, keys pressed while paused are dropped, slow motion gives the
-// passes a real second each step asks for, and the core never sees a control.
+// exactly there, a step runs one pass, keys pressed while paused are dropped,
+// each speed gives the passes a real second it asks for, and the core never
+// sees a control.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,24 +63,27 @@ TEST(HeadlessControls, PauseHoldsTheDemonstrationAndResumesExactlyWhereItStopped
     EXPECT_GT(resumed.airshipX, held.airshipX);
 }
 
-TEST(HeadlessControls, EachSlowMotionStepGivesItsPassesPerRealSecond) {
+TEST(HeadlessControls, EachSpeedGivesItsPassesPerRealSecond) {
     struct Case {
         int slower, faster;
         double passesPerRealSecond;
     };
     const Case cases[] = {
-        {0, 0, 60}, {1, 0, 30}, {2, 0, 15}, {3, 0, 7.5}, {5, 0, 7.5},  // never below an eighth
-        {3, 1, 15}, {1, 3, 60},                                        // never above normal
+        {0, 0, 60}, {1, 0, 30},  {2, 0, 15},  {3, 0, 7.5}, {5, 0, 7.5},  // never below an eighth
+        {3, 1, 15}, {1, 3, 240}, {0, 1, 120}, {0, 3, 480}, {0, 5, 480},  // never above eight times
     };
     for (const Case& c : cases) {
         ControlledRun rig;
         for (int i = 0; i < c.slower; ++i) rig.platform.control(Control::slower);
         for (int i = 0; i < c.faster; ++i) rig.platform.control(Control::faster);
-        rig.platform.after(2).then(rig.note()).after(8).then(rig.note());
+        // The real seconds that 240 passes take at that rate: four lesson
+        // seconds early in the flight, before any of its own pauses.
+        const double window = 240 / c.passesPerRealSecond;
+        rig.platform.after(0.25).then(rig.note()).after(window).then(rig.note());
         ASSERT_TRUE(rig.runUntilNoted(2));
         const double passes = double(rig.seen[1].passes - rig.seen[0].passes);
-        EXPECT_NEAR(passes, 8 * c.passesPerRealSecond, 1) << c.slower << " slower, " << c.faster << " faster";
-        EXPECT_NEAR(rig.seen[1].lesson - rig.seen[0].lesson, 8 * c.passesPerRealSecond / 60, 1e-9);
+        EXPECT_NEAR(passes, 240, 1) << c.slower << " slower, " << c.faster << " faster";
+        EXPECT_NEAR(rig.seen[1].lesson - rig.seen[0].lesson, 4, 1e-9);
     }
 }
 
@@ -92,6 +97,32 @@ TEST(HeadlessControls, SlowMotionLeavesTheFlightsAsTheyAre) {
     }
     EXPECT_TRUE(sameRaster(normal.display, slowed.display));
     EXPECT_NEAR(slowed.platform.realNow(), 8 * normal.platform.realNow(), 1e-6);
+}
+
+TEST(HeadlessControls, AStepWhilePausedRunsExactlyOnePassAtAnySpeed) {
+    struct Case {
+        int slower, faster;  // the speed: a quarter, normal, eight times
+    };
+    for (const Case c : {Case{2, 0}, Case{0, 0}, Case{0, 3}}) {
+        ControlledRun rig;
+        for (int i = 0; i < c.slower; ++i) rig.platform.control(Control::slower);
+        for (int i = 0; i < c.faster; ++i) rig.platform.control(Control::faster);
+        rig.platform.after(1).control(Control::pause).after(2).then(rig.note());
+        rig.platform.control(Control::step).after(3).then(rig.note());
+        rig.platform.control(Control::step).control(Control::step).after(3).then(rig.note());
+        rig.platform.control(Control::pause);  // the run goes on to the end of its script
+        ASSERT_TRUE(rig.runUntilNoted(3));
+        // Three real seconds after each step: still only the passes stepped,
+        // two steps given together among them.
+        const Moment &held = rig.seen[0], &stepped = rig.seen[1], &twice = rig.seen[2];
+        const std::string speed =
+            std::to_string(c.slower) + " slower, " + std::to_string(c.faster) + " faster";
+        EXPECT_EQ(stepped.passes - held.passes, 1) << speed;
+        EXPECT_EQ(twice.passes - stepped.passes, 2) << speed;
+        EXPECT_NEAR(stepped.lesson - held.lesson, 1.0 / 60, 1e-12) << speed;
+        EXPECT_NE(stepped.revision, held.revision) << speed << ": the step drew nothing";
+        EXPECT_GT(stepped.airshipX, held.airshipX) << speed;
+    }
 }
 
 // The headless platform that notes when the menu first shows its frame, and
@@ -138,9 +169,11 @@ TEST(HeadlessControls, KeysPressedWhilePausedAreDropped) {
     // key) or start the wait again ("a"); pressed while paused they do nothing.
     TitleRig rig;
     rig.platform.after(5).control(Control::pause).type(keys::enter).pressShift().type("a");
+    rig.platform.control(Control::step).type(keys::enter).control(Control::step).pressShift();
     rig.platform.after(2).control(Control::pause);
     rig.run();
-    EXPECT_NEAR(rig.platform.menuAt, menuOpens + 2, 1e-6);
+    // Two steps of a pass each moved the quiet wait on, and nothing else did.
+    EXPECT_NEAR(rig.platform.menuAt, menuOpens + 2 - 2.0 / 60, 1e-6);
 }
 
 TEST(HeadlessControls, TheCoreNeverSeesTheControls) {

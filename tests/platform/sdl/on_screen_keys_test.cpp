@@ -1,9 +1,13 @@
 // The on-screen keys: the codes they queue, when held keys repeat, and what a
-// sliding, lifting or second pointer does. The keys sit as a 640 x 480 window
-// lays them out: «Вверх» at (586, 126), each key 48 pixels, 60 apart.
+// sliding, lifting or second pointer does, and the classroom controls among
+// them. The keys sit as a 640 x 480 window lays them out: a column from
+// (512, 3), each key 116 x 30 pixels, 37 apart.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/OnScreenKeys.h"
@@ -12,13 +16,12 @@
 namespace mishen {
 namespace {
 
-const std::string upCode("\x00\x48", 2);
-const std::string downCode("\x00\x50", 2);
-const std::string enterCode = "\x0d";
-const std::string escapeCode = "\x1b";
+using Key = ScreenKey;
 
 constexpr int keysX = 600;
-constexpr int upY = 150, downY = 210, enterY = 270, escapeY = 330;
+// The middle of each key, in screenKeys order.
+constexpr int keyY(int index) { return 3 + 37 * index + 15; }
+constexpr int upY = keyY(0), downY = keyY(1), enterY = keyY(2), escapeY = keyY(3);
 constexpr std::int64_t mouse = -1;
 constexpr std::int64_t finger = 7;
 
@@ -35,20 +38,48 @@ protected:
 
     KeysPlace place;
     OnScreenKeys keys;
-    std::vector<std::string> typed;
+    std::vector<ScreenKey> typed;
 };
 
-TEST_F(OnScreenKeysTest, EachKeyQueuesTheCodeOfTheKeyItStandsFor) {
+TEST_F(OnScreenKeysTest, EachKeyStandsForItsCodeOrItsControl) {
+    const std::string none;
     const struct {
-        int y;
-        const std::string& code;
-    } cases[] = {{upY, upCode}, {downY, downCode}, {enterY, enterCode}, {escapeY, escapeCode}};
-    for (const auto& c : cases) {
+        Key key;
+        std::string code;
+        std::optional<ClassroomControl> control;
+    } cases[] = {
+        {Key::up, std::string("\x00\x48", 2), std::nullopt},
+        {Key::down, std::string("\x00\x50", 2), std::nullopt},
+        {Key::enter, "\x0d", std::nullopt},
+        {Key::escape, "\x1b", std::nullopt},
+        {Key::scale, std::string("\x00\x3d", 2), std::nullopt},    // F3
+        {Key::problem, std::string("\x00\x3c", 2), std::nullopt},  // F2
+        {Key::pause, none, ClassroomControl::pause},
+        {Key::step, none, ClassroomControl::step},
+        {Key::slower, none, ClassroomControl::slower},
+        {Key::faster, none, ClassroomControl::faster},
+        {Key::fullscreen, none, ClassroomControl::fullscreen},
+        {Key::snapshot, none, ClassroomControl::snapshot},
+        {Key::help, none, ClassroomControl::help},
+    };
+    ASSERT_EQ(std::size(cases), screenKeys.size());
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const auto& c = cases[i];
         typed.clear();
-        keys.pointerDown(mouse, keysX, c.y, 0, place, typed);
+        keys.pointerDown(mouse, keysX, keyY(i), 0, place, typed);
         keys.pointerUp(mouse);
-        EXPECT_EQ(typed, std::vector<std::string>{c.code}) << "key at y " << c.y;
+        EXPECT_EQ(typed, std::vector<Key>{c.key}) << "key at y " << keyY(i);
+        EXPECT_EQ(keyCode(c.key), c.code) << "key " << i;
+        EXPECT_EQ(keyControl(c.key), c.control) << "key " << i;
     }
+}
+
+TEST_F(OnScreenKeysTest, SlidingOntoAControlDoesNotCarryItOut) {
+    keys.pointerDown(finger, keysX, keyY(5), 0, place, typed);      // «Задача»
+    keys.pointerMoved(finger, keysX, keyY(6), 0.1, place, typed);   // «Пауза»
+    keys.pointerMoved(finger, keysX, keyY(10), 0.2, place, typed);  // «Во весь экран»
+    EXPECT_EQ(typed, std::vector<Key>{Key::problem});
+    EXPECT_FALSE(keys.held());
 }
 
 TEST_F(OnScreenKeysTest, HeldUpRepeatsAfterFourTenthsThenFifteenASecond) {
@@ -57,7 +88,7 @@ TEST_F(OnScreenKeysTest, HeldUpRepeatsAfterFourTenthsThenFifteenASecond) {
     EXPECT_EQ(typed.size(), 1u) << "a repeat before 0.4 s";
     // Repeats at 0.4, 0.4 + 1/15, ..., 0.4 + 8/15 (about 0.93 s): nine by 0.95 s.
     holdUntil(0.40, 0.95);
-    EXPECT_EQ(typed, std::vector<std::string>(10, upCode));
+    EXPECT_EQ(typed, std::vector<Key>(10, Key::up));
     keys.pointerUp(finger);
     holdUntil(0.96, 2.0);
     EXPECT_EQ(typed.size(), 10u) << "repeats after the key was let go";
@@ -78,10 +109,10 @@ TEST_F(OnScreenKeysTest, SlidingOntoAnotherKeySwitchesToIt) {
     keys.pointerMoved(finger, keysX, upY + 5, 0.1, place, typed);  // still on «Вверх»
     keys.pointerMoved(finger, keysX, downY, 0.2, place, typed);
     holdUntil(0.2, 0.59);
-    EXPECT_EQ(typed, (std::vector<std::string>{upCode, downCode}));
+    EXPECT_EQ(typed, (std::vector<Key>{Key::up, Key::down}));
     EXPECT_EQ(keys.held(), ScreenKey::down);
     holdUntil(0.61, 0.61);
-    EXPECT_EQ(typed.back(), downCode) << "the repeat counts from the switch";
+    EXPECT_EQ(typed.back(), Key::down) << "the repeat counts from the switch";
 }
 
 TEST_F(OnScreenKeysTest, LeavingTheKeysStopsTheRepeat) {
@@ -104,13 +135,14 @@ TEST_F(OnScreenKeysTest, OnlyThePointerThatPressedMovesOrLifts) {
     EXPECT_EQ(keys.held(), ScreenKey::up);
     // A second finger on the same key presses it again.
     keys.pointerDown(finger + 1, keysX, upY, 0.2, place, typed);
-    EXPECT_EQ(typed, (std::vector<std::string>{upCode, upCode}));
+    EXPECT_EQ(typed, (std::vector<Key>{Key::up, Key::up}));
 }
 
 TEST_F(OnScreenKeysTest, PressesBesideTheKeysOrBeforeTheyShowDoNothing) {
-    keys.pointerDown(mouse, 300, 200, 0, place, typed);    // the picture
-    keys.pointerDown(mouse, keysX, 100, 0, place, typed);  // above «Вверх»
-    keys.pointerDown(mouse, keysX, 180, 0, place, typed);  // between «Вверх» and «Вниз»
+    keys.pointerDown(mouse, 300, 200, 0, place, typed);   // the picture
+    keys.pointerDown(mouse, keysX, 1, 0, place, typed);   // above «Вверх»
+    keys.pointerDown(mouse, keysX, 36, 0, place, typed);  // between «Вверх» and «Вниз»
+    keys.pointerDown(mouse, 505, upY, 0, place, typed);   // left of «Вверх»
     EXPECT_TRUE(typed.empty());
 
     OnScreenKeys hidden;
@@ -118,10 +150,11 @@ TEST_F(OnScreenKeysTest, PressesBesideTheKeysOrBeforeTheyShowDoNothing) {
     EXPECT_TRUE(typed.empty());
 }
 
-TEST_F(OnScreenKeysTest, TheHeldKeyIsDrawnPressedTheOthersNot) {
-    std::vector<std::uint8_t> idle, pressed;
-    drawKeys(place, std::nullopt, idle);
-    drawKeys(place, ScreenKey::down, pressed);
+TEST_F(OnScreenKeysTest, TheHeldKeyAndPauseWhilePausedAreDrawnPressedTheOthersNot) {
+    std::vector<std::uint8_t> idle, pressed, paused;
+    drawKeys(place, std::nullopt, false, idle);
+    drawKeys(place, ScreenKey::down, false, pressed);
+    drawKeys(place, std::nullopt, true, paused);
     ASSERT_EQ(idle.size(), std::size_t(place.strip.w) * std::size_t(place.strip.h));
     ASSERT_EQ(pressed.size(), idle.size());
     // A pixel of each key's face left of its label.
@@ -129,10 +162,33 @@ TEST_F(OnScreenKeysTest, TheHeldKeyIsDrawnPressedTheOthersNot) {
         const Box& key = place.keys[i];
         const std::size_t at = std::size_t(key.y + key.h / 2 - place.strip.y) * std::size_t(place.strip.w) +
                                std::size_t(key.x + 2 - place.strip.x);
-        if (screenKeys[i] == ScreenKey::down)
-            EXPECT_NE(pressed[at], idle[at]) << "key " << i;
-        else
-            EXPECT_EQ(pressed[at], idle[at]) << "key " << i;
+        EXPECT_EQ(idle[at] != pressed[at], screenKeys[i] == ScreenKey::down) << "key " << i;
+        EXPECT_EQ(idle[at] != paused[at], screenKeys[i] == ScreenKey::pause) << "key " << i;
+    }
+}
+
+TEST_F(OnScreenKeysTest, EveryLabelFitsInsideItsKey) {
+    // Each key's label ink (white on the idle face) stays inside the key's
+    // frame, for the window as it opens and for Full HD's twice-sized letters.
+    for (const auto& [width, height] : {std::pair{640, 480}, {1920, 1080}, {480, 640}}) {
+        const KeysPlace at = layoutWindow(width, height, true, ScaleMode::fill).keys;
+        std::vector<std::uint8_t> strip;
+        drawKeys(at, std::nullopt, false, strip);
+        for (std::size_t i = 0; i < at.keys.size(); ++i) {
+            const Box& key = at.keys[i];
+            int ink = 0;
+            for (int y = key.y; y < key.y + key.h; ++y)
+                for (int x = key.x; x < key.x + key.w; ++x) {
+                    const std::uint8_t colour = strip[std::size_t(y - at.strip.y) * std::size_t(at.strip.w) +
+                                                      std::size_t(x - at.strip.x)];
+                    const bool edge = x < key.x + 2 * at.labelScale || x >= key.x + key.w - 2 * at.labelScale;
+                    if (colour == 15) {
+                        ++ink;
+                        EXPECT_FALSE(edge) << width << "x" << height << " key " << i << ": ink at x " << x;
+                    }
+                }
+            EXPECT_GT(ink, 0) << width << "x" << height << " key " << i << " has no label";
+        }
     }
 }
 

@@ -154,6 +154,11 @@ TEST(SdlControlKeys, EachClassroomKeyGivesItsControlAndTheLessonsKeysNone) {
         {"right Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT, C::fullscreen},
         {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, C::snapshot},
         {"Print Screen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE, C::snapshot},
+        {"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, C::help},
+        // The step's keys: a control only while paused, which the window decides.
+        {".", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_NONE, C::step},
+        {"keypad Delete", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NONE, C::step},
+        {"keypad point, NumLock on", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM, C::step},
         // The lesson's keys, and others near the controls, stay keys.
         {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, std::nullopt},
         {"keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NUM, std::nullopt},

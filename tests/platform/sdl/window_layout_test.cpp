@@ -66,51 +66,74 @@ struct KeysCase {
     int width, height;
     Box picture;
     Box strip;
-    Box firstKey;  // «Вверх»; the others follow it, a quarter side apart
-    bool column;
+    Box firstKey;  // «Вверх»; the others follow it
+    int step;      // from one key to the next along the column or the row
+    int perLine;   // keys in a column or a row; the next row laneStep lower
+    int laneStep;
     int labelScale;
 };
 
+// Beside the picture one column of thirteen keys, as wide as «Во весь экран»
+// (13 x 8 pixels a label pixel) and a quarter side; a key's height the side
+// (a tenth of the shorter window side, at least 48), shortened to fit all
+// thirteen with a quarter of it between them (64 quarters). Under it four
+// rows of four.
 const KeysCase keysCases[] = {
+    // Side 76: thirteen keys of 768 x 4 / 64 = 48 with 12 between, 768 rows; 104 + 19 wide.
     {"1366x768: the keys in the margin, the picture untouched",
      1366,
      768,
      {171, 0, 1024, 768},
      {1195, 0, 171, 768},
-     {1242, 203, 76, 76},
-     true,
+     {1219, 0, 123, 48},
+     60,
+     13,
+     0,
      1},
-    {"Full HD: twice the letters",
+    // Side 108: the strip 208 + 3 x 27 = 289 wide, more than the margin of
+    // 240: the picture keeps its size and moves left; keys of 67 with 16 between.
+    {"Full HD: twice the letters, the picture moved aside",
      1920,
      1080,
-     {240, 0, 1440, 1080},
-     {1680, 0, 240, 1080},
-     {1746, 283, 108, 108},
-     true,
+     {95, 0, 1440, 1080},
+     {1631, 0, 289, 1080},
+     {1658, 8, 235, 67},
+     83,
+     13,
+     0,
      2},
+    // Side 48: the strip 104 + 36 = 140 wide; keys of 30 with 7 between.
     {"640x480: the picture makes room on the right",
      640,
      480,
-     {0, 22, 580, 435},
-     {580, 0, 60, 480},
-     {586, 126, 48, 48},
-     true,
+     {0, 52, 500, 375},
+     {500, 0, 140, 480},
+     {512, 3, 116, 30},
+     37,
+     13,
+     0,
      1},
-    {"700x480: room made by moving the picture, still exact",
+    {"700x480: the picture makes room, smaller",
      700,
      480,
-     {0, 0, 640, 480},
-     {640, 0, 60, 480},
-     {646, 126, 48, 48},
-     true,
+     {0, 30, 560, 420},
+     {560, 0, 140, 480},
+     {572, 3, 116, 30},
+     37,
+     13,
+     0,
      1},
-    {"portrait: the keys under the picture",
+    // Four rows of 48 with 12 between and around: 252 under the picture;
+    // four keys of 112 a row with 6 between.
+    {"portrait: four rows under the picture",
      480,
      640,
-     {0, 140, 480, 360},
-     {0, 500, 480, 140},
-     {126, 546, 48, 48},
-     false,
+     {0, 14, 480, 360},
+     {0, 388, 480, 252},
+     {7, 400, 112, 48},
+     118,
+     4,
+     60,
      1},
 };
 
@@ -123,11 +146,12 @@ TEST(WindowLayout, KeysBesideOrUnderThePictureNeverOverIt) {
         EXPECT_EQ(layout.keys.strip, c.strip);
         EXPECT_EQ(layout.keys.labelScale, c.labelScale);
         const Box first = c.firstKey;
-        const int step = first.w + first.w / 4;
+        const bool column = c.perLine == int(layout.keys.keys.size());
         for (std::size_t i = 0; i < layout.keys.keys.size(); ++i) {
-            const int along = int(i) * step;
-            const Box expected = c.column ? Box{first.x, first.y + along, first.w, first.h}
-                                          : Box{first.x + along, first.y, first.w, first.h};
+            const int along = int(i) % c.perLine * c.step;
+            const int lane = int(i) / c.perLine * c.laneStep;
+            const Box expected = column ? Box{first.x, first.y + along, first.w, first.h}
+                                        : Box{first.x + along, first.y + lane, first.w, first.h};
             EXPECT_EQ(layout.keys.keys[i], expected) << "key " << i;
             const Box& key = layout.keys.keys[i];
             const Box& picture = layout.picture.target;
@@ -143,6 +167,31 @@ TEST(WindowLayout, WithoutKeysThePictureAloneDecides) {
     EXPECT_FALSE(layout.keysShown);
     EXPECT_EQ(layout.picture.target, (Box{0, 0, 640, 480}));
     EXPECT_TRUE(layout.picture.exact());
+}
+
+TEST(WindowLayout, StatePlateInAFreeMarginElseOverThePicturesCorner) {
+    const struct {
+        const char* what;
+        int width, height;
+        bool keysShown;
+        int plateWidth, plateHeight, gap;
+        Box expected;
+    } cases[] = {
+        // The picture 1280x960 from x 160: the left margin, centred in it.
+        {"1600x960: the left margin", 1600, 960, false, 96, 48, 8, {32, 8, 96, 48}},
+        // The keys' strip (280) wider than the margin: the picture moves to x 20.
+        {"1600x960 with the keys: the picture's corner", 1600, 960, true, 96, 48, 8, {1196, 8, 96, 48}},
+        // The picture from y 60: above it, centred in the 60 rows.
+        {"640x600: above the picture", 640, 600, false, 48, 24, 4, {4, 18, 48, 24}},
+        {"640x480: no margin, the top right corner", 640, 480, false, 48, 24, 4, {588, 4, 48, 24}},
+        // The picture 560x420 from y 30: margins of 30 above and below, too low.
+        {"700x480 with the keys: the picture's corner", 700, 480, true, 48, 24, 4, {508, 34, 48, 24}},
+        {"1600x960, a plate too wide for the margin", 1600, 960, false, 150, 48, 8, {1282, 8, 150, 48}},
+    };
+    for (const auto& c : cases) {
+        const WindowLayout layout = layoutWindow(c.width, c.height, c.keysShown, ScaleMode::fill);
+        EXPECT_EQ(placePlate(layout, c.plateWidth, c.plateHeight, c.gap), c.expected) << c.what;
+    }
 }
 
 }  // namespace

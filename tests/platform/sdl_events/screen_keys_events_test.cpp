@@ -1,21 +1,17 @@
 // SDL's pointer events on the on-screen keys, without a window: fingers act
 // like the mouse, and the mouse events SDL makes up from a touch are ignored,
 // so that one touch types one key. A 640 x 480 drawable area: the keys in a
-// column at x 586-633, «Вверх» from y 126, «Вниз» from y 186, 48 pixels each.
+// column at x 512-627, «Вверх» from y 3, «Вниз» from y 40, 30 pixels each.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <string>
 #include <vector>
 
 #include "platform/sdl/SdlScreenKeys.h"
 
 namespace mishen {
 namespace {
-
-const std::string upCode("\x00\x48", 2);
-const std::string downCode("\x00\x50", 2);
 
 SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 3) {
     SDL_Event event{};
@@ -39,7 +35,7 @@ SDL_Event mouseFromTouch(Uint32 type, int x, int y) {
 TEST(SdlScreenKeys, ATouchTypesOnceAndItsMadeUpMouseClickNothing) {
     SdlScreenKeys keys(nullptr, ScaleMode::fill);
     ASSERT_EQ(keys.scene(640, 480).keys, nullptr) << "keys shown before any touch";
-    std::vector<std::string> typed;
+    std::vector<ScreenKey> typed;
 
     // The first touch, with the click SDL makes up from it, only shows the keys.
     keys.handle(finger(SDL_FINGERDOWN, 300, 200), 0, typed);
@@ -49,15 +45,15 @@ TEST(SdlScreenKeys, ATouchTypesOnceAndItsMadeUpMouseClickNothing) {
     ASSERT_NE(keys.scene(640, 480).keys, nullptr) << "no keys after the first touch";
     EXPECT_TRUE(typed.empty());
 
-    keys.handle(finger(SDL_FINGERDOWN, 610, 150), 1, typed);
-    keys.handle(mouseFromTouch(SDL_MOUSEBUTTONDOWN, 610, 150), 1, typed);
-    EXPECT_EQ(typed, std::vector<std::string>{upCode});
+    keys.handle(finger(SDL_FINGERDOWN, 610, 20), 1, typed);
+    keys.handle(mouseFromTouch(SDL_MOUSEBUTTONDOWN, 610, 20), 1, typed);
+    EXPECT_EQ(typed, std::vector<ScreenKey>{ScreenKey::up});
 
     // Sliding down onto «Вниз», then lifting: one more key, no repeat after.
-    keys.handle(finger(SDL_FINGERMOTION, 610, 210), 1.1, typed);
-    keys.handle(finger(SDL_FINGERUP, 610, 210), 1.2, typed);
+    keys.handle(finger(SDL_FINGERMOTION, 610, 60), 1.1, typed);
+    keys.handle(finger(SDL_FINGERUP, 610, 60), 1.2, typed);
     keys.repeat(3.0, typed);
-    EXPECT_EQ(typed, (std::vector<std::string>{upCode, downCode}));
+    EXPECT_EQ(typed, (std::vector<ScreenKey>{ScreenKey::up, ScreenKey::down}));
 }
 
 }  // namespace

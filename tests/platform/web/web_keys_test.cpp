@@ -135,6 +135,7 @@ TEST(WebKeys, KeyTableGivesThePageTheCodesOfTheKeysItNames) {
         {" ", ClassroomControl::pause},  {"Pause", ClassroomControl::pause},
         {"-", ClassroomControl::slower}, {"+", ClassroomControl::faster},
         {"=", ClassroomControl::faster}, {"Add", ClassroomControl::faster},
+        {".", ClassroomControl::step},   {"Decimal", ClassroomControl::step},
     };
     for (const auto& c : controls) {
         const int code = tableCode("classroom", c.name);
