@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/png/PngWriter.h"
 #include "shell/Lesson.h"
+#include "system/ProgramStop.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "display/Platform.h"
+#include "system/Platform.h"
 
 namespace mishen {
 

@@ -9,9 +9,9 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
-#include "display/ProgramStop.h"
 #include "shell/Lesson.h"
 #include "shell/Shell.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

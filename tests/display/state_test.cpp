@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

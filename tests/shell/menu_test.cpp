@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "display/Cp866.h"
-#include "display/ProgramStop.h"
 #include "shell/Shell.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
 #include "platform/controls/LessonClock.h"
 #include "platform/sdl/SdlControls.h"
 #include "platform/sdl/SdlKeys.h"
@@ -33,6 +32,7 @@
 #include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "display/Platform.h"
+#include "system/Platform.h"
 
 namespace mishen {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "display/Platform.h"
 #include "platform/controls/LessonClock.h"
 #include "platform/present/ShownPicture.h"
+#include "system/Platform.h"
 
 namespace mishen {
 
