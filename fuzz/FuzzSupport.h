@@ -11,7 +11,7 @@
 #include <exception>
 #include <string_view>
 
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::fuzz {
 

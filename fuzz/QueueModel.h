@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "display/Platform.h"
+#include "system/Platform.h"
 
 namespace mishen::fuzz {
 

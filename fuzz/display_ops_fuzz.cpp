@@ -32,7 +32,7 @@
 
 #include "FuzzSupport.h"
 #include "display/Display.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace {
 

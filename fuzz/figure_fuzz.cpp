@@ -32,8 +32,8 @@
 
 #include "FuzzSupport.h"
 #include "display/Display.h"
-#include "display/ProgramStop.h"
 #include "figures/Figure.h"
+#include "system/ProgramStop.h"
 
 namespace {
 

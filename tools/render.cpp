@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/png/PngWriter.h"
 #include "problem/ProblemOptions.h"
 #include "shell/Lesson.h"
+#include "system/ProgramStop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

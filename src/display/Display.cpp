@@ -10,7 +10,7 @@
 #endif
 
 #include "display/Colours.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

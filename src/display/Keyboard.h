@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "display/Platform.h"
 #include "display/ScanCodes.h"
+#include "system/Platform.h"
 
 namespace mishen {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

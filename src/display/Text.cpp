@@ -10,7 +10,7 @@
 
 #include "display/Display.h"
 #include "display/Font.h"
-#include "display/ProgramStop.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
 #include "figures/Angles.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

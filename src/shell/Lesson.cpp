@@ -4,9 +4,9 @@
 
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
-#include "display/ProgramStop.h"
 #include "screens/Screens.h"
 #include "shell/Shell.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

@@ -9,11 +9,11 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Keyboard.h"
-#include "display/ProgramStop.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "shell/Lesson.h"
 #include "shell/Shell.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

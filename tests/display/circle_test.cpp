@@ -1,6 +1,6 @@
 // Circles, ellipses and arcs: extents, arc end pixels, closed outlines, clipping.
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

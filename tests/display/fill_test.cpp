@@ -1,8 +1,8 @@
 // The span flood fill: where it stops, what it paints over, and its working space.
 #include <cstring>
 
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

@@ -1,8 +1,8 @@
 // Captured images: corners, replace and exclusive-or puts, and the viewport rule.
 #include <initializer_list>
 
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

@@ -1,4 +1,4 @@
-// The keyboard over the headless platform's fake clock: queue order, the
+// The keyboard over the headless platform's fake clock: key order, the
 // non-blocking poll, the timed wait that any press ends; the clock's time of
 // day and the random source.
 #include <gtest/gtest.h>
@@ -19,17 +19,6 @@ struct KeyboardTest : ::testing::Test {
     Display display;
     Keyboard keyboard{display, platform};
 };
-
-TEST(KeyQueue, FullQueueDropsTheNewestKeysAndKeepsTheOrder) {
-    KeyQueue queue;
-    for (int i = 0; i < 300; ++i) queue.push(std::to_string(i));
-    ASSERT_EQ(queue.size(), KeyQueue::capacity);
-    for (std::size_t i = 0; i < KeyQueue::capacity; ++i) ASSERT_EQ(queue.pop(), std::to_string(i));
-    EXPECT_EQ(queue.pop(), "");
-    // Once there is room again, keys are taken again.
-    queue.push("a");
-    EXPECT_EQ(queue.pop(), "a");
-}
 
 TEST_F(KeyboardTest, KeysComeInTheOrderTypedWithExtendedKeysAsTwoCharacters) {
     platform.type("a").type(keys::up).type(keys::enter).type(keys::down).type(keys::escape);

@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

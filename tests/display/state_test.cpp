@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 

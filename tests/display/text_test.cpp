@@ -2,8 +2,8 @@
 // and the numeric pictures.
 #include <string>
 
-#include "display/ProgramStop.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

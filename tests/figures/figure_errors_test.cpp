@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "display/ProgramStop.h"
 #include "figures/Figure.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "display/ProgramStop.h"
 #include "figures/Figure.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "display/Cp866.h"
-#include "display/ProgramStop.h"
 #include "problem/Variant.h"
 #include "shell/Shell.h"
 #include "support/Rig.h"
+#include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {

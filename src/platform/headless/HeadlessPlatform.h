@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "display/Platform.h"
 #include "platform/controls/ClassroomControl.h"
 #include "platform/controls/LessonClock.h"
+#include "system/Platform.h"
 
 namespace mishen {
 

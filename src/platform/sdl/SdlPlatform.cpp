@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "display/Display.h"
-#include "display/ProgramStop.h"
 #include "platform/controls/KeyHelp.h"
 #include "platform/controls/LessonClock.h"
 #include "platform/controls/StatePlate.h"
@@ -34,6 +33,7 @@
 #include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
+#include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {

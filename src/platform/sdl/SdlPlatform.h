@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "display/Platform.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/WindowIcon.h"
+#include "system/Platform.h"
 
 namespace mishen {
 

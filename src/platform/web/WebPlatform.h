@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "display/Platform.h"
 #include "platform/controls/LessonClock.h"
 #include "platform/present/ChangedRows.h"
 #include "platform/present/ShownPicture.h"
+#include "system/Platform.h"
 
 namespace mishen {
 

@@ -1,5 +1,5 @@
 // The key queue between a platform and the keyboard.
-#include "display/Platform.h"
+#include "system/KeyQueue.h"
 
 namespace mishen {
 
