@@ -126,16 +126,16 @@
 
     var buttons = document.createElement('div');
     buttons.className = 'buttons';
-    var start = document.createElement('button');
-    start.type = 'submit';
-    start.textContent = 'Начать урок с этой задачей';
-    var copy = document.createElement('button');
-    copy.type = 'button';
+    function makeButton(type, text) {
+      var b = document.createElement('button');
+      b.type = type;
+      b.textContent = text;
+      return b;
+    }
+    var start = makeButton('submit', 'Начать урок с этой задачей');
+    var copy = makeButton('button', 'Ссылка для класса');
     copy.id = 'problem-link';
-    copy.textContent = 'Ссылка для класса';
-    var defaults = document.createElement('button');
-    defaults.type = 'button';
-    defaults.textContent = 'По умолчанию';
+    var defaults = makeButton('button', 'По умолчанию');
     var answers = document.createElement('a');
     answers.className = 'button';
     answers.id = 'problem-answers';

@@ -23,16 +23,21 @@ std::vector<int> bytes(const std::string& text) {
     return out;
 }
 
+// A press and what it should give: the characters it queues, or the
+// classroom control it stands for.
+template <typename Expected>
 struct Press {
     const char* name;
     SDL_Scancode scancode;
     SDL_Keycode sym;
     int mod;
-    std::vector<int> expected;
+    Expected expected;
 };
+using CharacterPress = Press<std::vector<int>>;
+using ControlPress = Press<std::optional<ClassroomControl>>;
 
-template <typename P>
-SDL_Keysym keysym(const P& press) {
+template <typename Expected>
+SDL_Keysym keysym(const Press<Expected>& press) {
     SDL_Keysym key{};
     key.scancode = press.scancode;
     key.sym = press.sym;
@@ -40,8 +45,8 @@ SDL_Keysym keysym(const P& press) {
     return key;
 }
 
-void expectPresses(const std::vector<Press>& presses) {
-    for (const Press& press : presses)
+void expectPresses(const std::vector<CharacterPress>& presses) {
+    for (const CharacterPress& press : presses)
         EXPECT_EQ(bytes(keyPressCharacters(keysym(press))), press.expected) << press.name;
 }
 
@@ -129,14 +134,6 @@ TEST(SdlKeyPress, RussianLettersGiveTheirCodePage866ByteInTheCaseShiftAndCapsLoc
         {"Greek α", SDL_SCANCODE_A, 0x03B1, KMOD_NONE, {}},
     });
 }
-
-struct ControlPress {
-    const char* name;
-    SDL_Scancode scancode;
-    SDL_Keycode sym;
-    int mod;
-    std::optional<ClassroomControl> expected;
-};
 
 TEST(SdlControlKeys, EachClassroomKeyGivesItsControlAndTheLessonsKeysNone) {
     using C = ClassroomControl;
