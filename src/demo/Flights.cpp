@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <limits>
 
+#include "demo/Announcements.h"
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/Keyboard.h"
 #include "figures/Scene.h"
 
 namespace mishen {
@@ -141,6 +143,7 @@ void Demonstration::recordCrater(float x, float size) {
     run_.craterTable[row] = Crater{x, size};
     run_.craterCount += 1;
     run_.redrawTimer = 1;
+    keyboard_.announce(craterAnnouncement(run_.craterCount));
 }
 
 void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, int lastStep,

@@ -3,6 +3,7 @@
 // hand-back to the menu.
 #include <string>
 
+#include "demo/Announcements.h"
 #include "demo/Demonstration.h"
 #include "demo/ScaleRun.h"
 #include "display/Colours.h"
@@ -147,6 +148,7 @@ bool Demonstration::pass() {
     if (r.bombHit) {
         // Both steps above have already erased the images and ended the flights.
         drawAirBurst(display_, r.bomb.x, r.bomb.y + 4, 8);
+        keyboard_.announce(hitAnnouncement());
         r.bombHit = false;
         r.redrawTimer = 1;
     }

@@ -80,6 +80,8 @@ public:
     KeyQueue& queue() { return queue_; }
     // Tells the platform the name of the problem the lesson now runs with.
     void nameProblem(const std::string& name, const std::string& tag) { platform_.nameProblem(name, tag); }
+    // Tells the platform of an event that no text on the screen names.
+    void announce(const std::string& utf8Text) { platform_.announce(utf8Text); }
 
 private:
     void refresh();  // present and pump

@@ -3,6 +3,8 @@
 // platform and the browser page each implement it.
 #pragma once
 
+#include <string>
+
 #include "system/KeyQueue.h"
 
 namespace mishen {
@@ -31,6 +33,10 @@ public:
         static_cast<void>(name);
         static_cast<void>(tag);
     }
+    // An event the picture shows but no text on the screen names (a hit, a
+    // crater), in a few words of UTF-8 for those who read rather than see the
+    // screen; called once per event, never every pass. It draws nothing.
+    virtual void announce(const std::string& utf8Text) { static_cast<void>(utf8Text); }
 };
 
 }  // namespace mishen

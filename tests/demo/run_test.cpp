@@ -385,5 +385,36 @@ TEST(MenuEntry, ANewRunStartsWithNothingInFlightAndNoCraters) {
     EXPECT_EQ(rig.display.palette()[0], (Rgb6{0, 0, 63}));
 }
 
+// The lesson's world prints nothing for a hit or a crater, so the run tells
+// the platform: once, on the pass that draws the event, never on later passes.
+TEST(Announcements, TheFirstAutomaticHitIsAnnouncedOnceOnThePassThatDrawsItsBurst) {
+    DemoRunRig rig;
+    const std::vector<std::string>& said = rig.platform.announcements();
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.bombHit; }));
+    EXPECT_TRUE(said.empty()) << said.front();
+    ASSERT_TRUE(rig.step());  // draws the air burst
+    EXPECT_EQ(said, std::vector<std::string>{"Попадание"});
+    // Through the burst's full redraw: nothing more.
+    for (int n = 0; n < 120; ++n) ASSERT_TRUE(rig.step());
+    EXPECT_EQ(said, std::vector<std::string>{"Попадание"});
+}
+
+TEST(Announcements, EachLandingAnnouncesItsCraterOnceWithTheCountOutOf22) {
+    DemoRunRig rig;
+    const std::vector<std::string>& said = rig.platform.announcements();
+    ASSERT_TRUE(rig.reachShooting());
+    ASSERT_EQ(said, std::vector<std::string>(3, "Попадание"));  // the three automatic shots
+    // ALFA 10: the shell lands first, then the bomb.
+    ASSERT_TRUE(rig.press(keys::enter));
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.craterCount == 1; }, 200));
+    ASSERT_EQ(said.size(), 4u);
+    EXPECT_EQ(said.back(), "Воронка: 1 из 22");
+    ASSERT_TRUE(rig.stepUntil([&] { return rig.run.craterCount == 2; }, 200));
+    ASSERT_EQ(said.size(), 5u);
+    EXPECT_EQ(said.back(), "Воронка: 2 из 22");
+    for (int n = 0; n < 120; ++n) ASSERT_TRUE(rig.step());
+    EXPECT_EQ(said.size(), 5u) << said.back();
+}
+
 }  // namespace
 }  // namespace mishen::test

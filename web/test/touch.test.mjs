@@ -47,8 +47,11 @@ async function setPaused(page, paused) {
                              String(paused), paused);
 }
 
-// The ALFA readout from the screen's text, read once the paused picture has settled.
+// The ALFA readout from the screen's text, read once the paused picture has
+// settled: in the demonstration the mirror is never busy, and it takes the
+// last picture's text only once that has stood still for 0.4 s.
 async function alfa(page) {
+  await page.waitForTimeout(500);
   const line = (await mirrorLines(page)).find((l) => l.includes('ALFA'));
   assert.ok(line, 'the ALFA line is in the screen\'s text');
   const match = /ALFA\s+=\s+([+-]\s*\d+\.\d)\s+grad/.exec(line);

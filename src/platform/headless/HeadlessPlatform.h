@@ -54,6 +54,8 @@ public:
     double now() override { return clock_.now(now_); }
     void wait(double seconds) override;
     double timeOfDay() override { return startOfDay_ + now_; }
+    // Kept, in order, for the tests to read: there is no page to tell.
+    void announce(const std::string& utf8Text) override { announcements_.push_back(utf8Text); }
 
     void setTimeOfDay(double seconds) { startOfDay_ = seconds; }
     std::uint64_t presentCount() const { return presents_; }
@@ -63,6 +65,7 @@ public:
     // The controls the script gave that are a window's (full screen,
     // snapshot), in order: there is no window here to act on them.
     const std::vector<ClassroomControl>& windowControls() const { return windowControls_; }
+    const std::vector<std::string>& announcements() const { return announcements_; }
 
 private:
     struct Entry {
@@ -79,6 +82,7 @@ private:
     double now_ = 0;  // fake real time
     LessonClock clock_;
     std::vector<ClassroomControl> windowControls_;
+    std::vector<std::string> announcements_;
     std::uint64_t pausedReturns_ = 0;  // waits in a row that a pause left at once
     double readyAt_ = 0;               // a delay holds the script until this time
     bool holding_ = false;             // the delay at the front has been reached

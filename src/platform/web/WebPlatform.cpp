@@ -33,6 +33,7 @@ int mishen_web_keys_waiting();
 void mishen_web_put(const void* pixels, int firstRow, int rows);
 void mishen_web_shown();
 void mishen_web_text(const char* text);
+void mishen_web_announce(const char* text);
 void mishen_web_clock(int paused, double speed, const char* status, const char* plate);
 void mishen_web_plate(const void* pixels, int width, int height);
 void mishen_web_help(const char* lines);
@@ -133,6 +134,8 @@ void WebPlatform::showText() {
     mishen_web_text(text.c_str());
     shownText_ = std::move(grid);
 }
+
+void WebPlatform::announce(const std::string& utf8Text) { mishen_web_announce(utf8Text.c_str()); }
 
 void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {

@@ -37,6 +37,8 @@ public:
     // paused, until a key); a key press wakes it at once.
     void wait(double seconds) override;
     double timeOfDay() override;
+    // Hands the page the words for its polite live region (Module.onAnnounce).
+    void announce(const std::string& utf8Text) override;
 
     // Puts the rows of the noted picture that changed on the canvas now, and
     // the printed text before them, if that changed; a picture that has not

@@ -2,8 +2,9 @@
 // presses of the page (and of its on-screen keys, Module.pressKey) in the
 // program's key codes, the canvas (the changed rows of each new picture, then
 // Module.onShow with where they lie), the printed text (Module.onText), the
-// lesson's clock (Module.onClock), the time of day and the sleep that lets
-// the page run while the program waits.
+// events no text names (Module.onAnnounce), the lesson's clock
+// (Module.onClock), the time of day and the sleep that lets the page run
+// while the program waits.
 //
 // A key press travels to the program as one number (WebKeys.h says which):
 // for the keys named in the program's key table (given at the start: Enter,
@@ -130,6 +131,10 @@ mergeInto(LibraryManager.library, {
 
   mishen_web_text: function(text) {
     if (Module['onText']) Module['onText'](UTF8ToString(text));
+  },
+
+  mishen_web_announce: function(text) {
+    if (Module['onAnnounce']) Module['onAnnounce'](UTF8ToString(text));
   },
 
   mishen_web_clock: function(paused, speed, status, plate) {
