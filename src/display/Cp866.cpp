@@ -64,39 +64,50 @@ int cp866Byte(char32_t c) {
     return -1;
 }
 
+std::size_t readUtf8(std::string_view text, char32_t& codePoint) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 1;
+    char32_t c = lead;
+    if (lead >= 0x80) {
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            c = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            c = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            c = lead & 0x07u;
+        } else {
+            return 0;
+        }
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (next & 0x3Fu);
+    }
+    // Only the shortest form of a character is UTF-8, and only up to 0x10FFFF
+    // without the surrogates.
+    static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    codePoint = c;
+    return length;
+}
+
 std::string cp866(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t c = 0;
-        std::size_t extra = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            extra = 3;
-        } else
-            throw std::invalid_argument("cp866: not UTF-8");
-        if (i + extra >= utf8.size() && extra > 0) throw std::invalid_argument("cp866: truncated UTF-8");
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto n = static_cast<unsigned char>(utf8[i + k]);
-            if ((n & 0xC0) != 0x80) throw std::invalid_argument("cp866: not UTF-8");
-            c = (c << 6) | (n & 0x3F);
-        }
-        // Only the shortest form of a character is UTF-8.
-        static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (c < least[extra]) throw std::invalid_argument("cp866: not UTF-8");
+        const std::size_t length = readUtf8(utf8.substr(i), c);
+        if (length == 0) throw std::invalid_argument("cp866: not UTF-8");
         const int code = cp866Byte(c);
         if (code < 0) throw std::invalid_argument("cp866: character outside code page 866");
         out.push_back(static_cast<char>(code));
-        i += 1 + extra;
+        i += length;
     }
     return out;
 }

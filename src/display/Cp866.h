@@ -3,6 +3,7 @@
 // screen's text rather than see it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ int cp866Byte(char32_t codePoint);
 // signs cp866 takes back into their characters; control bytes and the
 // characters it refuses as spaces.
 std::string utf8FromCp866(std::string_view bytes);
+
+// The length of the well-formed UTF-8 sequence at the start of the text (the
+// shortest form of a code point up to 0x10FFFF, not a surrogate), with its
+// code point; 0, and the code point untouched, when the text starts with none.
+std::size_t readUtf8(std::string_view text, char32_t& codePoint);
 
 // Appends one character (a Unicode code point up to 0x10FFFF) in UTF-8.
 void appendUtf8(std::string& out, char32_t c);

@@ -5,19 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/Cp866.h"
+
 namespace mishen {
 namespace {
 
 // One option: "--name" alone, or "--name=value" when it takes a value. Its
 // reader sets the options; false when the value is not one it knows.
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     bool takesValue = false;
     std::string_view usage;  // as the usage line shows it
     bool (*read)(ProgramOptions& options, std::string_view value);
 };
 
-constexpr std::array<OptionSpec, 4> optionTable{{
+constexpr std::array<KnownOption, 4> optionTable{{
     {"--fullscreen", false, "[--fullscreen]",
      [](ProgramOptions& o, std::string_view) { return o.fullscreen = true; }},
     {"--scale", true, "[--scale=integer]",
@@ -33,42 +35,20 @@ constexpr std::array<OptionSpec, 4> optionTable{{
 bool readArgument(std::string_view argument, ProgramOptions& options) {
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    for (const OptionSpec& spec : optionTable) {
-        if (spec.name != name) continue;
-        if (spec.takesValue != (equals != std::string_view::npos)) return false;
-        return spec.read(options, spec.takesValue ? argument.substr(equals + 1) : std::string_view());
+    for (const KnownOption& option : optionTable) {
+        if (option.name != name) continue;
+        if (option.takesValue != (equals != std::string_view::npos)) return false;
+        return option.read(options, option.takesValue ? argument.substr(equals + 1) : std::string_view());
     }
     return false;
 }
 
 // The length of the well-formed UTF-8 sequence of a letter that is not a
-// control character at the start of text, or 0.
+// control character (C0, DEL or C1) at the start of text, or 0.
 std::size_t letterLength(std::string_view text) {
-    const auto at = [&](std::size_t i) { return std::uint8_t(text[i]); };
-    const std::uint8_t lead = at(0);
-    std::size_t length = 0;
-    std::uint32_t point = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((at(i) & 0xC0) != 0x80) return 0;
-        point = point << 6 | (at(i) & 0x3Fu);
-    }
-    const std::uint32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-    if (point <= 0x9F) return 0;  // C1 control characters
-    return length;
+    char32_t point = 0;
+    const std::size_t length = readUtf8(text, point);
+    return point > 0x9F ? length : 0;
 }
 
 }  // namespace
@@ -87,7 +67,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
 
 std::string usageLine() {
     std::string line = "usage: mishen";
-    for (const OptionSpec& spec : optionTable) line += " " + std::string(spec.usage);
+    for (const KnownOption& option : optionTable) line += " " + std::string(option.usage);
     return line;
 }
 

@@ -58,16 +58,14 @@ Glyph glyphOf(char32_t c) {
 }
 
 // The code points of UTF-8 text (the program's own, so well formed).
-std::vector<char32_t> codePoints(const std::string& text) {
+std::vector<char32_t> codePoints(std::string_view text) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : char32_t(lead & (0x7F >> length));
-        for (int k = 1; k < length && i + std::size_t(k) < text.size(); ++k)
-            c = (c << 6) | char32_t(static_cast<unsigned char>(text[i + std::size_t(k)]) & 0x3F);
+        char32_t c = 0;
+        const std::size_t length = readUtf8(text.substr(i), c);
+        if (length == 0) break;
         out.push_back(c);
-        i += std::size_t(length);
+        i += length;
     }
     return out;
 }
