@@ -1,8 +1,8 @@
-// How the page presents the picture: only the rows a new picture changed go
-// onto the canvas and into the enlarged or reduced view, yet after the
-// demonstration (new rows every pass, its own colours) both hold exactly the
-// desktop build's menu; and a picture that did not change puts and draws
-// nothing at all.
+// How the page presents the picture: only the rectangles a new picture
+// changed go onto the canvas and into the enlarged or reduced view, yet after
+// the demonstration (new rectangles every pass, its own colours) both hold
+// exactly the desktop build's menu; and a picture that did not change puts
+// and draws nothing at all.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { differenceFromPng, pageAtMenu, renderScreen, servedPageAndBrowser, waitForArea } from './support.mjs';

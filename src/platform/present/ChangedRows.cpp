@@ -1,6 +1,8 @@
-// Changed rows by comparing each raster row with the copy of the shown one.
+// Changed rows by comparing each raster row with the copy of the shown one;
+// in a changed row, the first and last differing columns.
 #include "platform/present/ChangedRows.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mishen {
@@ -20,11 +22,19 @@ const std::vector<RowBand>& ChangedRows::update(const Display& display) {
         const std::uint8_t* now = display.row(y);
         std::uint8_t* before = copy + std::size_t(y) * rowBytes;
         if (std::memcmp(now, before, rowBytes) == 0) continue;
+        int left = 0;
+        while (now[left] == before[left]) ++left;
+        int right = screenWidth - 1;
+        while (now[right] == before[right]) --right;
         std::memcpy(before, now, rowBytes);
-        if (!bands_.empty() && y - bands_.back().last - 1 <= joinGap)
-            bands_.back().last = y;
-        else
-            bands_.push_back({y, y});
+        if (!bands_.empty() && y - bands_.back().last - 1 <= joinGap) {
+            RowBand& band = bands_.back();
+            band.last = y;
+            band.firstColumn = std::min(band.firstColumn, left);
+            band.lastColumn = std::max(band.lastColumn, right);
+        } else {
+            bands_.push_back({y, y, left, right});
+        }
     }
     return bands_;
 }

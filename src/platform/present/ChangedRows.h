@@ -1,5 +1,6 @@
-// Which rows of the picture differ from the one last shown, so that presenting
-// converts and sends only those. Keeps a copy of the shown raster and palette.
+// Which rows of the picture differ from the one last shown, and between which
+// columns, so that presenting converts and sends only those. Keeps a copy of
+// the shown raster and palette.
 #pragma once
 
 #include <cstddef>
@@ -10,10 +11,13 @@
 
 namespace mishen {
 
-// Rows first to last of the raster, both included.
+// Rows first to last of the raster, both included, and in them the columns
+// firstColumn to lastColumn that hold every change (the whole row unless said).
 struct RowBand {
     int first = 0;
     int last = 0;
+    int firstColumn = 0;
+    int lastColumn = screenWidth - 1;
     bool operator==(const RowBand&) const = default;
 };
 

@@ -30,7 +30,7 @@ void mishen_web_start(const char* keyTable, double firstRepeat, double repeatsPe
 void mishen_web_stop(int status);
 int mishen_web_next_key();
 int mishen_web_keys_waiting();
-void mishen_web_put(const void* pixels, int firstRow, int rows);
+void mishen_web_put(const void* pixels, int firstRow, int rows, int firstColumn, int columns);
 void mishen_web_shown();
 void mishen_web_text(const char* text);
 void mishen_web_announce(const char* text);
@@ -97,13 +97,18 @@ void WebPlatform::show() {
     if (bands.empty()) return;
     std::array<std::uint32_t, 16> table{};
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
+    // Only the changed columns of the band's rows are converted and put: the
+    // rest of the frame still holds what the canvas shows.
+    const auto left = [](const RowBand& band) { return std::size_t(band.firstColumn); };
+    const auto right = [](const RowBand& band) { return std::size_t(band.lastColumn) + 1; };
     for (const RowBand& band : bands) {
-        const auto first = std::size_t(band.first) * screenWidth;
-        const auto end = (std::size_t(band.last) + 1) * screenWidth;
-        const std::uint8_t* in = display_->pixels();
-        std::uint32_t* out = frame_.data();
-        for (std::size_t i = first; i < end; ++i) out[i] = table[in[i] & 15u];
-        mishen_web_put(out + first, band.first, band.last - band.first + 1);
+        for (int y = band.first; y <= band.last; ++y) {
+            const std::uint8_t* in = display_->row(y);
+            std::uint32_t* out = frame_.data() + std::size_t(y) * screenWidth;
+            for (std::size_t x = left(band); x < right(band); ++x) out[x] = table[in[x] & 15u];
+        }
+        mishen_web_put(frame_.data() + std::size_t(band.first) * screenWidth, band.first,
+                       band.last - band.first + 1, band.firstColumn, band.lastColumn - band.firstColumn + 1);
     }
     mishen_web_shown();
 }

@@ -1,7 +1,7 @@
 // The page side of the browser platform (an Emscripten JS library): the key
 // presses of the page (and of its on-screen keys, Module.pressKey) in the
-// program's key codes, the canvas (the changed rows of each new picture, then
-// Module.onShow with where they lie), the printed text (Module.onText), the
+// program's key codes, the canvas (the changed rectangles of each new picture,
+// then Module.onShow with where they lie), the printed text (Module.onText), the
 // events no text names (Module.onAnnounce), the lesson's clock
 // (Module.onClock), the time of day and the sleep that lets the page run
 // while the program waits.
@@ -111,17 +111,19 @@ mergeInto(LibraryManager.library, {
     return MishenWeb.keys.length;
   },
 
-  // Rows of a new picture, RGBA, onto the canvas at their place; the page
-  // hears of them all together (mishen_web_shown).
+  // A changed rectangle of a new picture onto the canvas at its place: the
+  // given columns of whole RGBA rows. The page hears of them all together
+  // (mishen_web_shown).
   mishen_web_put__deps: ['$MishenWeb'],
-  mishen_web_put: function(pixels, firstRow, rows) {
+  mishen_web_put: function(pixels, firstRow, rows, firstColumn, columns) {
     var width = MishenWeb.context.canvas.width;
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * rows * 4);
-    MishenWeb.context.putImageData(new ImageData(bytes, width, rows), 0, firstRow);
-    MishenWeb.bands.push([firstRow, rows]);
+    MishenWeb.context.putImageData(new ImageData(bytes, width, rows), 0, firstRow, firstColumn, 0, columns, rows);
+    MishenWeb.bands.push([firstColumn, firstRow, columns, rows]);
   },
 
-  // The page told which rows the new picture changed: [first row, rows] each.
+  // The page told which rectangles the new picture changed: [x, y, width,
+  // height] each.
   mishen_web_shown__deps: ['$MishenWeb'],
   mishen_web_shown: function() {
     var bands = MishenWeb.bands;

@@ -1,6 +1,6 @@
 // The rows presenting sends: those that differ from the picture last shown,
-// close ones joined into one band, every row after a palette change or a lost
-// picture.
+// with the columns that hold their changes, close ones joined into one band,
+// every row after a palette change or a lost picture.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,7 +13,8 @@ namespace mishen {
 
 // Found by the test framework next to RowBand, for readable failures.
 void PrintTo(const RowBand& band, std::ostream* out) {
-    *out << "[" << band.first << ", " << band.last << "]";
+    *out << "rows [" << band.first << ", " << band.last << "] columns [" << band.firstColumn << ", "
+         << band.lastColumn << "]";
 }
 
 namespace {
@@ -40,7 +41,7 @@ TEST(ChangedRows, FirstPictureIsEveryRowAndAnUnchangedOneIsNone) {
     EXPECT_EQ(changed.update(display), Bands{});
 }
 
-TEST(ChangedRows, ChangedPixelsGiveTheirRowsAndCloseRowsAreJoined) {
+TEST(ChangedRows, ChangedPixelsGiveTheirRowsAndColumnsAndCloseRowsAreJoined) {
     struct Point {
         int x, y;
     };
@@ -51,13 +52,16 @@ TEST(ChangedRows, ChangedPixelsGiveTheirRowsAndCloseRowsAreJoined) {
     };
     const int gap = ChangedRows::joinGap;
     const Case cases[] = {
-        {"the corners of the picture", {{0, 0}, {639, 479}}, {{0, 0}, {479, 479}}},
-        {"the last pixel of a row", {{639, 200}}, {{200, 200}}},
-        {"rows with the joining gap between", {{5, 100}, {600, 100 + gap + 1}}, {{100, 100 + gap + 1}}},
+        {"the corners of the picture", {{0, 0}, {639, 479}}, {{0, 0, 0, 0}, {479, 479, 639, 639}}},
+        {"the last pixel of a row", {{639, 200}}, {{200, 200, 639, 639}}},
+        {"two pixels of one row, and the columns between", {{17, 33}, {402, 33}}, {{33, 33, 17, 402}}},
+        {"rows with the joining gap between",
+         {{5, 100}, {600, 100 + gap + 1}},
+         {{100, 100 + gap + 1, 5, 600}}},
         {"rows one further apart",
          {{5, 100}, {600, 100 + gap + 2}},
-         {{100, 100}, {100 + gap + 2, 100 + gap + 2}}},
-        {"a chain of close rows", {{1, 10}, {2, 12}, {3, 14}, {4, 300}}, {{10, 14}, {300, 300}}},
+         {{100, 100, 5, 5}, {100 + gap + 2, 100 + gap + 2, 600, 600}}},
+        {"a chain of close rows", {{3, 10}, {1, 12}, {2, 14}, {4, 300}}, {{10, 14, 1, 3}, {300, 300, 4, 4}}},
     };
     for (const Case& c : cases) {
         Shown shown;
@@ -89,7 +93,7 @@ TEST(ChangedRows, ForgottenPictureIsEveryRowThenChangesAgainstTheNewCopy) {
     shown.changed.forget();
     EXPECT_EQ(shown.changed.update(shown.display), allRows);
     shown.display.setPixel(10, 60, 1);
-    EXPECT_EQ(shown.changed.update(shown.display), (Bands{{60, 60}}));
+    EXPECT_EQ(shown.changed.update(shown.display), (Bands{{60, 60, 10, 10}}));
 }
 
 }  // namespace
