@@ -10,18 +10,24 @@
 // together at 1920 x 1080 and under 20 % at 3840 x 2160, the menu under 1 %,
 // passes 1/60 s apart and none over 33 ms.
 //
-//   node bench/present.mjs [--runs N] [NAME=SITE_FOLDER ...]
+// Beside the lesson, at each size, the browser's own floor ("bare page"): a
+// page that holds nothing but one 640 x 480 canvas, shown as large as the
+// lesson's picture, and changes one of its pixels every 1/60 s. No page that
+// shows a new picture 60 times a second can cost less than that.
+//
+//   node bench/present.mjs [--runs N] [--sizes 1920x1080,...] [NAME=SITE_FOLDER ...]
 //
 // Several builds of the page (e.g. before=/tmp/old-site after=../build/web/site)
 // are measured in turn at each size, so that they share the machine's load;
 // with none, the built page (MISHEN_WEB_SITE, else build/web/site). The
 // figures of each are the medians over the runs.
-import { readFile, readdir } from 'node:fs/promises';
+import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
-import { resolve } from 'node:path';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import { launchBrowser, pageAtMenu, serve, siteDir, waitForArea } from '../test/support.mjs';
 
-const viewports = [
+const allViewports = [
   { width: 800, height: 600 },
   { width: 1920, height: 1080 },
   { width: 3840, height: 2160 },
@@ -34,17 +40,21 @@ const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().tr
 
 function parseArguments(argv) {
   let runs = 3;
+  let viewports = allViewports;
   const sites = [];
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--runs') runs = Math.max(1, Number(argv[++i]));
-    else {
+    else if (argv[i] === '--sizes') {
+      const wanted = argv[++i].split(',');
+      viewports = allViewports.filter((v) => wanted.includes(`${v.width}x${v.height}`));
+    } else {
       const at = argv[i].indexOf('=');
       if (at <= 0) throw new Error(`not NAME=FOLDER: ${argv[i]}`);
       sites.push({ name: argv[i].slice(0, at), folder: resolve(argv[i].slice(at + 1)) });
     }
   }
   if (sites.length === 0) sites.push({ name: 'page', folder: siteDir });
-  return { runs, sites };
+  return { runs, viewports, sites };
 }
 
 // --- the browser's processes --------------------------------------------------
@@ -171,6 +181,46 @@ async function measure(page) {
   };
 }
 
+// The bare page: its canvas at the CSS size in its address (?1368x1026),
+// one pixel of it changed on each 1/60 s timer, as the lesson's passes come.
+const barePage = `<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>bare page</title>
+<style>html, body { margin: 0; background: #000; }
+canvas { display: block; image-rendering: pixelated; }</style></head>
+<body><canvas width="640" height="480"></canvas>
+<script>
+  var canvas = document.querySelector('canvas');
+  var size = /(\\d+)x(\\d+)/.exec(location.search);
+  if (size) { canvas.style.width = size[1] + 'px'; canvas.style.height = size[2] + 'px'; }
+  var context = canvas.getContext('2d', { alpha: false });
+  context.fillStyle = '#0000ff';
+  context.fillRect(0, 0, 640, 480);
+  var pixel = new ImageData(1, 1);
+  var n = 0;
+  setInterval(function () {
+    ++n;
+    pixel.data[0] = n & 255;
+    pixel.data[3] = 255;
+    context.putImageData(pixel, (n * 7) % 640, (n * 3) % 480);
+  }, 1000 / 60);
+</script></body></html>
+`;
+
+// The bare page at one size, its canvas as large as the lesson showed its
+// picture there (cssSize, "WxH" in CSS pixels).
+async function measureBare(server, viewport, cssSize) {
+  const browser = await launchBrowser();
+  try {
+    const context = await browser.newContext({ viewport });
+    await context.addInitScript(watchPage);
+    const page = await context.newPage();
+    await page.goto(`${server.url}?${cssSize}`);
+    return await measure(page);
+  } finally {
+    await browser.close();
+  }
+}
+
 // One build at one size: its demonstration, then its menu.
 async function measureSite(server, viewport) {
   const browser = await launchBrowser();
@@ -189,10 +239,11 @@ async function measureSite(server, viewport) {
     const shown = await page.evaluate(() => {
       const canvas = [...document.querySelectorAll('#area canvas')].find((c) => !c.hidden);
       const box = canvas.getBoundingClientRect();
-      return `${canvas.id} ${canvas.width}x${canvas.height} shown ${Math.round(box.width)}x${Math.round(box.height)}`;
+      return { text: `${canvas.id} ${canvas.width}x${canvas.height} shown ${Math.round(box.width)}x${Math.round(box.height)}`,
+               css: `${box.width}x${box.height}` };
     });
     await context.close();
-    return { demonstration, menu, shown };
+    return { demonstration, menu, shown: shown.text, cssSize: shown.css };
   } finally {
     await browser.close();
   }
@@ -220,15 +271,20 @@ function row(site, viewport, what, m) {
           thousands(m.drawPixels), m.passes.toFixed(1), m.longestPassMs.toFixed(1)];
 }
 
-const { runs, sites } = parseArguments(process.argv.slice(2));
+const { runs, viewports, sites } = parseArguments(process.argv.slice(2));
 const servers = await Promise.all(sites.map((s) => serve(s.folder)));
+const bareFolder = await mkdtemp(join(tmpdir(), 'mishen-bare-'));
+await writeFile(join(bareFolder, 'index.html'), barePage);
+const bareServer = await serve(bareFolder);
 try {
   const results = new Map();  // "site|size|what" -> [figures of each run]
   const shownAs = new Map();
   for (let run = 1; run <= runs; ++run) {
     for (const viewport of viewports) {
+      let cssSize = '';
       for (let i = 0; i < sites.length; ++i) {
         const r = await measureSite(servers[i], viewport);
+        cssSize = r.cssSize;
         const key = `${sites[i].name}|${viewport.width}x${viewport.height}`;
         shownAs.set(key, r.shown);
         for (const what of ['demonstration', 'menu']) {
@@ -239,6 +295,11 @@ try {
         console.error(`run ${run}: ${key}: demonstration ${percent(r.demonstration.renderer + r.demonstration.gpu)}, ` +
                       `menu ${percent(r.menu.renderer + r.menu.gpu)} (${r.shown})`);
       }
+      const bare = await measureBare(bareServer, viewport, cssSize);
+      const bareKey = `bare page|${viewport.width}x${viewport.height}|changing`;
+      if (!results.has(bareKey)) results.set(bareKey, []);
+      results.get(bareKey).push(bare);
+      console.error(`run ${run}: bare page at ${viewport.width}x${viewport.height}: ${percent(bare.renderer + bare.gpu)}`);
     }
   }
   const header = ['build', 'viewport', 'screen', 'renderer', 'GPU', 'together', 'browser', 'frames/s',
@@ -251,6 +312,8 @@ try {
                       medians(results.get(`${site.name}|${viewport.width}x${viewport.height}|${what}`))));
       }
     }
+    rows.push(row('bare page', viewport, 'one pixel 60 times a second',
+                  medians(results.get(`bare page|${viewport.width}x${viewport.height}|changing`))));
   }
   console.log(`Medians of ${runs} run(s), ${measuredSeconds} s each; CPU as a share of one core; ` +
               `load average ${(await readFile('/proc/loadavg', 'utf8')).split(' ').slice(0, 3).join(' ')}`);
@@ -259,5 +322,6 @@ try {
   for (const r of rows) console.log(`| ${r.join(' | ')} |`);
   for (const [key, shown] of shownAs) console.log(`${key}: ${shown}`);
 } finally {
-  await Promise.all(servers.map((s) => s.close()));
+  await Promise.all([...servers, bareServer].map((s) => s.close()));
+  await rm(bareFolder, { recursive: true, force: true });
 }
