@@ -99,13 +99,13 @@ void WebPlatform::show() {
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
     // Only the changed columns of the band's rows are converted and put: the
     // rest of the frame still holds what the canvas shows.
-    const auto left = [](const RowBand& band) { return std::size_t(band.firstColumn); };
-    const auto right = [](const RowBand& band) { return std::size_t(band.lastColumn) + 1; };
     for (const RowBand& band : bands) {
+        const auto left = std::size_t(band.firstColumn);
+        const auto right = std::size_t(band.lastColumn) + 1;
         for (int y = band.first; y <= band.last; ++y) {
             const std::uint8_t* in = display_->row(y);
             std::uint32_t* out = frame_.data() + std::size_t(y) * screenWidth;
-            for (std::size_t x = left(band); x < right(band); ++x) out[x] = table[in[x] & 15u];
+            for (std::size_t x = left; x < right; ++x) out[x] = table[in[x] & 15u];
         }
         mishen_web_put(frame_.data() + std::size_t(band.first) * screenWidth, band.first,
                        band.last - band.first + 1, band.firstColumn, band.lastColumn - band.firstColumn + 1);

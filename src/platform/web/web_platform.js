@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
     listener: null,
     context: null,
     wake: null,
-    bands: [],
+    rects: [],
     // The program's key table (pageKeyTable in WebKeys.cpp): key names and
     // the codes to send for them, given at the start.
     named: {},
@@ -119,16 +119,16 @@ mergeInto(LibraryManager.library, {
     var width = MishenWeb.context.canvas.width;
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * rows * 4);
     MishenWeb.context.putImageData(new ImageData(bytes, width, rows), 0, firstRow, firstColumn, 0, columns, rows);
-    MishenWeb.bands.push([firstColumn, firstRow, columns, rows]);
+    MishenWeb.rects.push([firstColumn, firstRow, columns, rows]);
   },
 
   // The page told which rectangles the new picture changed: [x, y, width,
   // height] each.
   mishen_web_shown__deps: ['$MishenWeb'],
   mishen_web_shown: function() {
-    var bands = MishenWeb.bands;
-    MishenWeb.bands = [];
-    if (Module['onShow']) Module['onShow'](bands);
+    var rects = MishenWeb.rects;
+    MishenWeb.rects = [];
+    if (Module['onShow']) Module['onShow'](rects);
   },
 
   mishen_web_text: function(text) {
