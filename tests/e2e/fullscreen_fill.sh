@@ -16,11 +16,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lit() { convert "$shot" -crop "$3x$4+$1+$2" +repage txt:- | tail -n +2 | grep -vci '#000000' || true; }
 
 start "$program" --fullscreen
-deadline=$((SECONDS + 10))
-while screenshot; [ "$(window_size)" != "1366 768" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the window is $(window_size), not the whole 1366 x 768 screen"
-    sleep 0.2
-done
+wait_fullscreen 1366 768
 xdotool windowfocus "$wid" 2>/dev/null || true
 press Return
 sleep 1.5

@@ -25,11 +25,7 @@ waitTitle() {
 
 mkdir -p "$work/home" "$work/pictures"
 start env HOME="$work/home" XDG_PICTURES_DIR="$work/pictures" "$program" --fullscreen
-deadline=$((SECONDS + 10))
-while screenshot; [ "$(window_size)" != "1600 960" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the window is $(window_size), not the whole 1600 x 960 screen"
-    sleep 0.2
-done
+wait_fullscreen 1600 960
 xdotool windowfocus "$wid" 2>/dev/null || true
 press Return
 picture_wait_for "the menu's brown frame" 20 250 130 250 130 "$brown"

@@ -83,6 +83,14 @@ shot="$work/shot.png"
 screenshot() { timeout 10 import -window "$wid" "$shot" 2>/dev/null || fail "could not take a screenshot of window $wid"; }
 # The window's size as "W H".
 window_size() { identify -format '%w %h' "$shot"; }
+# Waits up to 10 s for the window to fill the whole W x H screen.
+wait_fullscreen() {
+    local deadline=$((SECONDS + 10))
+    while screenshot; [ "$(window_size)" != "$1 $2" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window is $(window_size), not the whole $1 x $2 screen"
+        sleep 0.2
+    done
+}
 # How many pixels of the rectangle x, y, w, h of the last screenshot have the colour (#RRGGBB).
 count() { convert "$shot" -crop "$3x$4+$1+$2" +repage txt:- | grep -ci "$5" || true; }
 

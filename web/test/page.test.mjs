@@ -124,12 +124,7 @@ test('Shift alone ends the title screen\'s quiet wait', { timeout: 60000 }, asyn
   await waitForArea(page, [184, 432, 439, 447], cyan, { least: 100 });
   // The sky is complete once the picture has stopped changing for a while;
   // the quiet wait of five seconds has begun then.
-  const checksum = () => page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let sum = 0;
-    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
-    return sum;
-  });
+  const checksum = () => pictureChecksum(page);
   let last = await checksum();
   let stableSince = Date.now();
   while (Date.now() - stableSince < 600) {

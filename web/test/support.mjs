@@ -165,14 +165,26 @@ export async function waitForFirstPicture(page, timeout = 15000) {
   await page.locator('#loading').waitFor({ state: 'hidden', timeout });
 }
 
-// A checksum of the canvas's picture, to see whether it changes.
+// A checksum of the canvas's picture, to see whether it changes; run in the page.
+function canvasChecksum() {
+  const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+  let sum = 0;
+  for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
+  return sum;
+}
+
 export async function pictureChecksum(page) {
-  return page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let sum = 0;
-    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
-    return sum;
-  });
+  return page.evaluate(canvasChecksum);
+}
+
+// Waits until the canvas's picture is no longer the one with checksum held
+// (polled from here: the page's content policy allows no evaluated strings).
+export async function waitForPictureChange(page, held, timeout = 5000) {
+  const deadline = Date.now() + timeout;
+  while (await pictureChecksum(page) === held) {
+    if (Date.now() > deadline) throw new Error(`the picture did not change within ${timeout} ms`);
+    await page.waitForTimeout(50);
+  }
 }
 
 // Compares a PNG (bytes) with the canvas's picture enlarged `factor` times,

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import {
   differenceFromPng, finger, middle, mirrorLines, pictureChecksum, recordSentKeys, renderScreen,
-  servedPageAndBrowser, shownPicture, waitForArea,
+  servedPageAndBrowser, shownPicture, waitForArea, waitForPictureChange,
 } from './support.mjs';
 
 const black = [0, 0, 0];
@@ -123,12 +123,7 @@ async function lesson({ name, viewport, deviceScaleFactor }) {
   await page.locator('#plate').waitFor({ state: 'visible' });
   // «Шаг»: one pass, the picture moves on and stands still again, still paused.
   await button('Шаг').tap();
-  await page.waitForFunction((held) => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let sum = 0;
-    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
-    return sum !== held;
-  }, held, { timeout: 5000 });
+  await waitForPictureChange(page, held);
   const stepped = await pictureChecksum(page);
   await page.waitForTimeout(1000);
   assert.equal(await pictureChecksum(page), stepped, `${name}: after a step the picture stands still`);
@@ -140,12 +135,7 @@ async function lesson({ name, viewport, deviceScaleFactor }) {
   await setPaused(page, false);
   assert.equal(await page.locator('#status').innerText(), '');
   assert.equal(await page.locator('#plate').isVisible(), false, `${name}: the plate goes with the pause`);
-  await page.waitForFunction((held) => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let sum = 0;
-    for (let i = 0; i < data.length; i += 4) sum = (sum * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
-    return sum !== held;
-  }, stepped, { timeout: 5000 });
+  await waitForPictureChange(page, stepped);
 
   // The shooting phase: the ALFA line has replaced the demonstration's text
   // (yellow in cells 14-15 of row 28, blanks before), and the airship is back
