@@ -39,6 +39,8 @@ void printHelp() {
         "  Esc                     leave the demonstration\n"
         "  F3                      in the demonstration: the problem's own scale and back\n"
         "  Shift+Up, Shift+Down    there, aim by a tenth of a degree\n"
+        "  Left, Right             there, the shell's speed V0 by 5 m/s (Shift: 1 m/s)\n"
+        "  digits, Enter           there, type an angle; Enter sets it, the next fires\n"
         "  F2 (in the main menu)   the data screen: the problem's h, L, V0 and g\n"
         "\n"
         "Classroom keys (anywhere; they never reach the lesson):\n"

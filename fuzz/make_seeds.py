@@ -359,6 +359,37 @@ def screen_keys_seeds():
     write("screen_keys", "before_the_keys_show", press(mouse, 600, 200) + key(2) + show + key(2) + later(1000))
 
 
+# --- demonstration: h, L, V0, g (16-bit each, taken into range), then events:
+# 0-23 a key of the target's table, 24-31 time (next byte: lesson seconds), 32- a character
+
+KEY = {"up": 0, "down": 1, "shift_up": 2, "shift_down": 3, "left": 4, "right": 5, "shift_left": 6,
+       "shift_right": 7, "enter": 8, "f3": 10, "backspace": 11, "escape": 12}
+
+
+def problem(h, distance, v0, g_tenths):
+    # Raw numbers that the target takes to exactly these values.
+    return struct.pack("<4H", h - 100, distance - 100, v0 - 10, g_tenths - 10)
+
+
+def wait(seconds):
+    return bytes([24, seconds])
+
+
+def demonstration_seeds():
+    aim_and_fire = b"34.2" + bytes([KEY["enter"], KEY["enter"]]) + wait(40)
+    write("demonstration", "lesson_world_then_problem",
+          problem(2880, 4230, 180, 98) + wait(120) + bytes([KEY["enter"], KEY["up"]]) + wait(30) +
+          bytes([KEY["f3"]]) + aim_and_fire)
+    write("demonstration", "hits_at_250", problem(2880, 4230, 250, 98) + aim_and_fire)
+    write("demonstration", "off_the_right_edge", problem(2880, 4230, 250, 98) + bytes([KEY["enter"]]) + wait(40))
+    write("demonstration", "straight_up_slow_gravity",
+          problem(2880, 4230, 180, 16) + b"90" + bytes([KEY["enter"], KEY["enter"]]) + wait(200) + wait(200))
+    write("demonstration", "speed_and_typing",
+          problem(9990, 100, 990, 250) + bytes([KEY["right"]] * 3 + [KEY["shift_left"], KEY["backspace"]]) +
+          b"7,5" + bytes([KEY["backspace"], KEY["backspace"], KEY["escape"]]) + b"12.34" +
+          bytes([KEY["enter"], KEY["enter"]]) + wait(60))
+
+
 if __name__ == "__main__":
     figure_seeds()
     display_seeds()
@@ -369,3 +400,4 @@ if __name__ == "__main__":
     pictures_folder_seeds()
     page_address_seeds()
     screen_keys_seeds()
+    demonstration_seeds()

@@ -29,7 +29,8 @@ constexpr const char* target = "sdl-keys";
 bool scanCodeOfAnExtendedKey(unsigned char code) {
     return (code >= 59 && code <= 68) ||
            (code >= 71 && code <= 83 && code != 74 && code != 76 && code != 78) || code == 133 ||
-           code == 134 || code == 141 || code == 145;  // Up and Down with Shift
+           code == 134 || code == 141 || code == 145 ||  // Up and Down with Shift
+           code == 115 || code == 116;                   // Left and Right with Shift
 }
 
 void press(fuzz::Reader& in, fuzz::QueueModel& queue) {

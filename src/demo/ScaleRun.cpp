@@ -1,11 +1,14 @@
 // The problem's world on the screen: its set-up over the lesson's scene, the
-// picture drawn afresh at each frame from the shots and the keyboard's time,
-// the keys, and the turns between the two worlds.
+// picture drawn afresh at each frame from the shots and the keyboard's time
+// (what lies outside the picture simply not drawn), the keys, and the turns
+// between the two worlds.
 #include "demo/ScaleRun.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "display/Colours.h"
 #include "display/Cp866.h"
@@ -24,6 +27,14 @@ constexpr int lowestAim = 0;  // tenths of a degree: at or below the horizon the
 constexpr int highestAim = 900;
 constexpr int coarseAim = 5;
 constexpr int fineAim = 1;
+constexpr int coarseSpeed = 5;  // m/s a Left or Right
+constexpr int fineSpeed = 1;    // ... with Shift
+// A typed angle: up to two digits, then a point or a comma and one more.
+constexpr std::size_t wholeDigits = 2;
+constexpr std::size_t typedCells = 5;  // "+34.2" or the typing "34.2_"
+// How far from its centre a landing's crater and rays reach, pixels: one
+// beyond the picture by more is not drawn.
+constexpr double burstReach = 100;
 constexpr float bombCrater = 16;
 constexpr float shellCrater = 8;
 constexpr float airBurstScale = 8;
@@ -36,6 +47,7 @@ constexpr int markColour = brightRed;
 constexpr std::uint16_t dashed = 0xF0F0;
 constexpr std::uint16_t dotted = 0xAAAA;
 
+constexpr int keyLinesColumn = 30;
 constexpr int headingRow = 1;
 constexpr int readoutColumn = 2;
 constexpr int aimRow = 28;
@@ -44,6 +56,41 @@ constexpr int resultRow = 30;
 
 std::string padLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string padRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The typed angle in tenths of a degree; none without a digit.
+std::optional<int> typedTenths(const std::string& typed) {
+    int whole = 0;
+    int tenths = 0;
+    bool digits = false;
+    bool afterPoint = false;
+    for (const char c : typed) {
+        if (!isDigit(c)) {
+            afterPoint = true;
+        } else if (afterPoint) {
+            tenths = c - '0';
+            digits = true;
+        } else {
+            whole = whole * 10 + (c - '0');
+            digits = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    return whole * 10 + tenths;
+}
+
+// The image put only where it lies wholly within the picture: a shell beyond
+// its edges is simply not drawn.
+void putWithin(Display& display, double x, double y, const Image& image) {
+    const double left = std::round(x), top = std::round(y);
+    if (left < 0 || top < 0 || left + image.width > screenWidth || top + image.height > screenHeight) return;
+    display.putImage(float(left), float(top), image, PutMode::replace);
 }
 
 void printAt(Display& display, int row, int column, const std::string& text, int colour) {
@@ -68,7 +115,11 @@ DemoWorld openingWorld(const Problem& problem) {
 }
 
 ScaleRun::ScaleRun(Display& display, Keyboard& keyboard, const Problem& problem)
-    : display_(display), keyboard_(keyboard), problem_(problem), scale_(sceneScaleFor(problem)) {
+    : display_(display),
+      keyboard_(keyboard),
+      problem_(problem),
+      scale_(sceneScaleFor(problem)),
+      shellSpeed_(problem.shellSpeed) {
     display_.clearScreen();
     display_.setGraphicsMode();
     setScenePalette(display_);
@@ -87,6 +138,14 @@ ScaleRun::ScaleRun(Display& display, Keyboard& keyboard, const Problem& problem)
 }
 
 WorldEnd ScaleRun::run() {
+    // The page offers this world's own keys (V0, the digits) while it is shown.
+    struct OfferedKeys {
+        Keyboard& keyboard;
+        explicit OfferedKeys(Keyboard& k) : keyboard(k) { keyboard.offerKeys(KeySet::problemWorld); }
+        ~OfferedKeys() { keyboard.offerKeys(KeySet::common); }
+        OfferedKeys(const OfferedKeys&) = delete;
+        OfferedKeys& operator=(const OfferedKeys&) = delete;
+    } offered(keyboard_);
     for (;;) {
         now_ = keyboard_.now();
         draw();
@@ -103,22 +162,66 @@ WorldEnd ScaleRun::run() {
 }
 
 std::optional<WorldEnd> ScaleRun::takeKey(const std::string& key) {
+    if (typeAngle(key)) return std::nullopt;
     if (key == keys::escape) return WorldEnd::leave;
     if (key == keys::f3) return WorldEnd::switchWorld;
     if (key == keys::up) aim(coarseAim);
     if (key == keys::down) aim(-coarseAim);
     if (key == keys::shiftUp) aim(fineAim);
     if (key == keys::shiftDown) aim(-fineAim);
+    if (key == keys::left) changeSpeed(-coarseSpeed);
+    if (key == keys::right) changeSpeed(coarseSpeed);
+    if (key == keys::shiftLeft) changeSpeed(-fineSpeed);
+    if (key == keys::shiftRight) changeSpeed(fineSpeed);
     if (key == keys::enter && !animating()) fire();
     return std::nullopt;
 }
 
+// Digits and one point or comma type an angle; Enter sets the barrel to it
+// (the next Enter fires), Backspace takes back a character, Esc drops it, and
+// any other key drops it and acts as it always does.
+bool ScaleRun::typeAngle(const std::string& key) {
+    if (key.empty()) return false;  // a frame with no key
+    if (key.size() == 1 && (isDigit(key[0]) || key[0] == '.' || key[0] == ',')) {
+        const std::size_t point = typedAngle_.find('.');
+        const bool hasPoint = point != std::string::npos;
+        if (key[0] != '.' && key[0] != ',') {
+            const std::size_t digitsInPart = hasPoint ? typedAngle_.size() - point - 1 : typedAngle_.size();
+            if (digitsInPart < (hasPoint ? 1 : wholeDigits)) typedAngle_ += key[0];
+        } else if (!hasPoint) {
+            typedAngle_ += '.';
+        }
+        return true;
+    }
+    if (typedAngle_.empty()) return false;
+    if (key == keys::backspace) {
+        typedAngle_.pop_back();
+        return true;
+    }
+    if (key == keys::escape) {
+        typedAngle_.clear();
+        return true;
+    }
+    const std::optional<int> tenths = typedTenths(typedAngle_);
+    typedAngle_.clear();
+    if (key != keys::enter) return false;
+    if (tenths) aimTenths_ = std::clamp(*tenths, lowestAim, highestAim);
+    return true;
+}
+
 void ScaleRun::aim(int tenths) { aimTenths_ = std::clamp(aimTenths_ + tenths, lowestAim, highestAim); }
+
+void ScaleRun::changeSpeed(int step) {
+    const ProblemFieldInfo& range = fieldInfo(ProblemField::shellSpeed);
+    shellSpeed_ = std::clamp(shellSpeed_ + step, range.least, range.most);
+}
 
 void ScaleRun::fire() {
     FiredShot fired;
-    fired.shot = Shot{problem_, aimTenths_ / 10.0};
-    fired.result = shotResult(fired.shot, scale_);
+    Problem flown = problem_;
+    flown.shellSpeed = shellSpeed_;
+    fired.shot = Shot{flown, aimTenths_ / 10.0};
+    fired.result = shotResult(fired.shot);
     fired.firedAt = now_;
     shots_.push_back(fired);
     if (shots_.size() > std::size_t(shotsKept)) shots_.pop_front();
@@ -211,8 +314,10 @@ void ScaleRun::drawShot(const FiredShot& fired, int age, double t) {
     if (result.end == ShotEnd::hit) return;
     const double sinceFiring = now_ - fired.firedAt;
     const auto landing = [&](double x, double at, float size) {
-        if (sinceFiring < at) return;
-        const auto sx = float(scale_.screenX(x));
+        if (sinceFiring < at || at > longestFlight) return;
+        const double column = scale_.screenX(x);
+        if (column < -burstReach || column > screenWidth - 1 + burstReach) return;
+        const auto sx = float(column);
         if (age == 0 && sinceFiring < at + burstSeconds)
             drawGroundBurst(display_, sx, size);
         else
@@ -234,24 +339,24 @@ void ScaleRun::drawCurrent(const FiredShot& fired, double t, double sinceFiring)
     if (t < result.shellEndTime()) {
         const WorldPoint s = shot.shellAt(t);
         if (std::hypot(s.x, s.y) / scale_.metresPerPixel > barrelLength)
-            display_.putImage(float(scale_.screenX(s.x) - 3), float(scale_.screenY(s.y) - 3),
-                              images_.shellImage, PutMode::replace);
+            putWithin(display_, scale_.screenX(s.x) - 3, scale_.screenY(s.y) - 3, images_.shellImage);
     }
     if (sinceFiring < flashSeconds)
         drawMuzzleFlash(display_, gunScale, float(SceneScale::pivotX), float(SceneScale::pivotY),
                         angle + 0.1f);
-    if (result.end == ShotEnd::hit && t >= result.meetTime) {
-        const WorldPoint b = shot.bombAt(result.meetTime);
+    if (result.end == ShotEnd::hit && t >= result.closest.time) {
+        const WorldPoint b = shot.bombAt(result.closest.time);
         drawAirBurst(display_, float(scale_.screenX(b.x)), float(scale_.screenY(b.y)), airBurstScale);
     }
 }
 
 void ScaleRun::drawTexts(double t) {
-    static const std::string exitHelp = cp866("ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'");
-    static const std::string keyHelp = cp866("ВЫСТРЕЛ - 'Enter', МАСШТАБ - 'F3'");
+    // Over the lesson's key lines, which the backdrop brings.
+    static const std::string actionKeys = cp866("ВЫХОД - 'Esc', ВЫСТРЕЛ - 'Enter', МАСШТАБ - 'F3'");
+    static const std::string valueKeys = cp866("НАВЕДЕНИЕ - 'Up'/'Dn' или цифры, Vo - 'Lt'/'Rt'");
     static const std::string heading = cp866("В МАСШТАБЕ ЗАДАЧИ");
-    printAt(display_, 1, 30, exitHelp, white);
-    printAt(display_, 2, 40, keyHelp, white);
+    printAt(display_, 1, keyLinesColumn, actionKeys, white);
+    printAt(display_, 2, keyLinesColumn, valueKeys, white);
 
     display_.setViewport(5, 0, 190, 30, black, magenta);
     printAt(display_, headingRow, 4, heading, yellow);
@@ -260,9 +365,11 @@ void ScaleRun::drawTexts(double t) {
             cp866("H = " + std::to_string(problem_.height) + " м, L = " + std::to_string(problem_.distance) +
                   " м"),
             white);
+    // The speed the shot shown flew at; before any shot, the one it will.
+    const int flownSpeed = shots_.empty() ? shellSpeed_ : shots_.back().shot.problem.shellSpeed;
     printAt(display_, 3, readoutColumn,
-            cp866("Vo=" + std::to_string(problem_.shellSpeed) +
-                  " м/с, g=" + formatFixed(problem_.gravity(), 1) + " м/с^2"),
+            cp866("Vo=" + std::to_string(flownSpeed) + " м/с, g=" + formatFixed(problem_.gravity(), 1) +
+                  " м/с^2"),
             white);
 
     Shot shot{problem_, aimTenths_ / 10.0};
@@ -293,11 +400,7 @@ void ScaleRun::drawTexts(double t) {
         printAt(display_, row++, readoutColumn,
                 cp866(std::string(r.label) + padLeft(formatFixed(r.value, r.decimals), 8) + r.unit), white);
 
-    display_.setTextColor(yellow);
-    display_.setTextPosition(aimRow, aimColumn);
-    display_.printText("ALFA  = ", false);
-    display_.printFormatted("+##.#", float(aimTenths_) / 10, false);
-    display_.printText(" grad", false);
+    drawAimLine();
 
     if (const auto result = finishedResult()) {
         std::string text = cp866(resultLine(*result)).substr(0, std::size_t(textColumns));
@@ -305,6 +408,19 @@ void ScaleRun::drawTexts(double t) {
         printAt(display_, resultRow, column, text, result->end == ShotEnd::hit ? yellow : brightRed);
     }
     display_.setTextColor(white);
+}
+
+// The next shot's angle (or the angle being typed, with its cursor) and speed.
+void ScaleRun::drawAimLine() {
+    display_.setTextColor(yellow);
+    display_.setTextPosition(aimRow, aimColumn);
+    display_.printText("ALFA  = ", false);
+    if (typedAngle_.empty())
+        display_.printFormatted("+##.#", float(aimTenths_) / 10, false);
+    else
+        display_.printText(padRight(typedAngle_ + "_", typedCells), false);
+    display_.printText(" grad", false);
+    display_.printText(cp866("   Vo=" + std::to_string(shellSpeed_) + " м/с"), false);
 }
 
 void runDemonstrationWorlds(Display& display, Keyboard& keyboard, const Problem& problem,

@@ -1,7 +1,8 @@
 // The demonstration's second world, at the problem's own scale: the pupil
-// aims, fires bomb and shell at the same moment and watches both fall alike,
-// with the line of sight, the path without gravity, the marks of every second
-// and the result in metres and seconds. F3 goes over to the lesson's world.
+// aims (by steps or by typing the angle), sets the shell's speed, fires bomb
+// and shell at the same moment and watches both fall alike, with the line of
+// sight, the path without gravity, the marks of every second and the result
+// in metres and seconds. F3 goes over to the lesson's world.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,10 @@ public:
 
     const SceneScale& scale() const { return scale_; }
     int aimTenths() const { return aimTenths_; }
+    // V0 of the next shot, m/s.
+    int shellSpeed() const { return shellSpeed_; }
+    // The angle being typed ("34.", "7"), empty when none is.
+    const std::string& typedAngle() const { return typedAngle_; }
     // The latest shot's end, once its flights are over.
     std::optional<ShotResult> finishedResult() const;
 
@@ -57,11 +62,15 @@ private:
     };
 
     void aim(int tenths);
+    void changeSpeed(int step);
+    // A key of the angle being typed: true when it was one.
+    bool typeAngle(const std::string& key);
     void fire();
     double flightTime(const FiredShot& fired) const;  // seconds since firing, held at the flights' end
     void drawShot(const FiredShot& fired, int age, double t);
     void drawCurrent(const FiredShot& fired, double t, double sinceFiring);
     void drawTexts(double t);
+    void drawAimLine();
     void point(const WorldPoint& p, int colour);
     void line(const WorldPoint& a, const WorldPoint& b, int colour, std::uint16_t mask = 0xFFFF);
 
@@ -72,6 +81,8 @@ private:
     DemoImages images_;
     Image backdrop_;
     int aimTenths_ = 300;
+    int shellSpeed_;
+    std::string typedAngle_;
     std::deque<FiredShot> shots_;  // oldest first; the last is the current shot
     double now_ = 0;               // the keyboard's time at the last look
 };

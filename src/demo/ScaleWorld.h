@@ -6,16 +6,10 @@
 
 #include <string>
 
+#include "problem/Motion.h"
 #include "problem/Problem.h"
 
 namespace mishen {
-
-// A point of the problem's world: metres from the gun's pivot, which stands
-// at the level the bomb falls to; y up.
-struct WorldPoint {
-    double x = 0;
-    double y = 0;
-};
 
 // Where the world lies on the screen: the gun's pivot where the lesson's
 // scene has it, and a whole number of metres to a pixel.
@@ -38,53 +32,39 @@ SceneScale sceneScaleFor(const Problem& problem);
 inline constexpr double airshipBombDown = 61;
 inline constexpr double airshipBombRight = 44;
 
-// The images' half sizes in pixels (shell 7 x 7, bomb 11 x 25, each centred
-// on its point): two images overlap while the centres are closer than the
-// sums, across and up.
-inline constexpr double shellHalfSize = 3.5;
-inline constexpr double bombHalfWidth = 5.5;
-inline constexpr double bombHalfHeight = 12.5;
+// A proximity fuse's radius: the shell bursts when it passes this near the bomb, m.
+inline constexpr double proximityRadius = 30;
 
-// One shot: the barrel's angle and the problem it is fired in.
-struct Shot {
-    Problem problem;
-    double alphaDegrees = 30;
+// The lesson time a shot's flights are followed for at most: the longest fall
+// the problem's ranges allow (h = 9990 m at g = 1.0) takes 141.4 s, so every
+// bomb lands and every shot's end is known within it; only a shell still
+// climbing or falling far off the picture is left there.
+inline constexpr double longestFlight = 150;
 
-    WorldPoint release() const { return {double(problem.distance), double(problem.height)}; }
-    // The shell along the barrel as if there were no gravity.
-    WorldPoint straightAt(double t) const;
-    WorldPoint shellAt(double t) const;
-    WorldPoint bombAt(double t) const;
-    // From the shell to the bomb, m.
-    double gapAt(double t) const;
-    // When each reaches the gun's level again (the shell at once for a barrel
-    // at or below the horizon).
-    double bombLandTime() const;
-    double shellLandTime() const;
-};
+enum class ShotEnd { hit, passedAbove, passedBelow, bombLandedFirst, shellLandedFirst };
 
-enum class ShotEnd { hit, passedAbove, passedBelow, landed };
-
-// How a shot ends: decided at the moment of firing, shown as lesson time reaches it.
+// How a shot ends, decided at the moment of firing from the motion alone and
+// shown as lesson time reaches it.
 struct ShotResult {
-    ShotEnd end = ShotEnd::landed;
-    double meetTime = 0;       // hit: the moment the gap is least while the images overlap
-    double meetHeight = 0;     // hit: the bomb's height then, m
-    double passHeight = 0;     // passed: the shell above the bomb (below: negative) at the bomb's vertical, m
-    double bombLandTime = 0;   // not a hit: when the bomb reaches the ground
-    double shellLandTime = 0;  // not a hit: when the shell does
+    ShotEnd end = ShotEnd::bombLandedFirst;
+    ClosestApproach closest;   // as if there were no ground
+    double meetHeight = 0;     // hit: the bomb's height at the closest approach, m
+    double bombLandTime = 0;   // when the bomb reaches the ground
+    double shellLandTime = 0;  // when the shell does
     double shellLandX = 0;     // and how far from the gun, m
 
-    // When the bomb's and the shell's flights stop, and the later of the two.
-    double bombEndTime() const { return end == ShotEnd::hit ? meetTime : bombLandTime; }
-    double shellEndTime() const { return end == ShotEnd::hit ? meetTime : shellLandTime; }
-    double endTime() const { return bombEndTime() > shellEndTime() ? bombEndTime() : shellEndTime(); }
+    // When the bomb's and the shell's flights stop (at the burst for a hit,
+    // else on the ground or after the longest flight), and the later of the two.
+    double bombEndTime() const { return end == ShotEnd::hit ? closest.time : bombLandTime; }
+    double shellEndTime() const;
+    double endTime() const;
 };
 
-// A hit when the images overlap at the scene's scale while both are in the
-// air; otherwise passed when the shell reaches the bomb's vertical while both
-// are in the air, else both just land.
-ShotResult shotResult(const Shot& shot, const SceneScale& scale);
+// A hit when the closest approach comes while both are in the air and they
+// are then within the fuse's radius; a pass when it comes in the air farther
+// off; otherwise whichever lands first ends the shot. Aimed straight at the
+// airship this is the solution's own check: a hit exactly when t2 < t1.
+ShotResult shotResult(const Shot& shot);
 
 // The result line in the problem's units (UTF-8), e.g.
 // "ПОПАДАНИЕ: t=20.5 с, высота 827 м".

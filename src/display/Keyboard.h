@@ -22,11 +22,16 @@ inline std::string extended(int scanCode) { return std::string{'\0', static_cast
 
 inline const std::string enter = "\r";
 inline const std::string escape = "\x1b";
+inline const std::string backspace = "\b";
 inline const std::string up = extended(scanCodes::up);
 inline const std::string down = extended(scanCodes::down);
+inline const std::string left = extended(scanCodes::left);
+inline const std::string right = extended(scanCodes::right);
 inline const std::string f3 = extended(scanCodes::f3);
 inline const std::string shiftUp = extended(scanCodes::shiftUp);
 inline const std::string shiftDown = extended(scanCodes::shiftDown);
+inline const std::string shiftLeft = extended(scanCodes::shiftLeft);
+inline const std::string shiftRight = extended(scanCodes::shiftRight);
 }  // namespace keys
 
 // The time as the lesson reads it from the platform (whose clock the classroom
@@ -82,6 +87,8 @@ public:
     void nameProblem(const std::string& name, const std::string& tag) { platform_.nameProblem(name, tag); }
     // Tells the platform of an event that no text on the screen names.
     void announce(const std::string& utf8Text) { platform_.announce(utf8Text); }
+    // Tells the platform which keys the screen now shown takes.
+    void offerKeys(KeySet keys) { platform_.offerKeys(keys); }
 
 private:
     void refresh();  // present and pump

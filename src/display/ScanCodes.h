@@ -19,9 +19,11 @@ constexpr int f1 = 59;  // F2 to F10 follow in order
 constexpr int f3 = f1 + 2;
 constexpr int f11 = 133;
 constexpr int f12 = 134;
-// Up and Down with Shift held: the codes a PC keyboard gives for Ctrl+Up and
-// Ctrl+Down, which no other key gives here.
+// The arrows with Shift held: the codes a PC keyboard gives for them with
+// Ctrl, which no other key gives here.
 constexpr int shiftUp = 141;
 constexpr int shiftDown = 145;
+constexpr int shiftLeft = 115;
+constexpr int shiftRight = 116;
 
 }  // namespace mishen::scanCodes

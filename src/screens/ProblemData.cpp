@@ -29,7 +29,6 @@ constexpr int rangeColumn = 59;
 constexpr int defaultsRow = 18;
 constexpr int messageRow = 22;
 const std::string arrow(1, '\x1a');
-const std::string backspace(1, '\b');
 
 // The fields in the order of problemFields, each on its row with its label;
 // the shell speed's label leaves four blanks for the V0 symbol.
@@ -128,7 +127,7 @@ std::string refusalOf(const Editing& editing, std::size_t i) {
 
 void type(Editing& editing, const std::string& key) {
     std::string& text = editing.texts[editing.choice];
-    if (key == backspace) {
+    if (key == keys::backspace) {
         if (!text.empty()) text.pop_back();
     } else {
         if (editing.fresh) text.clear();

@@ -11,6 +11,10 @@ namespace mishen {
 
 class Display;
 
+// The keys a screen takes beyond the common ones, for a platform that offers
+// keys on the screen: the problem's world also takes V0's steps and digits.
+enum class KeySet { common, problemWorld };
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -37,6 +41,8 @@ public:
     // crater), in a few words of UTF-8 for those who read rather than see the
     // screen; called once per event, never every pass. It draws nothing.
     virtual void announce(const std::string& utf8Text) { static_cast<void>(utf8Text); }
+    // The screen now shown takes these keys; called when that changes.
+    virtual void offerKeys(KeySet keys) { static_cast<void>(keys); }
 };
 
 }  // namespace mishen

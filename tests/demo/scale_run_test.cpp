@@ -14,6 +14,7 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Keyboard.h"
+#include "support/FastPlatform.h"
 #include "support/Rig.h"
 
 namespace mishen::test {
@@ -42,8 +43,7 @@ TEST(ScaleRun, AShotAtTheLessonsSpeedLandsShortWithItsResultAndCraters) {
     ASSERT_TRUE(picture);
 
     // 2 * 180 sin 34.2 / 9.8 = 20.65 s; 180 cos 34.2 * 20.65 = 3074 m, column 50 + 3074 / 9 = 391.6.
-    const std::string result =
-        cp866("ПРОМАХ: бомба упала через 24.2 с, снаряд упал через 20.6 с в 3074 м от пушки");
+    const std::string result = cp866("ПРОМАХ: снаряд упал раньше встречи, через 20.6 с в 3074 м от пушки");
     EXPECT_NE(row(*picture, 30).find(result), std::string::npos) << row(*picture, 30);
     EXPECT_TRUE(textAt(*picture, 28, 14, "ALFA  = +34.2 grad", yellow));
     EXPECT_TRUE(textAt(*picture, 1, 4, cp866("В МАСШТАБЕ ЗАДАЧИ"), yellow));
@@ -70,18 +70,6 @@ TEST(ScaleRun, TheMarksOfEachSecondLieEquallyFarBelowWhereGravityWouldNotTakeThe
     EXPECT_FALSE(pixelIs(*picture, 50 + 2962 / 9, 420 - 1710 / 9, yellow));
 }
 
-// The lesson's time, this many times the real time, seen in frames at least
-// a sixtieth of a real second apart: the steps of a fast run.
-class FastPlatform : public HeadlessPlatform {
-public:
-    explicit FastPlatform(double factor) : factor_(factor) {}
-    double now() override { return factor_ * HeadlessPlatform::now(); }
-    void wait(double seconds) override { HeadlessPlatform::wait(std::max(seconds / factor_, 1.0 / 60)); }
-
-private:
-    double factor_;
-};
-
 TEST(ScaleRun, TheSameShotEndsInTheSamePictureAtAQuarterNormalAndEightTimesTheSpeed) {
     std::optional<Display> pictures[3];
     const double factors[3] = {1, 1, 8};
@@ -94,7 +82,9 @@ TEST(ScaleRun, TheSameShotEndsInTheSamePictureAtAQuarterNormalAndEightTimesTheSp
         ScaleRun(lesson.display(), lesson.keyboard()).run();
         ASSERT_TRUE(pictures[k]);
     }
-    EXPECT_NE(row(*pictures[1], 30).find(cp866("ПРОМАХ: бомба упала через 24.2 с")), std::string::npos);
+    // 2 * 180 sin 34 / 9.8 = 20.5 s, before the bomb's 24.2 s.
+    EXPECT_NE(row(*pictures[1], 30).find(cp866("ПРОМАХ: снаряд упал раньше встречи, через 20.5 с")),
+              std::string::npos);
     EXPECT_TRUE(sameRaster(*pictures[0], *pictures[1]));
     EXPECT_TRUE(sameRaster(*pictures[2], *pictures[1]));
     for (int r = 1; r <= textRows; ++r) EXPECT_EQ(row(*pictures[0], r), row(*pictures[1], r));
@@ -142,6 +132,128 @@ TEST(ScaleRun, ShiftStepsATenthUpToTheLimits) {
     ASSERT_TRUE(fine && lowest);
     EXPECT_TRUE(textAt(*fine, 28, 14, "ALFA  = +29.8 grad", yellow));
     EXPECT_TRUE(textAt(*lowest, 28, 14, "ALFA  =  +0.0 grad", yellow));
+}
+
+// Keys as the platforms give them, one character each; "<" and ">" stand
+// for Left and Right, "[" and "]" for them with Shift, "~" for Backspace,
+// "!" for Esc, "^" for Up and "E" for Enter.
+void typeKeys(HeadlessPlatform& platform, const std::string& script) {
+    for (const char c : script) {
+        switch (c) {
+            case '<': platform.type(keys::left); break;
+            case '>': platform.type(keys::right); break;
+            case '[': platform.type(keys::shiftLeft); break;
+            case ']': platform.type(keys::shiftRight); break;
+            case '~': platform.type(keys::backspace); break;
+            case '!': platform.type(keys::escape); break;
+            case '^': platform.type(keys::up); break;
+            case 'E': platform.type(keys::enter); break;
+            default: platform.type(std::string(1, c));
+        }
+    }
+}
+
+struct AimLineCase {
+    const char* keys;
+    const char* line;  // row 28 from column 14, as the ALFA line shows it
+};
+
+TEST(ScaleRun, TheAngleCanBeTypedAndTheSpeedStepped) {
+    const AimLineCase cases[] = {
+        {"34", "ALFA  = 34_   grad   Vo=180 м/с"},
+        {"34,2", "ALFA  = 34.2_ grad   Vo=180 м/с"},
+        {"34.2E", "ALFA  = +34.2 grad   Vo=180 м/с"},
+        // Two whole digits and one decimal at most; the second point is dropped.
+        {"123.45.E", "ALFA  = +12.4 grad   Vo=180 м/с"},
+        {".5E", "ALFA  =  +0.5 grad   Vo=180 м/с"},
+        {"95E", "ALFA  = +90.0 grad   Vo=180 м/с"},
+        // Esc, or Backspace down to nothing, drops the typing; the barrel stays.
+        {"45!", "ALFA  = +30.0 grad   Vo=180 м/с"},
+        {"45~~", "ALFA  = +30.0 grad   Vo=180 м/с"},
+        {"45~E", "ALFA  =  +4.0 grad   Vo=180 м/с"},
+        {".E", "ALFA  = +30.0 grad   Vo=180 м/с"},
+        // Another key drops it and acts as always.
+        {"45^", "ALFA  = +30.5 grad   Vo=180 м/с"},
+        {">>>", "ALFA  = +30.0 grad   Vo=195 м/с"},
+        {">>]]<[", "ALFA  = +30.0 grad   Vo=186 м/с"},
+        // V0 stays within 10-990 m/s.
+        {"<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<[", "ALFA  = +30.0 grad   Vo=10 м/с"},
+    };
+    for (const AimLineCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Rig rig;
+        std::optional<Display> picture;
+        typeKeys(rig.platform, c.keys);
+        rig.platform.then([&] { picture = rig.display; });
+        rig.platform.type(keys::escape).type(keys::escape);
+        ScaleRun(rig.display, rig.keyboard).run();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(textAt(*picture, 28, 14, cp866(c.line), yellow)) << row(*picture, 28);
+    }
+    Rig rig;
+    std::optional<Display> highest;
+    for (int i = 0; i < 200; ++i) rig.platform.type(keys::right);
+    rig.platform.then([&] { highest = rig.display; }).type(keys::escape);
+    ScaleRun(rig.display, rig.keyboard).run();
+    ASSERT_TRUE(highest);
+    EXPECT_TRUE(textAt(*highest, 28, 14, cp866("ALFA  = +30.0 grad   Vo=990 м/с"), yellow));
+}
+
+TEST(ScaleRun, AnAngleIsTypedWhileAShotFlies) {
+    Rig rig;
+    std::optional<Display> typing;
+    std::optional<Display> set;
+    rig.platform.type(keys::enter).after(1);
+    typeKeys(rig.platform, "34");
+    rig.platform.after(1).then([&] { typing = rig.display; });
+    typeKeys(rig.platform, ".5E");
+    rig.platform.then([&] { set = rig.display; }).type(keys::escape);
+    ScaleRun(rig.display, rig.keyboard).run();
+    ASSERT_TRUE(typing && set);
+    EXPECT_TRUE(textAt(*typing, 28, 14, "ALFA  = 34_   grad", yellow)) << row(*typing, 28);
+    EXPECT_TRUE(textAt(*set, 28, 14, "ALFA  = +34.5 grad", yellow)) << row(*set, 28);
+}
+
+TEST(ScaleRun, AShellThatLeavesThePictureFliesOnToItsResult) {
+    // 250 m/s at 30 degrees: the shell leaves by the right edge (it lands
+    // 2 * 250^2 sin 60 / 9.8 = 5523 m out, column 663) after passing
+    // 5117.35 sin 4.25° = 379 m below the bomb at 20.4 s.
+    Problem fast = lessonProblem;
+    fast.shellSpeed = 250;
+    Rig rig;
+    std::optional<Display> missed;
+    std::optional<Display> hit;
+    rig.platform.type(keys::enter).after(40).then([&] { missed = rig.display; });
+    typeKeys(rig.platform, "34.2EE");
+    rig.platform.after(40).then([&] { hit = rig.display; });
+    rig.platform.type(keys::escape);
+    EXPECT_EQ(ScaleRun(rig.display, rig.keyboard, fast).run(), WorldEnd::leave);
+    ASSERT_TRUE(missed && hit);
+    EXPECT_NE(row(*missed, 30).find(cp866("ПРОМАХ: снаряд прошёл на 379 м ниже бомбы, t=20.4 с")),
+              std::string::npos)
+        << row(*missed, 30);
+    // The next shot, at 34.2 degrees, passes 4 m from the bomb: a hit at
+    // 20.47 s, 2880 - 4.9 * 20.47^2 = 827 m up.
+    EXPECT_NE(row(*hit, 30).find(cp866("ПОПАДАНИЕ: t=20.5 с, высота 827 м")), std::string::npos)
+        << row(*hit, 30);
+}
+
+TEST(ScaleRun, TheHeadingAndTheResultKeepTheSpeedTheShotFlewAt) {
+    // 210 m/s at 34.5 degrees: the bomb lands (24.24 s) before the closest
+    // approach (5117.35 cos 0.25° / 210 = 24.37 s). Then V0 goes up by 5.
+    Rig rig;
+    std::optional<Display> picture;
+    typeKeys(rig.platform, "34.5E>>>>>>");
+    rig.platform.type(keys::enter).after(40);
+    typeKeys(rig.platform, ">");
+    rig.platform.then([&] { picture = rig.display; }).type(keys::escape);
+    ScaleRun(rig.display, rig.keyboard).run();
+    ASSERT_TRUE(picture);
+    EXPECT_NE(row(*picture, 3).find(cp866("Vo=210 м/с")), std::string::npos) << row(*picture, 3);
+    EXPECT_TRUE(textAt(*picture, 28, 14, cp866("ALFA  = +34.5 grad   Vo=215 м/с"), yellow));
+    EXPECT_NE(row(*picture, 30).find(cp866("ПРОМАХ: бомба упала раньше встречи, через 24.2 с")),
+              std::string::npos)
+        << row(*picture, 30);
 }
 
 TEST(DemonstrationWorlds, AProblemOfItsOwnOpensInItsWorld) {

@@ -1,11 +1,10 @@
-// The problem's world against figures worked by hand (g = 9.8; the shell
-// starts at the gun's pivot, which stands at the level the bomb falls to):
-// bomb t1 = sqrt(2h/g); shell lands at ts = 2 V0 sin a / g, x = V0 cos a ts;
-// it reaches the bomb's vertical at t2 = L / (V0 cos a), where it is
-// L tg a - h above the bomb, whatever V0 and g.
+// The problem's world against figures worked by hand: the scene's scale, and
+// how a shot ends. With S = sqrt(L^2 + h^2) = 5117.35 m and alpha =
+// arctan(h/L) = 34.249° the shell passes the bomb at S |sin(a - alpha)| at
+// S cos(a - alpha) / V0 (both fall alike); the bomb lands at t1 = 24.244 s
+// (g = 9.8), the shell at 2 V0 sin a / g.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "demo/ScaleWorld.h"
@@ -13,9 +12,10 @@
 namespace mishen::test {
 namespace {
 
-Problem withSpeed(int shellSpeed) {
+Problem with(int shellSpeed, int gravityTenths = 98) {
     Problem problem = lessonProblem;
     problem.shellSpeed = shellSpeed;
+    problem.gravityTenths = gravityTenths;
     return problem;
 }
 
@@ -30,124 +30,106 @@ TEST(ScaleWorld, TheLessonsDataFitTheSceneAtNineMetresAPixel) {
     EXPECT_EQ(sceneScaleFor(small).metresPerPixel, 1);
 }
 
-struct FlightCase {
+struct EndCase {
     int shellSpeed;
     double alpha;
-    double shellLandTime;
-    double shellLandX;
-    double atVertical;  // t2
-    double aboveBomb;   // at t2, m
-};
-
-TEST(ScaleWorld, FlightsFollowTheFormulas) {
-    const FlightCase cases[] = {
-        {180, 34.25, 20.67, 3076, 28.43, 0.1}, {180, 34.0, 20.54, 3065, 28.35, -26.8},
-        {250, 34.25, 28.71, 5934, 20.47, 0.1}, {250, 34.0, 28.53, 5913, 20.41, -26.8},
-        {250, 34.5, 28.90, 5954, 20.53, 27.2},
-    };
-    for (const FlightCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.shellSpeed) + " m/s at " + std::to_string(c.alpha));
-        const Shot shot{withSpeed(c.shellSpeed), c.alpha};
-        EXPECT_NEAR(shot.bombLandTime(), 24.24, 0.005);
-        EXPECT_NEAR(shot.shellLandTime(), c.shellLandTime, 0.005);
-        EXPECT_NEAR(shot.shellAt(shot.shellLandTime()).x, c.shellLandX, 0.5);
-        EXPECT_NEAR(shot.shellAt(shot.shellLandTime()).y, 0, 1e-6);
-        EXPECT_NEAR(shot.shellAt(c.atVertical).x, 4230, 0.005 * c.shellSpeed);
-        const double t2 = 4230 / (c.shellSpeed * std::cos(c.alpha * M_PI / 180));
-        EXPECT_NEAR(shot.shellAt(t2).y - shot.bombAt(t2).y, c.aboveBomb, 0.05);
-        // Each has fallen g t^2 / 2 below where it would be without gravity.
-        EXPECT_NEAR(shot.straightAt(10).y - shot.shellAt(10).y, 490, 1e-9);
-        EXPECT_NEAR(shot.release().y - shot.bombAt(10).y, 490, 1e-9);
-    }
-}
-
-TEST(ScaleWorld, AtTheLessonsSpeedTheShellLandsBeforeReachingTheBomb) {
-    const ShotResult result = shotResult(Shot{lessonProblem, 34.25}, sceneScaleFor(lessonProblem));
-    EXPECT_EQ(result.end, ShotEnd::landed);
-    EXPECT_NEAR(result.bombLandTime, 24.24, 0.005);
-    EXPECT_NEAR(result.shellLandTime, 20.67, 0.005);
-    EXPECT_NEAR(result.shellLandX, 3076, 0.5);
-    EXPECT_NEAR(result.endTime(), 24.24, 0.005);
-}
-
-// At 9 m a pixel the images overlap while the shell's centre is within 81 m
-// across and 144 m up or down of the bomb's: the line r = (V0 cos a t - L,
-// V0 sin a t - h) crosses that box for tg a between 2736/4311 and 3024/4149,
-// 32.40 to 36.09 degrees, all within the bomb's fall.
-struct EndCase {
-    double alpha;
     ShotEnd end;
-    double meetTime;    // a hit: the least gap, at (L cos a + h sin a) / V0, within the overlap
-    double meetHeight;  // h - g t^2 / 2 then
-    double passHeight;  // a pass: L tg a - h
+    double time;    // hit or pass: the closest approach; a landing: when the first lands
+    double metres;  // hit: the bomb's height then; pass: the gap; shell first: where it lands
 };
 
-TEST(ScaleWorld, AtTwoHundredFiftyTheImagesMeetNearTheLineOfSight) {
+TEST(ScaleWorld, AShotHitsOnlyWithinTheFusesRadiusBeforeEitherLands) {
     const EndCase cases[] = {
-        {34.25, ShotEnd::hit, 20.47, 827, 0},
-        {34.0, ShotEnd::hit, 20.47, 827, 0},
-        {34.5, ShotEnd::hit, 20.47, 827, 0},
-        // The least gap (20.46 s) comes before the images touch (20.51 s).
-        {36.0, ShotEnd::hit, 20.51, 818, 0},
-        {36.2, ShotEnd::passedAbove, 0, 0, 215.9},
-        {37.0, ShotEnd::passedAbove, 0, 0, 307.5},
-        {32.0, ShotEnd::passedBelow, 0, 0, -236.8},
+        // 250 m/s: 22.2, 4.4 and 22.4 m at 20.47 s, the bomb then 2880 - 4.9 * 20.47^2 = 827 m up.
+        {250, 34.0, ShotEnd::hit, 20.47, 827},
+        {250, 34.2, ShotEnd::hit, 20.47, 827},
+        {250, 34.5, ShotEnd::hit, 20.47, 827},
+        {250, 33.5, ShotEnd::passedBelow, 20.47, 66.9},
+        {250, 35.0, ShotEnd::passedAbove, 20.47, 67.1},
+        {250, 30.0, ShotEnd::passedBelow, 20.41, 379.2},
+        {250, 60.0, ShotEnd::passedAbove, 18.44, 2223.3},
+        // 212 m/s: 5117.35 / 212 = 24.14 s < 24.24 s, 2880 - 4.9 * 24.14^2 = 25 m up.
+        {212, 34.2, ShotEnd::hit, 24.14, 25},
+        // 211 and 210 m/s: nearest at 24.25 and 24.37 s, after the bomb has landed
+        // (the shell lands at 24.39 and 24.28 s).
+        {211, 34.5, ShotEnd::bombLandedFirst, 24.24, 0},
+        {210, 34.5, ShotEnd::bombLandedFirst, 24.24, 0},
+        // The lesson's 180 m/s straight at the airship: nearest only at 28.43 s,
+        // but the shell is down at 20.67 s, 3076 m out, before the bomb.
+        {180, 34.25, ShotEnd::shellLandedFirst, 20.67, 3076},
+        {180, 0.0, ShotEnd::shellLandedFirst, 0, 0},
     };
-    const Problem problem = withSpeed(250);
     for (const EndCase& c : cases) {
-        SCOPED_TRACE(c.alpha);
-        const ShotResult result = shotResult(Shot{problem, c.alpha}, sceneScaleFor(problem));
+        SCOPED_TRACE(std::to_string(c.shellSpeed) + " m/s at " + std::to_string(c.alpha));
+        const ShotResult result = shotResult(Shot{with(c.shellSpeed), c.alpha});
         EXPECT_EQ(result.end, c.end);
-        if (c.end == ShotEnd::hit) {
-            EXPECT_NEAR(result.meetTime, c.meetTime, 0.01);
-            EXPECT_NEAR(result.meetHeight, c.meetHeight, 2);
-            EXPECT_NEAR(result.endTime(), result.meetTime, 0);
-        } else {
-            EXPECT_NEAR(result.passHeight, c.passHeight, 0.05);
+        switch (c.end) {
+            case ShotEnd::hit:
+                EXPECT_NEAR(result.closest.time, c.time, 0.005);
+                EXPECT_NEAR(result.meetHeight, c.metres, 0.5);
+                EXPECT_EQ(result.endTime(), result.closest.time);
+                break;
+            case ShotEnd::passedAbove:
+            case ShotEnd::passedBelow:
+                EXPECT_NEAR(result.closest.time, c.time, 0.005);
+                EXPECT_NEAR(result.closest.gap, c.metres, 0.05);
+                break;
+            case ShotEnd::bombLandedFirst: EXPECT_NEAR(result.bombLandTime, c.time, 0.005); break;
+            case ShotEnd::shellLandedFirst:
+                EXPECT_NEAR(result.shellLandTime, c.time, 0.005);
+                EXPECT_NEAR(result.shellLandX, c.metres, 0.5);
+                break;
         }
     }
-    // Their least gap on the line of sight: |L sin a - h cos a| = 0.09 m.
-    const Shot onSight{problem, 34.25};
-    EXPECT_NEAR(onSight.gapAt(20.4694), 0.09, 0.005);
 }
 
-TEST(ScaleWorld, ABombThatLandsBeforeTheShellReachesItsVerticalIsAMissByLanding) {
-    // 250 m/s at 60 degrees: t2 = 4230 / 125 = 33.84 s, after the bomb's 24.24 s;
-    // the shell lands at 500 sin 60 / 9.8 = 44.185 s, 125 * 44.185 = 5523 m out.
-    const ShotResult result = shotResult(Shot{withSpeed(250), 60}, sceneScaleFor(lessonProblem));
-    EXPECT_EQ(result.end, ShotEnd::landed);
-    EXPECT_NEAR(result.shellLandTime, 44.185, 0.001);
-    EXPECT_NEAR(result.shellLandX, 5523, 0.5);
-    EXPECT_NEAR(result.endTime(), 44.185, 0.001);
+// At 180 m/s the shell comes within 30 m only within 0.34 degrees of alpha,
+// and there not before 5117.35 cos 0.34° / 180 = 28.43 s, long after the bomb's 24.24 s.
+TEST(ScaleWorld, AtTheLessonsDataNoAngleHits) {
+    for (int tenths = 0; tenths <= 900; ++tenths)
+        EXPECT_NE(shotResult(Shot{lessonProblem, tenths / 10.0}).end, ShotEnd::hit) << tenths / 10.0;
 }
 
-TEST(ScaleWorld, ABarrelAtTheHorizonLandsTheShellAtOnce) {
-    const ShotResult result = shotResult(Shot{lessonProblem, 0}, sceneScaleFor(lessonProblem));
-    EXPECT_EQ(result.end, ShotEnd::landed);
-    EXPECT_EQ(result.shellLandTime, 0);
-    EXPECT_EQ(result.shellLandX, 0);
+TEST(ScaleWorld, FlightsAreFollowedUntilBothLandOrTheLongestFlight) {
+    // 250 m/s at 60 degrees passes above; the bomb lands at 24.24 s, the
+    // shell at 500 sin 60 / 9.8 = 44.185 s, 125 * 44.185 = 5523 m out.
+    const ShotResult passed = shotResult(Shot{with(250), 60});
+    EXPECT_NEAR(passed.bombEndTime(), 24.24, 0.005);
+    EXPECT_NEAR(passed.shellEndTime(), 44.185, 0.001);
+    EXPECT_NEAR(passed.shellLandX, 5523, 0.5);
+    EXPECT_NEAR(passed.endTime(), 44.185, 0.001);
+    // Straight up at g = 1.6 the shell would come down after 2 * 180 / 1.6 =
+    // 225 s; the bomb lands at sqrt(5760 / 1.6) = 60 s.
+    const ShotResult up = shotResult(Shot{with(180, 16), 90});
+    EXPECT_EQ(up.end, ShotEnd::passedAbove);
+    EXPECT_NEAR(up.bombEndTime(), 60, 1e-9);
+    EXPECT_EQ(up.shellEndTime(), longestFlight);
+    EXPECT_EQ(up.endTime(), longestFlight);
 }
 
 TEST(ScaleWorldResult, EachEndHasItsLine) {
     ShotResult hit;
     hit.end = ShotEnd::hit;
-    hit.meetTime = 20.47;
+    hit.closest = {20.47, 4.4, false};
     hit.meetHeight = 826.9;
     ShotResult above;
     above.end = ShotEnd::passedAbove;
-    above.passHeight = 27.2;
+    above.closest = {20.47, 67.1, true};
     ShotResult below;
     below.end = ShotEnd::passedBelow;
-    below.passHeight = -236.8;
-    ShotResult landed;
-    landed.bombLandTime = 24.24;
-    landed.shellLandTime = 20.67;
-    landed.shellLandX = 3076.1;
+    below.closest = {20.41, 379.2, false};
+    ShotResult bombFirst;
+    bombFirst.end = ShotEnd::bombLandedFirst;
+    bombFirst.bombLandTime = 24.24;
+    ShotResult shellFirst;
+    shellFirst.end = ShotEnd::shellLandedFirst;
+    shellFirst.shellLandTime = 20.67;
+    shellFirst.shellLandX = 3076.1;
     EXPECT_EQ(resultLine(hit), "ПОПАДАНИЕ: t=20.5 с, высота 827 м");
-    EXPECT_EQ(resultLine(above), "ПРОМАХ: снаряд прошёл на 27 м выше бомбы");
-    EXPECT_EQ(resultLine(below), "ПРОМАХ: снаряд прошёл на 237 м ниже бомбы");
-    EXPECT_EQ(resultLine(landed),
-              "ПРОМАХ: бомба упала через 24.2 с, снаряд упал через 20.7 с в 3076 м от пушки");
+    EXPECT_EQ(resultLine(above), "ПРОМАХ: снаряд прошёл на 67 м выше бомбы, t=20.5 с");
+    EXPECT_EQ(resultLine(below), "ПРОМАХ: снаряд прошёл на 379 м ниже бомбы, t=20.4 с");
+    EXPECT_EQ(resultLine(bombFirst), "ПРОМАХ: бомба упала раньше встречи, через 24.2 с");
+    EXPECT_EQ(resultLine(shellFirst), "ПРОМАХ: снаряд упал раньше встречи, через 20.7 с в 3076 м от пушки");
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ std::string keyPressCharacters(const SDL_Keysym& key) {
             return extended((key.mod & KMOD_SHIFT) != 0 ? scanCodes::shiftUp : scanCodes::up);
         case SDL_SCANCODE_DOWN:
             return extended((key.mod & KMOD_SHIFT) != 0 ? scanCodes::shiftDown : scanCodes::down);
-        case SDL_SCANCODE_LEFT: return extended(scanCodes::left);
-        case SDL_SCANCODE_RIGHT: return extended(scanCodes::right);
+        case SDL_SCANCODE_LEFT:
+            return extended((key.mod & KMOD_SHIFT) != 0 ? scanCodes::shiftLeft : scanCodes::left);
+        case SDL_SCANCODE_RIGHT:
+            return extended((key.mod & KMOD_SHIFT) != 0 ? scanCodes::shiftRight : scanCodes::right);
         case SDL_SCANCODE_HOME: return extended(scanCodes::home);
         case SDL_SCANCODE_END: return extended(scanCodes::end);
         case SDL_SCANCODE_PAGEUP: return extended(scanCodes::pageUp);

@@ -60,12 +60,13 @@ constexpr NamedKey namedKeys[] = {
     {"F12", extended(scanCodes::f12)},
 };
 
-// The keys that give other codes with Shift held: the fine steps of aiming.
+// The keys that give other codes with Shift held: the fine steps of aiming
+// and of the shell's speed.
 constexpr NamedKey shiftedKeys[] = {
-    {"ArrowUp", extended(scanCodes::shiftUp)},
-    {"ArrowDown", extended(scanCodes::shiftDown)},
-    {"Up", extended(scanCodes::shiftUp)},
-    {"Down", extended(scanCodes::shiftDown)},
+    {"ArrowUp", extended(scanCodes::shiftUp)},     {"ArrowDown", extended(scanCodes::shiftDown)},
+    {"ArrowLeft", extended(scanCodes::shiftLeft)}, {"ArrowRight", extended(scanCodes::shiftRight)},
+    {"Up", extended(scanCodes::shiftUp)},          {"Down", extended(scanCodes::shiftDown)},
+    {"Left", extended(scanCodes::shiftLeft)},      {"Right", extended(scanCodes::shiftRight)},
 };
 
 // The keys the page handles itself as classroom controls, when pressed

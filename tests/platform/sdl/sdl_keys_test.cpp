@@ -63,6 +63,8 @@ TEST(SdlKeyPress, EnterEscAndTheArrowsGiveTheirCodes) {
         {"Up, NumLock on", SDL_SCANCODE_UP, SDLK_UP, KMOD_NUM, {0, 72}},
         {"Up, Shift held", SDL_SCANCODE_UP, SDLK_UP, KMOD_LSHIFT, {0, 141}},
         {"Down, Shift held", SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_RSHIFT, {0, 145}},
+        {"Left, Shift held", SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_LSHIFT, {0, 115}},
+        {"Right, Shift held", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_RSHIFT, {0, 116}},
         {"keypad 8, NumLock off", SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, {0, 72}},
         {"keypad 2, NumLock off", SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NONE, {0, 80}},
         {"keypad 4, NumLock off", SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NONE, {0, 75}},

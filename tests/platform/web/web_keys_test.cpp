@@ -127,6 +127,8 @@ TEST(WebKeys, KeyTableGivesThePageTheCodesOfTheKeysItNames) {
         {"F3", tableCode("named", "F3"), {{0, 61}}},
         {"Shift+ArrowUp", tableCode("shifted", "ArrowUp"), {{0, 141}}},
         {"Shift+ArrowDown", tableCode("shifted", "ArrowDown"), {{0, 145}}},
+        {"Shift+ArrowLeft", tableCode("shifted", "ArrowLeft"), {{0, 115}}},
+        {"Shift+Right", tableCode("shifted", "Right"), {{0, 116}}},
     });
     const struct {
         const char* name;
