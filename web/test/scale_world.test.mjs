@@ -1,7 +1,8 @@
 // The demonstration at the problem's scale on the page: F3 switches to it
 // (kept from the browser's own find) and the on-screen key «Масштаб» back,
-// Shift with the arrows aims by a tenth of a degree, and the text mirror
-// carries the heading and the result.
+// Shift with the arrows aims by a tenth of a degree, an angle can be typed,
+// Left and Right change V0 (also by on-screen keys shown only there), and
+// the text mirror carries the heading and the result.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageAtMenu, servedPageAndBrowser, waitForArea } from './support.mjs';
@@ -34,18 +35,41 @@ test('F3 opens the problem\'s scale, a shot ends in its result line, «Масш�
   await mirrorHas(page, 'ALFA  = +30.0 grad');
 
   // 30 + 8 x 0.5 + 2 x 0.1 = 34.2 degrees; at 180 m/s the shell lands after
-  // 2 * 180 sin 34.2 / 9.8 = 20.6 s, 3074 m out, before reaching the bomb.
+  // 2 * 180 sin 34.2 / 9.8 = 20.6 s, 3074 m out, before the bomb (24.2 s).
   for (let i = 0; i < 8; ++i) await page.keyboard.press('ArrowUp');
   await page.keyboard.press('Shift+ArrowUp');
   await page.keyboard.press('Shift+ArrowUp');
-  await mirrorHas(page, 'ALFA  = +34.2 grad');
+  await mirrorHas(page, 'ALFA  = +34.2 grad   Vo=180 м/с');
   await page.keyboard.press('Enter');
-  await mirrorHas(page, 'ПРОМАХ: бомба упала через 24.2 с, снаряд упал через 20.6 с в 3074 м от пушки', 60000);
+  await mirrorHas(page, 'ПРОМАХ: снаряд упал раньше встречи, через 20.6 с в 3074 м от пушки', 60000);
 
-  // Back by the on-screen key «Масштаб», shown after the first press in the page.
+  // An angle typed ("." is the lesson's own while it runs) and V0 raised by
+  // 6 x 5 + 1: at 211 m/s the shell would pass 22 m from the bomb at
+  // 5117.35 cos 0.25° / 211 = 24.25 s, after the bomb lands at 24.24 s.
+  await page.keyboard.type('34.5');
+  await mirrorHas(page, 'ALFA  = 34.5_ grad');
+  await page.keyboard.press('Enter');
+  for (let i = 0; i < 6; ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Shift+ArrowRight');
+  await mirrorHas(page, 'ALFA  = +34.5 grad   Vo=211 м/с');
+  await page.keyboard.press('Enter');
+  await mirrorHas(page, 'ПРОМАХ: бомба упала раньше встречи, через 24.2 с', 60000);
+  await mirrorHas(page, 'Vo=211 м/с, g=9.8 м/с^2');
+
+  // The on-screen keys of this world: V0 and the digits, shown only here.
   await page.mouse.click(2, 2);
+  const faster = page.getByRole('button', { name: 'Скорость больше', exact: true });
+  await faster.waitFor({ state: 'visible' });
+  await faster.click();
+  await mirrorHas(page, 'Vo=216 м/с');
+  await page.getByRole('button', { name: '3', exact: true }).click();
+  await page.getByRole('button', { name: '0', exact: true }).click();
+  await mirrorHas(page, 'ALFA  = 30_   grad');
+
+  // Back by the on-screen key «Масштаб»; this world's own keys go with it.
   await page.getByRole('button', { name: 'Масштаб', exact: true }).click();
   await lessonWorldShown(page);
+  await faster.waitFor({ state: 'hidden' });
   await page.keyboard.press('Escape');
   await mirrorHas(page, 'Краткое условие');
   await page.close();

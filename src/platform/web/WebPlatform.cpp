@@ -34,6 +34,7 @@ void mishen_web_put(const void* pixels, int firstRow, int rows, int firstColumn,
 void mishen_web_shown();
 void mishen_web_text(const char* text);
 void mishen_web_announce(const char* text);
+void mishen_web_keys_offered(const char* keySet);
 void mishen_web_clock(int paused, double speed, const char* status, const char* plate);
 void mishen_web_plate(const void* pixels, int width, int height);
 void mishen_web_help(const char* lines);
@@ -141,6 +142,10 @@ void WebPlatform::showText() {
 }
 
 void WebPlatform::announce(const std::string& utf8Text) { mishen_web_announce(utf8Text.c_str()); }
+
+void WebPlatform::offerKeys(KeySet keys) {
+    mishen_web_keys_offered(keys == KeySet::problemWorld ? "problemWorld" : "common");
+}
 
 void WebPlatform::pumpKeys(KeyQueue& queue) {
     for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {

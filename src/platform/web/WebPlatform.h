@@ -39,6 +39,8 @@ public:
     double timeOfDay() override;
     // Hands the page the words for its polite live region (Module.onAnnounce).
     void announce(const std::string& utf8Text) override;
+    // Tells the page which of its on-screen keys to offer (Module.onKeys).
+    void offerKeys(KeySet keys) override;
 
     // Puts the rows of the noted picture that changed on the canvas now, and
     // the printed text before them, if that changed; a picture that has not

@@ -3,7 +3,8 @@
 // program's key codes, the canvas (the changed rectangles of each new picture,
 // then Module.onShow with where they lie), the printed text (Module.onText), the
 // events no text names (Module.onAnnounce), the lesson's clock
-// (Module.onClock), the time of day and the sleep that lets the page run
+// (Module.onClock), the keys the screen takes (Module.onKeys), the time of
+// day and the sleep that lets the page run
 // while the program waits.
 //
 // A key press travels to the program as one number (WebKeys.h says which):
@@ -28,7 +29,8 @@ mergeInto(LibraryManager.library, {
     // The keys the program acts on, and Space, which would scroll the page:
     // the browser does nothing else with them while the program runs (F3 is
     // not its find).
-    taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'Up': 1, 'Down': 1, ' ': 1, 'F3': 1 },
+    taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'ArrowLeft': 1, 'ArrowRight': 1,
+             'Up': 1, 'Down': 1, 'Left': 1, 'Right': 1, ' ': 1, 'F3': 1 },
     queueLimit: 256,
 
     has: function(table, key) {
@@ -137,6 +139,12 @@ mergeInto(LibraryManager.library, {
 
   mishen_web_announce: function(text) {
     if (Module['onAnnounce']) Module['onAnnounce'](UTF8ToString(text));
+  },
+
+  // The keys the screen now shown takes: "common", or "problemWorld" (the
+  // problem's scale, which also takes V0's steps and typed digits).
+  mishen_web_keys_offered: function(keySet) {
+    if (Module['onKeys']) Module['onKeys'](UTF8ToString(keySet));
   },
 
   mishen_web_clock: function(paused, speed, status, plate) {
