@@ -3,14 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "HeldBackErrors.h"
 #include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "problem/AnswerSheet.h"
-#include "problem/ProblemOptions.h"
 #include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 
@@ -18,13 +15,6 @@ namespace {
 
 // The window's icon: large enough for a window manager's task switcher.
 constexpr int windowIconSize = 64;
-
-// The lesson's options from their table, and the problem's beside them.
-std::string usage() {
-    return mishen::usageLine() +
-           " [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
-           "       mishen --answers FIRST-LAST [--csv]";
-}
 
 void printHelp() {
     std::printf(
@@ -59,20 +49,11 @@ void printHelp() {
         "Во весь экран, Снимок and Клавиши (F1).\n"
         "\n"
         "Options:\n"
-        "  --fullscreen       start in desktop full screen\n"
-        "  --scale=integer    scale the picture by whole numbers only, with black\n"
-        "                     borders (by default it fills the window, sharply)\n"
-        "  --variant N        the screens show variant N (1 to 999) of the problem\n"
-        "  --problem h=2000,L=3000,v0=250[,g=9.8]\n"
-        "                     the screens show this problem: h and L in m (100 to 9990),\n"
-        "                     v0 in m/s (10 to 990), g in m/s^2 (1.0 to 25.0, 9.8 if left out)\n"
-        "  --answers 1-30     print the answer sheet of variants 1 to 30 and exit\n"
-        "  --csv              with --answers: as CSV\n"
-        "  --help             show this help and exit\n"
-        "  --version          show the version and exit\n"
+        "%s"
+        "Every option with a value takes it as --name=value or as --name value.\n"
         "\n"
         "Closing the window ends the program.\n",
-        usage().c_str());
+        mishen::usageLine().c_str(), mishen::optionsHelp().c_str());
 }
 
 // Writes what --help or --version prints; false when it could not be written
@@ -93,41 +74,25 @@ int main(int argc, char** argv) {
     // reported where it matters, never the end of a lesson in progress.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    // Every argument is read before any is acted on. The problem's options
-    // (which may take their value as the next argument) are taken out first;
-    // the rest must all be the lesson's own.
-    mishen::ProblemOptions problemOptions;
-    std::vector<std::string_view> arguments;
-    for (int i = 1; i < argc; ++i) {
-        std::string problemError;
-        const int taken = mishen::parseProblemOption(argc, argv, i, problemOptions, problemError);
-        if (taken == 0) {
-            arguments.emplace_back(argv[i]);
-            continue;
-        }
-        if (!problemError.empty()) {
-            std::fprintf(stderr, "mishen: %s\n", mishen::printableArgument(problemError).c_str());
-            return 2;
-        }
-        i += taken - 1;
-    }
-    const mishen::ParsedCommandLine commandLine = mishen::parseCommandLine(arguments);
-    if (!commandLine.valid) {
-        std::fprintf(stderr, "mishen: %s; %s\n", commandLine.error.c_str(), usage().c_str());
+    // Every argument is read before any is acted on.
+    const mishen::ParsedCommandLine commandLine =
+        mishen::parseCommandLine(mishen::Reader::program, mishen::commandLineArguments(argc, argv));
+    if (commandLine.refusal == mishen::Refusal::unknownArgument) {
+        std::fprintf(stderr, "mishen: %s; %s\n", commandLine.error.c_str(), mishen::usageLine().c_str());
         return 2;
     }
-    if (const std::string error = mishen::problemOptionsError(problemOptions); !error.empty()) {
-        std::fprintf(stderr, "mishen: %s\n", error.c_str());
+    if (!commandLine.valid()) {
+        std::fprintf(stderr, "mishen: %s\n", commandLine.error.c_str());
         return 2;
     }
-    const mishen::ProgramOptions& chosen = commandLine.options;
+    const mishen::CommandLineOptions& chosen = commandLine.options;
     if (chosen.help || chosen.version) {
         if (printed(chosen.help ? printHelp : printVersion)) return 0;
         std::fprintf(stderr, "mishen: cannot write to standard output\n");
         return 1;
     }
-    if (problemOptions.answers) {
-        const auto& o = problemOptions;
+    if (chosen.problem.answers) {
+        const mishen::ProblemOptions& o = chosen.problem;
         const std::string sheet = o.csv ? mishen::answerCsv(o.answersFirst, o.answersLast)
                                         : mishen::answerTable(o.answersFirst, o.answersLast);
         const bool written = std::fputs(sheet.c_str(), stdout) >= 0;
@@ -147,8 +112,8 @@ int main(int argc, char** argv) {
         mishen::SdlPlatform platform(options);
         heldBack.release();
         mishen::Lesson lesson(platform);
-        lesson.setProblem(problemOptions.choice);
-        return lesson.run();
+        lesson.setProblem(chosen.problem.choice);
+        return platform.run(lesson);
     } catch (const mishen::SdlError& error) {
         heldBack.release(std::string("mishen: ") + error.what());
         return 1;

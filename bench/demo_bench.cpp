@@ -21,15 +21,18 @@ struct Bench {
     RunState& run = demo.runState();
 
     Bench() {
-        platform.setIdleLimits(1e15, ~std::uint64_t{0});
+        platform.setIdleLimit(1e15);
         display.setGraphicsMode();
         demo.setUp();
         demo.startRun();
     }
 
+    // One pass of the run, stepped on the headless platform.
+    void pass() { platform.drive(lesson.context(), display, demo.step()); }
+
     // Through the demonstration phase to the airship resting at the right stop.
     void reachShooting() {
-        while (!(run.runPhase == RunPhase::shooting && !run.fireLocked)) demo.step();
+        while (!(run.runPhase == RunPhase::shooting && !run.fireLocked)) pass();
     }
 };
 
@@ -39,7 +42,7 @@ void BM_DemonstrationPhase(benchmark::State& state) {
     long passes = 0;
     for (auto _ : state) {
         Bench b;
-        while (b.run.runPhase == RunPhase::demonstration) b.demo.step();
+        while (b.run.runPhase == RunPhase::demonstration) b.pass();
         passes += b.demo.passes();
         benchmark::DoNotOptimize(b.display.pixels());
     }
@@ -57,7 +60,7 @@ void BM_OrdinaryPass(benchmark::State& state) {
     b.reachShooting();
     for (auto _ : state) {
         if (!b.run.bomb.inFlight && !b.run.shell.inFlight) b.platform.type("\r");
-        b.demo.step();
+        b.pass();
         b.run.craterCount = 0;
         b.run.redrawTimer = 0;
     }
@@ -72,7 +75,7 @@ void BM_FullRedrawPass(benchmark::State& state) {
     for (int k = 0; k < 10; ++k) b.demo.recordCrater(60.0f * float(k) + 30, k % 2 ? 16.0f : 8.0f);
     for (auto _ : state) {
         b.run.redrawTimer = 100;
-        b.demo.step();
+        b.pass();
         b.run.craterCount = 10;
     }
 }

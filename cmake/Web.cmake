@@ -1,7 +1,6 @@
 # The browser build. Under Emscripten the project builds the core and the page
 # only: no SDL window, no tests, benchmarks or tools (they need the host's
-# libraries), and C++ exceptions carried through the page's asynchronous
-# sleeps. A native build is not affected.
+# libraries). A native build is not affected.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -12,10 +11,9 @@ foreach(option MISHEN_BUILD_SDL MISHEN_BUILD_TESTS MISHEN_BUILD_BENCH MISHEN_BUI
   set(${option} OFF)
 endforeach()
 
-# -fexceptions, not -fwasm-exceptions: only the former works together with
-# ASYNCIFY in this toolchain. Every object and the link need it.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The page's C++ library has only the experimental coroutine header, which
+# its compiler takes with a warning that it will go.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # em++ runs node scripts at link time that need acorn, which Debian keeps in
 # its own module folder; node does not look there unless told.

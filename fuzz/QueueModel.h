@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "system/Platform.h"
+#include "system/KeyQueue.h"
 
 namespace mishen::fuzz {
 

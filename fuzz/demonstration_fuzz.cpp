@@ -17,7 +17,6 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "display/Keyboard.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "problem/Problem.h"
 #include "shell/Lesson.h"
@@ -30,10 +29,14 @@ constexpr const char* target = "demonstration";
 // A frame every lesson second: long flights in few frames.
 constexpr double speedUp = 60;
 
+// The lesson's time speedUp times the fake real time, frames at least a
+// sixtieth of a fake second apart.
 class FastPlatform : public HeadlessPlatform {
 public:
     double now() override { return speedUp * HeadlessPlatform::now(); }
-    void wait(double seconds) override { HeadlessPlatform::wait(std::max(seconds / speedUp, 1.0 / 60)); }
+    void wait(double untilReal) override {
+        HeadlessPlatform::wait(std::max(untilReal / speedUp, HeadlessPlatform::now() + 1.0 / 60));
+    }
 };
 
 const std::string keyTable[] = {
@@ -100,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     problem.gravityTenths = within(in.word(), ProblemField::gravity);
 
     FastPlatform platform;
-    platform.setIdleLimits(1, 1000);
+    platform.setIdleLimit(1);
     Lesson lesson(platform);
     lesson.display().setGraphicsMode();
     lesson.setProblem({problem, 0});
@@ -119,12 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Out of the loss's wait, the typing, the demonstration.
     platform.type(keys::escape).type(keys::escape).type(keys::escape);
-    try {
-        lesson.runScreen(LessonScreen::demonstration);
-    } catch (const ScriptExhausted&) {
-        // The script ran out inside a wait (a shot's flight, the loss): nothing stopped.
-    } catch (const ProgramStop& stop) {
-        fuzz::failure(target, "program stop", stop.what());
-    }
+    // The run ends with the demonstration or, the script done, inside a wait
+    // (a shot's flight, the loss); a programming error shows its message.
+    lesson.startScreen(LessonScreen::demonstration);
+    platform.run(lesson);
+    if (!lesson.stopMessage().empty()) fuzz::failure(target, "program stop", lesson.stopMessage().c_str());
     return 0;
 }

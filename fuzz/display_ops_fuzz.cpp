@@ -15,7 +15,8 @@
 //                 screen); 6: a raw single (NaN, infinities, huge); 7: one byte
 //                 choosing from the table of edge values below
 //   integers      6-7: 32-bit; otherwise 16-bit
-//   colours       6-7: 32-bit; otherwise a signed byte (-1 is "the foreground")
+//   colours       6-7: 32-bit; otherwise a signed byte (-1 is "the foreground",
+//                 -2 "no colour")
 //   counts        6-7: 16-bit; otherwise a signed byte
 //   line break    bit 0 of the style, for the text operations
 // Numbers are little-endian; missing bytes read as 0.
@@ -108,7 +109,13 @@ public:
         }
     }
     int integer() { return wide() ? in_.int32() : in_.int16(); }
-    int colour() { return wide() ? in_.int32() : in_.signedByte(); }
+    // A number for the operations that take a palette attribute as a number.
+    int attribute() { return wide() ? in_.int32() : in_.signedByte(); }
+    // A colour argument: -1 the foreground colour, -2 no colour, else an attribute.
+    Colour colour() {
+        const int v = attribute();
+        return v == -1 ? Colour::foreground() : v == -2 ? Colour::none() : Colour(v);
+    }
     int count() { return wide() ? in_.int16() : in_.signedByte(); }
     long longInteger() { return wide() ? long(in_.int64()) : long(in_.int32()); }
     bool lineBreak() const { return (style_ & 1) != 0; }
@@ -164,7 +171,7 @@ private:
                 return Reach::nowhere;
             }
             case 4: {
-                const int colour = a.colour();
+                const int colour = a.attribute();
                 checked([&] { d_.setTextColor(colour); });
                 return Reach::nowhere;
             }
@@ -195,13 +202,13 @@ private:
             }
             case 9: {
                 const float x = a.real(), y = a.real();
-                const int colour = a.colour();
+                const Colour colour = a.colour();
                 checked([&] { d_.setPixel(x, y, colour); });
                 return Reach::viewport;
             }
             case 10: {
                 const float x1 = a.real(), y1 = a.real(), x2 = a.real(), y2 = a.real();
-                const int colour = a.colour();
+                const Colour colour = a.colour();
                 const std::uint16_t mask = a.input().word();
                 checked([&] { d_.drawLine(x1, y1, x2, y2, colour, mask); });
                 return Reach::viewport;
@@ -209,7 +216,7 @@ private:
             case 11:
             case 12: {
                 const float x1 = a.real(), y1 = a.real(), x2 = a.real(), y2 = a.real();
-                const int colour = a.colour();
+                const Colour colour = a.colour();
                 checked([&] {
                     if (op == 11)
                         d_.drawBox(x1, y1, x2, y2, colour);
@@ -220,14 +227,14 @@ private:
             }
             case 13: {
                 const float x = a.real(), y = a.real(), radius = a.real();
-                const int colour = a.colour();
+                const Colour colour = a.colour();
                 const float aspect = a.real();
                 checked([&] { d_.drawCircle(x, y, radius, colour, aspect); });
                 return Reach::viewport;
             }
             case 14: {
                 const float x = a.real(), y = a.real(), radius = a.real();
-                const int colour = a.colour();
+                const Colour colour = a.colour();
                 const ArcAngles arc{a.real(), a.real()};
                 const float aspect = a.real();
                 checked([&] { d_.drawCircle(x, y, radius, colour, arc, aspect); });
@@ -235,7 +242,7 @@ private:
             }
             case 15: {
                 const float x = a.real(), y = a.real();
-                const int fill = a.colour(), border = a.colour();
+                const Colour fill = a.colour(), border = a.colour();
                 checked([&] { d_.floodFill(x, y, fill, border); });
                 return Reach::viewport;
             }
@@ -271,7 +278,7 @@ private:
                 return Reach::viewport;
             }
             case 19: {
-                const int attribute = a.colour();
+                const int attribute = a.attribute();
                 const long value = a.longInteger();
                 checked([&] { d_.setPaletteEntry(attribute, value); });
                 return Reach::nowhere;
@@ -284,11 +291,11 @@ private:
             }
             case 22: {
                 const int x1 = a.integer(), y1 = a.integer(), x2 = a.integer(), y2 = a.integer();
-                const int fill = a.colour(), border = a.colour();
+                const Colour fill = a.colour(), border = a.colour();
                 const std::uint8_t given = a.input().byte();
                 checked([&] {
-                    d_.setViewport(x1, y1, x2, y2, given & 1 ? fill : noColour,
-                                   given & 2 ? border : noColour);
+                    d_.setViewport(x1, y1, x2, y2, given & 1 ? fill : Colour::none(),
+                                   given & 2 ? border : Colour::none());
                 });
                 shadowValid_ = false;
                 return Reach::anywhere;
@@ -299,14 +306,14 @@ private:
                 return Reach::nowhere;
             case 24: {
                 const int x1 = a.integer(), y1 = a.integer(), x2 = a.integer(), y2 = a.integer();
-                const int colour = a.colour();
+                const int colour = a.attribute();
                 const std::uint16_t mask = a.input().word();
                 checked([&] { d_.plotLine(x1, y1, x2, y2, colour, mask); });
                 return Reach::viewport;
             }
             case 25: {
                 const int x = a.integer(), y = a.integer();
-                const int fill = a.colour(), border = a.colour();
+                const int fill = a.attribute(), border = a.attribute();
                 checked([&] { d_.fillRegion(x, y, fill, border); });
                 return Reach::viewport;
             }

@@ -102,8 +102,8 @@ MISHEN_FUZZ_UNSTEERED void checkOutside(const Display& display, const Reach& rea
 
 void setViewport(Display& display, fuzz::Reader& in, bool fill, bool border, Reach& reach) {
     const int x1 = in.int16(), y1 = in.int16(), x2 = in.int16(), y2 = in.int16();
-    const int fillColour = fill ? in.signedByte() : noColour;
-    const int borderColour = border ? in.signedByte() : noColour;
+    const Colour fillColour = fill ? Colour(in.signedByte()) : Colour::none();
+    const Colour borderColour = border ? Colour(in.signedByte()) : Colour::none();
     checked([&] {
         display.setViewport(x1, y1, x2, y2, fillColour, borderColour);
         reach.add(display.viewport());
@@ -123,7 +123,9 @@ void displayStep(Display& display, fuzz::Reader& in, Reach& reach) {
     switch (op % 6) {
         case 0: {
             const float x = in.int16(), y = in.int16();
-            const int colour = in.signedByte();
+            // -1 the foreground colour, as the figure language's own pixel takes it.
+            const int number = in.signedByte();
+            const Colour colour = number == -1 ? Colour::foreground() : Colour(number);
             checked([&] { display.setPixel(x, y, colour); });
             break;
         }

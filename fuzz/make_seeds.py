@@ -285,6 +285,19 @@ def command_line_seeds():
     write("command_line", "terminal_bytes",
           line(b"\x1b[31mred", b"\x1b]0;title\x07", b"\xc2\x9b2J", b"\x9b", b"back\\slash", "Мишень €"))
     write("command_line", "broken_utf8", line(b"\xd0", b"\xe2\x82", b"\xc0\xaf", b"\xed\xa0\x80", b"\xf4\x90\x80\x80"))
+    # The problem's options and the renderer's, each in both spellings; every
+    # line is read by the program, the renderer and the page alike.
+    write("command_line", "problem_both_spellings",
+          line("--variant", "7", "--problem=h=2000,L=3000,v0=250,g=9.8", "--variant=12", "--problem",
+               "h=100,L=9990,v0=990"))
+    write("command_line", "answer_sheet", line("--answers", "1-30", "--csv", "--answers=999"))
+    write("command_line", "scale_as_next_argument", line("--scale", "integer", "--scale", "fill", "--fullscreen"))
+    write("command_line", "render_a_screen", line("demo", "d.png", "--at", "24.5", "--variant", "7"))
+    write("command_line", "render_with_csv", line("menu", "m.png", "--csv", "--at=3599.9", "--help"))
+    write("command_line", "refused_values",
+          line("--variant=0", "--problem", "h=50,L=3000,v0=250", "--answers", "30-1", "--at=3600", "--scale", "x"))
+    write("command_line", "not_together", line("--variant", "3", "--problem", "h=2000,L=3000,v0=250", "--answers=1-3"))
+    write("command_line", "value_missing_at_the_end", line("--csv", "--answers"))
 
 
 # --- pictures_folder: answers byte, XDG_PICTURES_DIR, HOME and an added folder

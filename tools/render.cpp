@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "display/Display.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/png/PngWriter.h"
-#include "problem/ProblemOptions.h"
+#include "shell/CommandLine.h"
 #include "shell/Lesson.h"
-#include "system/ProgramStop.h"
 
 namespace {
 
@@ -39,10 +39,7 @@ const LessonScreenEntry* findScreen(std::string_view name) {
 }
 
 void printUsage(std::FILE* to) {
-    std::fputs(
-        "usage: mishen_render SCREEN OUT.png [--at SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
-        "  SCREEN:",
-        to);
+    std::fprintf(to, "%s\n  SCREEN:", usageLine(Reader::renderer).c_str());
     const char* separator = " ";
     for (const LessonScreenEntry& entry : lessonScreens()) {
         std::fprintf(to, "%s%.*s", separator, static_cast<int>(entry.name.size()), entry.name.data());
@@ -54,8 +51,12 @@ void printUsage(std::FILE* to) {
         to);
 }
 
-// Thrown once the picture is written, to leave the screen.
-struct Captured {};
+// A refused command line: one line saying why, then the usage.
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "mishen_render: %s\n", why.c_str());
+    printUsage(stderr);
+    return 2;
+}
 
 // The headless platform, with a hook for the first wait of a second or more:
 // the title screen's quiet wait after its stars.
@@ -63,9 +64,9 @@ class RenderPlatform : public HeadlessPlatform {
 public:
     std::function<void()> onLongWait;
 
-    void wait(double seconds) override {
-        if (seconds >= 1.0 && onLongWait) std::exchange(onLongWait, nullptr)();
-        HeadlessPlatform::wait(seconds);
+    void wait(double untilReal) override {
+        if (untilReal - now() >= 1.0 && onLongWait) std::exchange(onLongWait, nullptr)();
+        HeadlessPlatform::wait(untilReal);
     }
 };
 
@@ -80,12 +81,16 @@ struct Renderer {
         lesson.display().setGraphicsMode();
     }
 
-    [[noreturn]] void capture() {
+    bool captured = false;
+
+    // Writes the picture and ends the run.
+    void capture() {
         if (!writePng(out, lesson.display())) {
             std::fprintf(stderr, "mishen_render: cannot write %s\n", out);
             std::exit(1);
         }
-        throw Captured{};
+        captured = true;
+        platform.stop();
     }
 
     // Runs the screen; true when its picture was written.
@@ -96,12 +101,15 @@ struct Renderer {
             case Moment::firstLongWait: platform.onLongWait = shoot; break;
             case Moment::atSeconds: platform.after(demoSeconds).then(shoot); break;
         }
-        try {
-            lesson.runScreen(screen);
-        } catch (const Captured&) {
-            return true;
-        }
-        std::fprintf(stderr, "mishen_render: the screen ended before it waited\n");
+        lesson.startScreen(screen);
+        const FramesEnd end = platform.run(lesson);
+        if (captured) return true;
+        if (!lesson.stopMessage().empty())
+            std::fprintf(stderr, "mishen_render: the screen stopped: %s\n", lesson.stopMessage().c_str());
+        else if (!end.closed)
+            std::fprintf(stderr, "mishen_render: the program ended before the screen waited\n");
+        else
+            std::fprintf(stderr, "mishen_render: the program kept waiting after its script ran out\n");
         return false;
     }
 };
@@ -109,45 +117,20 @@ struct Renderer {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    const ParsedCommandLine commandLine =
+        parseCommandLine(Reader::renderer, commandLineArguments(argc, argv));
+    if (!commandLine.valid()) return refuse(commandLine.error);
+    const CommandLineOptions& chosen = commandLine.options;
+    if (chosen.help) {
         printUsage(stdout);
         return 0;
     }
-    double demoSeconds = 24;
-    ProblemOptions problemOptions;
-    bool understood = argc >= 3;
-    for (int i = 3; understood && i < argc;) {
-        std::string error;
-        if (std::string_view(argv[i]) == "--at" && i + 1 < argc) {
-            char* end = nullptr;
-            demoSeconds = std::strtod(argv[i + 1], &end);
-            understood = end != argv[i + 1] && *end == '\0' && demoSeconds >= 0 && demoSeconds < 3600;
-            i += 2;
-        } else if (const int taken = parseProblemOption(argc, argv, i, problemOptions, error); taken > 0) {
-            if (!error.empty()) {
-                std::fprintf(stderr, "mishen_render: %s\n", error.c_str());
-                return 2;
-            }
-            i += taken;
-        } else {
-            understood = false;
-        }
-    }
-    const LessonScreenEntry* choice = understood ? findScreen(argv[1]) : nullptr;
-    if (!choice || problemOptions.answers) {
-        printUsage(stderr);
-        return 2;
-    }
+    const LessonScreenEntry* choice = findScreen(chosen.positional[0]);
+    if (!choice) return refuse("no screen '" + printableArgument(chosen.positional[0]) + "'");
     try {
-        Renderer renderer(argv[2]);
-        renderer.lesson.setProblem(problemOptions.choice);
-        return renderer.render(choice->screen, demoSeconds) ? 0 : 1;
-    } catch (const ScriptExhausted& e) {
-        std::fprintf(stderr, "mishen_render: %s\n", e.what());
-    } catch (const ProgramStop& e) {
-        std::fprintf(stderr, "mishen_render: the screen stopped: %s\n", e.what());
-    } catch (const ProgramEnd&) {
-        std::fprintf(stderr, "mishen_render: the program ended before the screen waited\n");
+        Renderer renderer(chosen.positional[1].c_str());
+        renderer.lesson.setProblem(chosen.problem.choice);
+        return renderer.render(choice->screen, chosen.momentSeconds) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mishen_render: %s\n", e.what());
     }

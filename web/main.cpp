@@ -1,15 +1,13 @@
 // The program's entry in the browser page: the lesson on the page's canvas,
-// with the problem the page's address asks for, and the page told when it has
-// ended so that it can offer to start again.
+// with the problem the page's address asks for, stepped by the page's timers,
+// and the page told when it has ended so that it can offer to start again.
 #include <emscripten.h>
 
-#include <cstdio>
-#include <exception>
 #include <string>
 
 #include "platform/web/WebPlatform.h"
-#include "problem/ProblemOptions.h"
 #include "problem/Variant.h"
+#include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 
 namespace {
@@ -64,29 +62,20 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    PagePlatform platform;
-    mishen::Lesson lesson(platform);
+    // The page's platform and lesson live as long as the page: main returns
+    // at once and the page's timers run the lesson's frames.
+    static PagePlatform platform;
+    static mishen::Lesson lesson(platform);
     platform.lesson = &lesson;
 
     // The page's address turned into the desktop's options (web/problem.js);
     // a refused one is named on the page and the lesson keeps its own data.
-    mishen::ProblemOptions options;
-    std::string refused;
-    for (int i = 1; i < argc && refused.empty();) {
-        const int taken = mishen::parseProblemOption(argc, argv, i, options, refused);
-        i += taken > 0 ? taken : 1;
-    }
-    if (refused.empty()) lesson.setProblem(options.choice);
+    const mishen::ParsedCommandLine commandLine =
+        mishen::parseCommandLine(mishen::Reader::page, mishen::commandLineArguments(argc, argv));
+    const std::string refused = commandLine.valid() ? "" : commandLine.error;
+    if (refused.empty()) lesson.setProblem(commandLine.options.problem.choice);
     mishen_page_problem(problemJson(lesson.problem(), refused).c_str());
 
-    int status = 1;
-    try {
-        status = lesson.run();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "mishen: internal error: %s\n", error.what());
-    }
-    // The last picture (the cleared screen after "Да!") stays on the canvas.
-    platform.present(lesson.display());
-    platform.finish(status);
-    return status;
+    platform.start(lesson);
+    return 0;
 }

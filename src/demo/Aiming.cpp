@@ -4,6 +4,7 @@
 #include <string>
 
 #include "demo/Demonstration.h"
+#include "demo/Gun.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr float highestAim = 90;
 constexpr float lowestAim = -7;
 constexpr float autoAimStep = 0.1f;  // 2 degrees per model second at 20 steps
-constexpr int aimRow = 28;
-constexpr int aimColumn = 14;
-constexpr int aimColour = yellow;
 
 }  // namespace
 
@@ -50,13 +48,12 @@ void Demonstration::showAim() {
 // text, so it covers it completely.
 void Demonstration::writeAimLine() {
     static const std::string demonstrationText = cp866("  ДЕМОНСТРАЦИЯ   ");
-    display_.setTextColor(aimColour);
-    display_.setTextPosition(aimRow, aimColumn);
     if (run_.demoShots >= automaticShots) {
-        display_.printText("ALFA  = ", false);
-        display_.printFormatted("+##.#", state_.aimAngle, false);
-        display_.printText(" grad", true);
+        writeAlfa(display_, state_.aimAngle);
+        display_.printText("", true);
     } else {
+        display_.setTextColor(yellow);
+        display_.setTextPosition(28, 14);
         display_.printText(demonstrationText, true);
     }
 }

@@ -3,8 +3,8 @@
 // of the user's firing once the airship rests at the problem's position.
 #include "demo/Demonstration.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Scene.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -14,7 +14,7 @@ constexpr float shotSpacing = 120;  // between the automatic shot stops
 
 }  // namespace
 
-void Demonstration::airshipStep() {
+Task<> Demonstration::airshipStep() {
     RunState& r = run_;
     r.airshipSpeed = 10 / state_.stepsPerSecond;
     r.airshipX = float(r.airshipTravel) * r.airshipSpeed + airshipLeftX;
@@ -38,7 +38,7 @@ void Demonstration::airshipStep() {
         if (r.airshipX == airshipLeftX || r.airshipX == airshipRightX)
             r.airshipDirection = -r.airshipDirection;
         if (!r.bomb.inFlight && r.demoShots < automaticShots) {
-            keyboard_.sleepOrKey(1);  // the key that ends it is read by this pass
+            co_await context_.sleepOrKey(1);  // the key that ends it is read by this pass
             r.bomb.inFlight = true;
             r.shell.inFlight = true;
             r.demoShots += 1;

@@ -14,7 +14,6 @@ inline constexpr float airshipLeftX = 10;       // left edge of the airship imag
 inline constexpr float airshipRightX = 476;     // ... at the right stop: the problem's position
 inline constexpr float bombReleaseOffset = 44;  // from the airship image's left edge to the bomb's release
 inline constexpr float bombStartY = 94;         // height of the bomb's release point
-inline constexpr float barrelLength = 43;       // from the gun's pivot to the muzzle
 inline constexpr int automaticShots = 3;        // the demonstration phase fires these by itself
 inline constexpr int craterLimit = 22;          // the run is lost once this many craters are made
 inline constexpr std::size_t craterRows = craterLimit + 1;  // one more can follow on the losing pass

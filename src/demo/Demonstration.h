@@ -8,11 +8,12 @@
 #include "demo/DemoState.h"
 #include "figures/Scene.h"
 #include "problem/Problem.h"
+#include "system/Task.h"
 
 namespace mishen {
 
 class Display;
-class Keyboard;
+class LessonContext;
 struct FlightRules;
 
 // --- the motion formulas ------------------------------------------------------------
@@ -41,15 +42,15 @@ class Pacer {
 public:
     static constexpr double passesPerSecond = 60;
 
-    explicit Pacer(Keyboard& keyboard);
-    // Waits until the next tick is due, keeping the picture shown and taking
-    // in the keys that arrive meanwhile (they stay queued for the poll).
-    void waitForTick();
+    explicit Pacer(LessonContext& context);
+    // Waits until the next tick is due; the keys that arrive meanwhile stay
+    // queued for the poll.
+    Task<> waitForTick();
     // The next tick is due at once.
     void restart() { started_ = false; }
 
 private:
-    Keyboard& keyboard_;
+    LessonContext& context_;
     double next_ = 0;
     bool started_ = false;
 };
@@ -58,7 +59,7 @@ private:
 // keeps the state of the last run until the next one starts.
 class Demonstration {
 public:
-    Demonstration(Display& display, Keyboard& keyboard);
+    Demonstration(Display& display, LessonContext& context);
     Demonstration(const Demonstration&) = delete;
     Demonstration& operator=(const Demonstration&) = delete;
 
@@ -66,7 +67,7 @@ public:
     // of the problem's (F3 switches, each switch a new run) until Esc, and the
     // screen handed back to the menu. A problem other than the lesson's own
     // opens in the problem's world.
-    void run(const Problem& problem = lessonProblem);
+    Task<> run(const Problem& problem = lessonProblem);
 
     // --- the parts of run() ------------------------------------------------------
     // The screen (palette, window), the gun and its aim, the images.
@@ -76,7 +77,7 @@ public:
     // One pass of the flight loop, and when the airship is back at the left
     // stop the change to the shooting phase and one look at the keyboard.
     // False once the run has ended (Esc, or F3 for the other world).
-    bool step();
+    Task<bool> step();
     // The default palette again, for the menu.
     void handBack();
 
@@ -107,7 +108,7 @@ public:
     // --- the airship ---------------------------------------------------------------
     // Moves and draws the airship, holds it at the stops and fires the automatic
     // shots (after a one-second wait that a key press ends).
-    void airshipStep();
+    Task<> airshipStep();
 
     // --- the flights -------------------------------------------------------------
     void bombFallStep();
@@ -121,14 +122,20 @@ public:
     bool isLost() const { return run_.craterCount > craterLimit - 1; }
 
 private:
+    // One step of a flight: moved, drawn, and carried on or ended.
     void flightStep(Projectile& projectile, const FlightRules& flight, int firstShownStep);
+    // Where the step takes it by the formulas, and whether it has landed.
+    void moveFlight(Projectile& projectile, const FlightRules& flight);
+    // The step on the screen: the last image erased, a landing's burst, the
+    // image at its new place with a trail dot when it shows there.
+    void drawFlight(const Projectile& projectile, const FlightRules& flight, bool showNew);
     void putImages(const FlightRules& flight, float x, float y);
-    bool pass();  // false when the run ends in it
+    Task<bool> pass();  // false when the run ends in it
     void fullRedraw();
-    void showLoss();  // the message, then the wait for Esc
+    Task<> showLoss();  // the message, then the wait for Esc
 
     Display& display_;
-    Keyboard& keyboard_;
+    LessonContext& context_;
     DemoState state_;
     RunState run_;
     DemoImages images_;

@@ -1,17 +1,19 @@
 // The flights of bomb and shell, one step per pass, through the same code:
-// erase the last image by a second exclusive-or put, move, land or leave,
-// draw again with a trail dot. Also the restorers of the full redraw: the
-// last trails and the crater ellipses.
+// move by the formulas, then on the screen erase the last image by a second
+// exclusive-or put and either burst on the ground, leave, or draw again with a
+// trail dot. Also the restorers of the full redraw: the last trails and the
+// crater ellipses.
 #include <array>
 #include <cstddef>
 #include <limits>
 
 #include "demo/Announcements.h"
 #include "demo/Demonstration.h"
+#include "demo/Gun.h"
 #include "display/Colours.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Scene.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -73,23 +75,29 @@ void Demonstration::putImages(const FlightRules& flight, float x, float y) {
             display_.putImage(x + part.dx, y + part.dy, images_.*part.image, PutMode::exclusiveOr);
 }
 
-// The image is shown from firstShownStep on (the shell's from the barrel's exit).
-void Demonstration::flightStep(Projectile& p, const FlightRules& flight, int firstShownStep) {
-    if (p.shown && !run_.justRedrawn) putImages(flight, p.prevX, p.prevY);
-
+void Demonstration::moveFlight(Projectile& p, const FlightRules& flight) {
     p.x = projectileX(p.startX, p.speed, p.angle, float(p.step), state_.stepsPerSecond);
     p.y = projectileY(p.startY, p.speed, p.angle, float(p.step), state_.stepsPerSecond);
-    if (p.y > flight.groundY) {
-        p.landed = true;
-        landingBurst(p.x + flight.craterX, flight.craterSize);
-    }
+    p.landed = p.y > flight.groundY;
+}
 
-    if (p.x <= flight.rightEdgeX && !p.landed && !run_.bombHit) {
-        p.shown = p.y >= flight.topY && p.step >= firstShownStep;
-        if (p.shown) {
-            putImages(flight, p.x, p.y);
-            display_.setPixel(p.x + flight.dotX, p.y + flight.dotY, trailColour);
-        }
+void Demonstration::drawFlight(const Projectile& p, const FlightRules& flight, bool showNew) {
+    if (p.shown && !run_.justRedrawn) putImages(flight, p.prevX, p.prevY);
+    if (p.landed) landingBurst(p.x + flight.craterX, flight.craterSize);
+    if (showNew) {
+        putImages(flight, p.x, p.y);
+        display_.setPixel(p.x + flight.dotX, p.y + flight.dotY, trailColour);
+    }
+}
+
+// The image is shown from firstShownStep on (the shell's from the barrel's exit).
+void Demonstration::flightStep(Projectile& p, const FlightRules& flight, int firstShownStep) {
+    moveFlight(p, flight);
+    const bool goesOn = p.x <= flight.rightEdgeX && !p.landed && !run_.bombHit;
+    const bool showNew = goesOn && p.y >= flight.topY && p.step >= firstShownStep;
+    drawFlight(p, flight, showNew);
+    if (goesOn) {
+        p.shown = showNew;
         p.prevX = p.x;
         p.prevY = p.y;
         p.lastStep = p.step;
@@ -143,7 +151,7 @@ void Demonstration::recordCrater(float x, float size) {
     run_.craterTable[row] = Crater{x, size};
     run_.craterCount += 1;
     run_.redrawTimer = 1;
-    keyboard_.announce(craterAnnouncement(run_.craterCount));
+    context_.announce(craterAnnouncement(run_.craterCount));
 }
 
 void redrawTrail(Display& display, float x0, float y0, float barrel, float angle, float speed, int lastStep,

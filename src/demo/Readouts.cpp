@@ -20,10 +20,11 @@ void Demonstration::drawInfoBox() {
     static const std::string demonstrationTitle = cp866("ДЕМОНСТРАЦИЯ");
     static const std::string shootingTitle = cp866("  КООРДИНАТЫ");
     static const std::string speedLabel = cp866("Vo=180 м/с");
-    display_.setViewport(5, 0, 190, 30, black, magenta);
-    display_.setTextPosition(1, 7);
-    display_.printText(run_.demoShots < automaticShots ? demonstrationTitle : shootingTitle, true);
-    display_.resetViewport();
+    {
+        const ScopedViewport box(display_, 5, 0, 190, 30, black, magenta);
+        display_.setTextPosition(1, 7);
+        display_.printText(run_.demoShots < automaticShots ? demonstrationTitle : shootingTitle, true);
+    }
     display_.setTextColor(white);
     display_.setTextPosition(3, 8);
     display_.printText(speedLabel, true);

@@ -5,12 +5,13 @@
 
 #include "demo/Announcements.h"
 #include "demo/Demonstration.h"
+#include "demo/Gun.h"
 #include "demo/ScaleRun.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Scene.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -20,32 +21,35 @@ constexpr float keyAimStep = 0.5f;
 
 }  // namespace
 
-Pacer::Pacer(Keyboard& keyboard) : keyboard_(keyboard) {}
+Pacer::Pacer(LessonContext& context) : context_(context) {}
 
-void Pacer::waitForTick() {
+Task<> Pacer::waitForTick() {
     constexpr double period = 1.0 / passesPerSecond;
-    double now = keyboard_.now();
+    double now = context_.now();
     if (!started_) {
         started_ = true;
         next_ = now;
     }
     if (now < next_) {
-        keyboard_.pause(next_ - now);
-        now = keyboard_.now();
+        co_await context_.pause(next_ - now);
+        now = context_.now();
     }
     next_ += period;
     if (next_ <= now) next_ = now + period;  // more than a tick late: start afresh from now
 }
 
-Demonstration::Demonstration(Display& display, Keyboard& keyboard)
-    : display_(display), keyboard_(keyboard), pacer_(keyboard) {}
+Demonstration::Demonstration(Display& display, LessonContext& context)
+    : display_(display), context_(context), pacer_(context) {}
 
-void Demonstration::run(const Problem& problem) {
-    runDemonstrationWorlds(display_, keyboard_, problem, [this] {
+Task<> Demonstration::run(const Problem& problem) {
+    co_await runDemonstrationWorlds(display_, context_, problem, [this]() -> Task<WorldEnd> {
         setUp();
         startRun();
-        while (step()) {}
-        return switchedWorld_ ? WorldEnd::switchWorld : WorldEnd::leave;
+        for (;;) {
+            const bool goesOn = co_await step();
+            if (!goesOn) break;
+        }
+        co_return switchedWorld_ ? WorldEnd::switchWorld : WorldEnd::leave;
     });
     handBack();
 }
@@ -56,9 +60,9 @@ void Demonstration::setUp() {
     state_.stepsPerSecond = 20;
     setScenePalette(display_);
     display_.setWindow(0, 0, 639, 479);
-    state_.gunScale = 3;
-    state_.gunX = 50;
-    state_.gunY = 420;
+    state_.gunScale = gunScale;
+    state_.gunX = gunPivotX;
+    state_.gunY = gunPivotY;
     state_.shellSpeed = 95;
     state_.aimAngle = 30;
     state_.barrelAngle = 30;
@@ -79,22 +83,23 @@ void Demonstration::startRun() {
     passes_ = 0;
 }
 
-bool Demonstration::step() {
+Task<bool> Demonstration::step() {
     if (outerStart_) {
         run_.airshipTravel = 0;
         outerStart_ = false;
     }
-    if (!pass()) return false;
+    const bool goesOn = co_await pass();
+    if (!goesOn) co_return false;
     if (run_.airshipTravel <= 0) {
         // Back at the left stop: the passes of the airship's travel end, the
         // run is in its shooting phase from now on, and the keyboard gets one look.
         run_.runPhase = RunPhase::shooting;
-        const std::string key = keyboard_.pollKey();
+        const std::string key = context_.pollKey();
         switchedWorld_ = key == keys::f3;
-        if (key == keys::escape || switchedWorld_) return false;
+        if (key == keys::escape || switchedWorld_) co_return false;
         outerStart_ = true;
     }
-    return true;
+    co_return true;
 }
 
 // The still scene, the craters' ellipses and the last trails in black, the
@@ -114,7 +119,7 @@ void Demonstration::fullRedraw() {
     drawInfoBox();
 }
 
-bool Demonstration::pass() {
+Task<bool> Demonstration::pass() {
     RunState& r = run_;
     ++passes_;
     const bool firstPass = passes_ == 1;
@@ -126,12 +131,12 @@ bool Demonstration::pass() {
         fullRedraw();
     }
 
-    airshipStep();
+    co_await airshipStep();
 
-    pacer_.waitForTick();
-    const std::string key = keyboard_.pollKey();
+    co_await pacer_.waitForTick();
+    const std::string key = context_.pollKey();
     switchedWorld_ = key == keys::f3;
-    if (key == keys::escape || switchedWorld_) return false;
+    if (key == keys::escape || switchedWorld_) co_return false;
     const bool shooting = r.runPhase == RunPhase::shooting;
     if (key == keys::up && shooting) raiseAim(keyAimStep);
     if (key == keys::down && shooting) lowerAim(keyAimStep);
@@ -148,7 +153,7 @@ bool Demonstration::pass() {
     if (r.bombHit) {
         // Both steps above have already erased the images and ended the flights.
         drawAirBurst(display_, r.bomb.x, r.bomb.y + 4, 8);
-        keyboard_.announce(hitAnnouncement());
+        context_.announce(hitAnnouncement());
         r.bombHit = false;
         r.redrawTimer = 1;
     }
@@ -158,13 +163,13 @@ bool Demonstration::pass() {
     if (r.redrawTimer > 0) r.redrawTimer += 1;
 
     if (isLost()) {
-        showLoss();
-        return false;
+        co_await showLoss();
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
-void Demonstration::showLoss() {
+Task<> Demonstration::showLoss() {
     static const std::string lossText = cp866("ВЫ ПРОИГРАЛИ !");
     lost_ = true;
     // With bombHit set both steps erase what is on the screen and end the flights.
@@ -175,7 +180,10 @@ void Demonstration::showLoss() {
     display_.setTextPosition(10, 35);
     display_.printText(lossText, true);
     display_.setTextColor(white);
-    while (keyboard_.waitKey() != keys::escape) {}
+    for (;;) {
+        const std::string key = co_await context_.key();
+        if (key == keys::escape) break;
+    }
 }
 
 }  // namespace mishen

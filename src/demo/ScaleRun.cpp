@@ -1,5 +1,5 @@
 // The problem's world on the screen: its set-up over the lesson's scene, the
-// picture drawn afresh at each frame from the shots and the keyboard's time
+// picture drawn afresh at each frame from the shots and the lesson's time
 // (what lies outside the picture simply not drawn), the keys, and the turns
 // between the two worlds.
 #include "demo/ScaleRun.h"
@@ -12,16 +12,14 @@
 
 #include "display/Colours.h"
 #include "display/Cp866.h"
-#include "display/Keyboard.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
 
-constexpr float gunScale = 3;
-constexpr double barrelLength = 43;  // pivot to muzzle, pixels: the shell shows beyond it
-constexpr double pathStep = 0.1;     // seconds between the points of a drawn path, at most
-constexpr double pathPoints = 400;   // a long flight (a slow g, a steep barrel) gets this many
-constexpr double burstSeconds = 1;   // a burst's rays show this long, then the crater stays
+constexpr double pathStep = 0.1;    // seconds between the points of a drawn path, at most
+constexpr double pathPoints = 400;  // a long flight (a slow g, a steep barrel) gets this many
+constexpr double burstSeconds = 1;  // a burst's rays show this long, then the crater stays
 constexpr double flashSeconds = 0.5;
 constexpr int lowestAim = 0;  // tenths of a degree: at or below the horizon the shell lands at once
 constexpr int highestAim = 900;
@@ -50,8 +48,6 @@ constexpr std::uint16_t dotted = 0xAAAA;
 constexpr int keyLinesColumn = 30;
 constexpr int headingRow = 1;
 constexpr int readoutColumn = 2;
-constexpr int aimRow = 28;
-constexpr int aimColumn = 14;
 constexpr int resultRow = 30;
 
 std::string padLeft(const std::string& text, std::size_t width) {
@@ -114,9 +110,9 @@ DemoWorld openingWorld(const Problem& problem) {
     return problem == lessonProblem ? DemoWorld::lesson : DemoWorld::problem;
 }
 
-ScaleRun::ScaleRun(Display& display, Keyboard& keyboard, const Problem& problem)
+ScaleRun::ScaleRun(Display& display, LessonContext& context, const Problem& problem)
     : display_(display),
-      keyboard_(keyboard),
+      context_(context),
       problem_(problem),
       scale_(sceneScaleFor(problem)),
       shellSpeed_(problem.shellSpeed) {
@@ -134,30 +130,30 @@ ScaleRun::ScaleRun(Display& display, Keyboard& keyboard, const Problem& problem)
     display_.clearScreen();
     drawBackdrop(display_);
     backdrop_ = display_.captureImage(0, 0, 639, 479);
-    now_ = keyboard_.now();
+    now_ = context_.now();
 }
 
-WorldEnd ScaleRun::run() {
+Task<WorldEnd> ScaleRun::run() {
     // The page offers this world's own keys (V0, the digits) while it is shown.
     struct OfferedKeys {
-        Keyboard& keyboard;
-        explicit OfferedKeys(Keyboard& k) : keyboard(k) { keyboard.offerKeys(KeySet::problemWorld); }
-        ~OfferedKeys() { keyboard.offerKeys(KeySet::common); }
+        LessonContext& context;
+        explicit OfferedKeys(LessonContext& c) : context(c) { context.offerKeys(KeySet::problemWorld); }
+        ~OfferedKeys() { context.offerKeys(KeySet::common); }
         OfferedKeys(const OfferedKeys&) = delete;
         OfferedKeys& operator=(const OfferedKeys&) = delete;
-    } offered(keyboard_);
+    } offered(context_);
     for (;;) {
-        now_ = keyboard_.now();
+        now_ = context_.now();
         draw();
         std::string key;
         if (animating()) {
-            keyboard_.pause(1.0 / framesPerSecond);
-            key = keyboard_.pollKey();
+            co_await context_.pause(1.0 / framesPerSecond);
+            key = context_.pollKey();
         } else {
-            key = keyboard_.waitKey();
+            key = co_await context_.key();
         }
-        now_ = keyboard_.now();
-        if (const auto end = takeKey(key)) return *end;
+        now_ = context_.now();
+        if (const auto end = takeKey(key)) co_return *end;
     }
 }
 
@@ -264,7 +260,7 @@ void ScaleRun::draw() {
         const FiredShot& fired = shots_[std::size_t(i)];
         drawShot(fired, count - 1 - i, flightTime(fired));
     }
-    drawGun(display_, gunScale, float(SceneScale::pivotX), float(SceneScale::pivotY), float(aimTenths_) / 10);
+    drawGunAt(display_, float(aimTenths_) / 10);
 
     const WorldPoint release = Shot{problem_}.release();
     const double releaseX = scale_.screenX(release.x);
@@ -338,12 +334,11 @@ void ScaleRun::drawCurrent(const FiredShot& fired, double t, double sinceFiring)
     }
     if (t < result.shellEndTime()) {
         const WorldPoint s = shot.shellAt(t);
-        if (std::hypot(s.x, s.y) / scale_.metresPerPixel > barrelLength)
+        // The shell shows once it is beyond the muzzle.
+        if (std::hypot(s.x, s.y) / scale_.metresPerPixel > double(barrelLength))
             putWithin(display_, scale_.screenX(s.x) - 3, scale_.screenY(s.y) - 3, images_.shellImage);
     }
-    if (sinceFiring < flashSeconds)
-        drawMuzzleFlash(display_, gunScale, float(SceneScale::pivotX), float(SceneScale::pivotY),
-                        angle + 0.1f);
+    if (sinceFiring < flashSeconds) drawMuzzleFlash(display_, gunScale, gunPivotX, gunPivotY, angle + 0.1f);
     if (result.end == ShotEnd::hit && t >= result.closest.time) {
         const WorldPoint b = shot.bombAt(result.closest.time);
         drawAirBurst(display_, float(scale_.screenX(b.x)), float(scale_.screenY(b.y)), airBurstScale);
@@ -358,9 +353,10 @@ void ScaleRun::drawTexts(double t) {
     printAt(display_, 1, keyLinesColumn, actionKeys, white);
     printAt(display_, 2, keyLinesColumn, valueKeys, white);
 
-    display_.setViewport(5, 0, 190, 30, black, magenta);
-    printAt(display_, headingRow, 4, heading, yellow);
-    display_.resetViewport();
+    {
+        const ScopedViewport box(display_, 5, 0, 190, 30, black, magenta);
+        printAt(display_, headingRow, 4, heading, yellow);
+    }
     printAt(display_, 2, readoutColumn,
             cp866("H = " + std::to_string(problem_.height) + " м, L = " + std::to_string(problem_.distance) +
                   " м"),
@@ -412,24 +408,25 @@ void ScaleRun::drawTexts(double t) {
 
 // The next shot's angle (or the angle being typed, with its cursor) and speed.
 void ScaleRun::drawAimLine() {
-    display_.setTextColor(yellow);
-    display_.setTextPosition(aimRow, aimColumn);
-    display_.printText("ALFA  = ", false);
     if (typedAngle_.empty())
-        display_.printFormatted("+##.#", float(aimTenths_) / 10, false);
+        writeAlfa(display_, float(aimTenths_) / 10);
     else
-        display_.printText(padRight(typedAngle_ + "_", typedCells), false);
-    display_.printText(" grad", false);
+        writeAlfa(display_, padRight(typedAngle_ + "_", typedCells));
     display_.printText(cp866("   Vo=" + std::to_string(shellSpeed_) + " м/с"), false);
 }
 
-void runDemonstrationWorlds(Display& display, Keyboard& keyboard, const Problem& problem,
-                            const std::function<WorldEnd()>& lessonWorldRun) {
+Task<> runDemonstrationWorlds(Display& display, LessonContext& context, Problem problem,
+                              std::function<Task<WorldEnd>()> lessonWorldRun) {
     DemoWorld world = openingWorld(problem);
     for (;;) {
-        const WorldEnd end =
-            world == DemoWorld::lesson ? lessonWorldRun() : ScaleRun(display, keyboard, problem).run();
-        if (end == WorldEnd::leave) return;
+        WorldEnd end = WorldEnd::leave;
+        if (world == DemoWorld::lesson) {
+            end = co_await lessonWorldRun();
+        } else {
+            ScaleRun problemWorld(display, context, problem);
+            end = co_await problemWorld.run();
+        }
+        if (end == WorldEnd::leave) co_return;
         world = world == DemoWorld::lesson ? DemoWorld::problem : DemoWorld::lesson;
     }
 }

@@ -15,10 +15,11 @@
 #include "display/Display.h"
 #include "figures/Scene.h"
 #include "problem/Problem.h"
+#include "system/Task.h"
 
 namespace mishen {
 
-class Keyboard;
+class LessonContext;
 
 // How a world's run ended: Esc leaves the demonstration, F3 goes to the other world.
 enum class WorldEnd { leave, switchWorld };
@@ -34,13 +35,13 @@ public:
     static constexpr double framesPerSecond = 60;
     static constexpr int shotsKept = 3;  // the paths of the last three shots stay
 
-    ScaleRun(Display& display, Keyboard& keyboard, const Problem& problem = lessonProblem);
+    ScaleRun(Display& display, LessonContext& context, const Problem& problem = lessonProblem);
 
-    WorldEnd run();
+    Task<WorldEnd> run();
 
-    // One look at the keyboard and what it asks for; empty while the run goes on.
+    // One key and what it asks for; empty while the run goes on.
     std::optional<WorldEnd> takeKey(const std::string& key);
-    // Draws the whole picture as it is at the keyboard's time now.
+    // Draws the whole picture as it is at the lesson's time now.
     void draw();
     // While a shot is in flight or its bursts still show.
     bool animating() const;
@@ -75,7 +76,7 @@ private:
     void line(const WorldPoint& a, const WorldPoint& b, int colour, std::uint16_t mask = 0xFFFF);
 
     Display& display_;
-    Keyboard& keyboard_;
+    LessonContext& context_;
     Problem problem_;
     SceneScale scale_;
     DemoImages images_;
@@ -84,13 +85,13 @@ private:
     int shellSpeed_;
     std::string typedAngle_;
     std::deque<FiredShot> shots_;  // oldest first; the last is the current shot
-    double now_ = 0;               // the keyboard's time at the last look
+    double now_ = 0;               // the lesson's time at the last look
 };
 
 // Runs the demonstration from the world the problem opens in, each world's
 // run after the other on F3, until Esc. lessonWorldRun sets up and runs one
 // run of the lesson's world and tells how it ended.
-void runDemonstrationWorlds(Display& display, Keyboard& keyboard, const Problem& problem,
-                            const std::function<WorldEnd()>& lessonWorldRun);
+Task<> runDemonstrationWorlds(Display& display, LessonContext& context, Problem problem,
+                              std::function<Task<WorldEnd>()> lessonWorldRun);
 
 }  // namespace mishen

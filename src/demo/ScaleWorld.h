@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "demo/Gun.h"
 #include "problem/Motion.h"
 #include "problem/Problem.h"
 
@@ -14,8 +15,8 @@ namespace mishen {
 // Where the world lies on the screen: the gun's pivot where the lesson's
 // scene has it, and a whole number of metres to a pixel.
 struct SceneScale {
-    static constexpr double pivotX = 50;
-    static constexpr double pivotY = 420;
+    static constexpr double pivotX = gunPivotX;
+    static constexpr double pivotY = gunPivotY;
     double metresPerPixel = 1;
 
     double screenX(double x) const { return pivotX + x / metresPerPixel; }

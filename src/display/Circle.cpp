@@ -128,7 +128,8 @@ void Display::rasterEllipse(int cx, int cy, double a, double b, const ArcAngles*
     }
 }
 
-void Display::drawCircleAt(float x, float y, float radius, int colour, const ArcAngles* arc, float aspect) {
+void Display::drawCircleAt(float x, float y, float radius, Colour colour, const ArcAngles* arc,
+                           float aspect) {
     if (!(radius >= 0) || !(aspect >= 0) || !std::isfinite(aspect)) stopProgram(illegalFunctionCall);
     if (arc && (!std::isfinite(arc->start) || !std::isfinite(arc->end))) stopProgram(illegalFunctionCall);
     const int cx = mapX(x), cy = mapY(y);
@@ -147,11 +148,11 @@ void Display::drawCircleAt(float x, float y, float radius, int colour, const Arc
     touch();
 }
 
-void Display::drawCircle(float x, float y, float radius, int colour, float aspect) {
+void Display::drawCircle(float x, float y, float radius, Colour colour, float aspect) {
     drawCircleAt(x, y, radius, colour, nullptr, aspect);
 }
 
-void Display::drawCircle(float x, float y, float radius, int colour, ArcAngles arc, float aspect) {
+void Display::drawCircle(float x, float y, float radius, Colour colour, ArcAngles arc, float aspect) {
     drawCircleAt(x, y, radius, colour, &arc, aspect);
 }
 

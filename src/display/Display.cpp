@@ -154,16 +154,16 @@ void Display::setWindow(float x1, float y1, float x2, float y2) {
     windowY2_ = y2;
 }
 
-void Display::setViewport(int x1, int y1, int x2, int y2, int fillColour, int borderColour) {
+void Display::setViewport(int x1, int y1, int x2, int y2, Colour fillColour, Colour borderColour) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (x2 < 0 || y2 < 0 || x1 >= screenWidth || y1 >= screenHeight) stopProgram(illegalFunctionCall);
     const ClipRect area{std::max(x1, 0), std::max(y1, 0), std::min(x2, screenWidth - 1),
                         std::min(y2, screenHeight - 1)};
     // Resolve both colours before drawing anything, so a bad one stops with the raster intact.
-    const bool fill = fillColour != noColour, border = borderColour != noColour;
-    const std::uint8_t fillValue = fill ? limitColour(fillColour) : 0;
-    const std::uint8_t borderValue = border ? limitColour(borderColour) : 0;
+    const bool fill = !fillColour.isNone(), border = !borderColour.isNone();
+    const std::uint8_t fillValue = fill ? std::uint8_t(resolveColour(fillColour)) : 0;
+    const std::uint8_t borderValue = border ? std::uint8_t(resolveColour(borderColour)) : 0;
     if (fill) fillRectOnScreen(area.x1, area.y1, area.x2, area.y2, fillValue);
     if (border) {
         const int bx1 = area.x1 - 1, by1 = area.y1 - 1, bx2 = area.x2 + 1, by2 = area.y2 + 1;
@@ -184,28 +184,28 @@ void Display::resetViewport() {
 
 // --- pixels and boxes -----------------------------------------------------------
 
-void Display::setPixel(float x, float y, int colour) {
+void Display::setPixel(float x, float y, Colour colour) {
     // Called for every star and trail dot: the common case (no window, colour
     // 0-15, a point inside the viewport) is kept free of calls.
     const ClipRect& v = viewport_;
-    if (!windowOn_ && unsigned(colour) <= 15) {
+    if (!windowOn_ && colour.isAttribute() && unsigned(colour.attribute()) <= 15) {
         const int px = quickPixel(x), py = quickPixel(y);
         if (unsigned(px) - unsigned(v.x1) <= unsigned(v.x2 - v.x1) &&
             unsigned(py) - unsigned(v.y1) <= unsigned(v.y2 - v.y1)) {
             touch();
-            pen_.colour = colour;
+            pen_.colour = colour.attribute();
             pen_.x = std::int16_t(px);
             pen_.y = std::int16_t(py);
             pen_.fx = 128;
             pen_.fy = 128;
-            rowAt(py)[px] = std::uint8_t(colour);
+            rowAt(py)[px] = std::uint8_t(colour.attribute());
             return;
         }
     }
     setPixelAnywhere(x, y, colour);
 }
 
-void Display::setPixelAnywhere(float x, float y, int colour) {
+void Display::setPixelAnywhere(float x, float y, Colour colour) {
     const int px = mapX(x), py = mapY(y);
     const auto c = std::uint8_t(resolveColour(colour));
     pen_.colour = c;
@@ -216,7 +216,7 @@ void Display::setPixelAnywhere(float x, float y, int colour) {
     }
 }
 
-void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
+void Display::drawBox(float x1, float y1, float x2, float y2, Colour colour) {
     const int ax = mapX(x1), ay = mapY(y1), bx = mapX(x2), by = mapY(y2);
     const auto c = std::uint8_t(resolveColour(colour));
     pen_.colour = c;
@@ -228,7 +228,7 @@ void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
     touch();
 }
 
-void Display::fillBox(float x1, float y1, float x2, float y2, int colour) {
+void Display::fillBox(float x1, float y1, float x2, float y2, Colour colour) {
     const int ax = mapX(x1), ay = mapY(y1), bx = mapX(x2), by = mapY(y2);
     const auto c = std::uint8_t(resolveColour(colour));
     pen_.colour = c;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/Colour.h"
 #include "display/FigurePen.h"
 
 namespace mishen {
@@ -18,11 +19,6 @@ inline constexpr int screenWidth = 640;
 inline constexpr int screenHeight = 480;
 inline constexpr int textRows = 30;
 inline constexpr int textColumns = 80;
-
-// Colour argument meaning "the foreground colour" (the operation names none).
-inline constexpr int useForeground = -1;
-// Viewport argument meaning "no fill" / "no border".
-inline constexpr int noColour = -1;
 
 // One palette entry, components 0-63.
 struct Rgb6 {
@@ -87,22 +83,25 @@ public:
     }
 
     // --- pixels, lines, boxes (world coordinates: the window applies) -----
-    void setPixel(float x, float y, int colour = useForeground);
-    void drawLine(float x1, float y1, float x2, float y2, int colour = useForeground,
+    void setPixel(float x, float y, Colour colour = Colour::foreground());
+    void drawLine(float x1, float y1, float x2, float y2, Colour colour = Colour::foreground(),
                   std::uint16_t mask = 0xFFFF);
-    void drawBox(float x1, float y1, float x2, float y2, int colour = useForeground);
-    void fillBox(float x1, float y1, float x2, float y2, int colour = useForeground);
+    void drawBox(float x1, float y1, float x2, float y2, Colour colour = Colour::foreground());
+    void fillBox(float x1, float y1, float x2, float y2, Colour colour = Colour::foreground());
 
     // --- circles, fills, images, settings ----------------------------------
-    void drawCircle(float x, float y, float radius, int colour = useForeground, float aspect = 1.0f);
-    void drawCircle(float x, float y, float radius, int colour, ArcAngles arc, float aspect = 1.0f);
-    void floodFill(float x, float y, int fillColour, int borderColour = useForeground);
+    void drawCircle(float x, float y, float radius, Colour colour = Colour::foreground(),
+                    float aspect = 1.0f);
+    void drawCircle(float x, float y, float radius, Colour colour, ArcAngles arc, float aspect = 1.0f);
+    // Without a border colour of its own the fill stops at its own colour.
+    void floodFill(float x, float y, Colour fillColour, Colour borderColour = Colour::none());
     Image captureImage(float x1, float y1, float x2, float y2);
     void putImage(float x, float y, const Image& image, PutMode mode);
     void setPaletteEntry(int attribute, long value);
     void resetPalette();
     void setWindow(float x1, float y1, float x2, float y2);
-    void setViewport(int x1, int y1, int x2, int y2, int fillColour = noColour, int borderColour = noColour);
+    void setViewport(int x1, int y1, int x2, int y2, Colour fillColour = Colour::none(),
+                     Colour borderColour = Colour::none());
     void resetViewport();
 
     // --- pixel-level operations for the figure interpreter ------------------
@@ -153,9 +152,11 @@ private:
     int mapY(float y) const { return windowOn_ ? windowY(y) : toPixel(y); }
     int windowX(float x) const;
     int windowY(float y) const;
-    // useForeground -> foreground, >15 -> 15, other negatives stop
-    int resolveColour(int colour) const {
-        return colour == useForeground ? foreground_ : limitColour(colour);
+    // The foreground colour, or the attribute (>15 -> 15); no colour or a negative one stops.
+    int resolveColour(Colour colour) const {
+        if (colour.isForeground()) return foreground_;
+        if (colour.isNone()) badColour();
+        return limitColour(colour.attribute());
     }
     static std::uint8_t limitColour(int colour) {  // >15 -> 15, negatives stop
         if (colour < 0) badColour();
@@ -163,7 +164,8 @@ private:
     }
     [[noreturn]] static void badColour();
     void movePen(int x, int y);
-    [[gnu::noinline]] void setPixelAnywhere(float x, float y, int colour);  // setPixel beyond its common case
+    [[gnu::noinline]] void setPixelAnywhere(float x, float y,
+                                            Colour colour);  // setPixel beyond its common case
     void putGlyph(std::uint8_t ch);
     void emitText(std::string_view text);  // cells at the cursor, wrapping past column 80
     void finishPrint(bool lineBreak);
@@ -176,7 +178,7 @@ private:
     void rasterLine(int x1, int y1, int x2, int y2, std::uint8_t colour, std::uint16_t mask);
     void rasterEllipse(int cx, int cy, double a, double b, const ArcAngles* arc, std::uint8_t colour);
     void spanFill(int x, int y, std::uint8_t fill, std::uint8_t border);
-    void drawCircleAt(float x, float y, float radius, int colour, const ArcAngles* arc, float aspect);
+    void drawCircleAt(float x, float y, float radius, Colour colour, const ArcAngles* arc, float aspect);
     void touch() { ++revision_; }
 
     // One pending search of the flood fill: row y over [xl, xr]; row y - dy over
@@ -203,5 +205,28 @@ private:
 
 // Real to whole pixel: nearest, an exact half to the even neighbour.
 int roundHalfEven(float value);
+
+// A viewport for as long as the guard lives: set (with its fill and border)
+// when it is made, the viewport before it put back when it goes.
+class ScopedViewport {
+public:
+    ScopedViewport(Display& display, int x1, int y1, int x2, int y2, Colour fillColour = Colour::none(),
+                   Colour borderColour = Colour::none())
+        : display_(display), before_(display.viewport()) {
+        display_.setViewport(x1, y1, x2, y2, fillColour, borderColour);
+    }
+    ~ScopedViewport() {
+        if (before_ == ClipRect{})
+            display_.resetViewport();
+        else
+            display_.setViewport(before_.x1, before_.y1, before_.x2, before_.y2);
+    }
+    ScopedViewport(const ScopedViewport&) = delete;
+    ScopedViewport& operator=(const ScopedViewport&) = delete;
+
+private:
+    Display& display_;
+    ClipRect before_;
+};
 
 }  // namespace mishen

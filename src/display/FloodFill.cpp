@@ -77,10 +77,10 @@ void Display::fillRegion(int x, int y, int fillColour, int borderColour) {
     touch();
 }
 
-void Display::floodFill(float x, float y, int fillColour, int borderColour) {
+void Display::floodFill(float x, float y, Colour fillColour, Colour borderColour) {
     const int px = mapX(x), py = mapY(y);
     const auto fill = std::uint8_t(resolveColour(fillColour));
-    const auto border = borderColour == useForeground ? fill : std::uint8_t(resolveColour(borderColour));
+    const auto border = borderColour.isNone() ? fill : std::uint8_t(resolveColour(borderColour));
     pen_.colour = fill;
     movePen(px, py);
     spanFill(px, py, fill, border);

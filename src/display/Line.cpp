@@ -116,7 +116,7 @@ void Display::plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t
     touch();
 }
 
-void Display::drawLine(float x1, float y1, float x2, float y2, int colour, std::uint16_t mask) {
+void Display::drawLine(float x1, float y1, float x2, float y2, Colour colour, std::uint16_t mask) {
     const int ax = mapX(x1), ay = mapY(y1), bx = mapX(x2), by = mapY(y2);
     const auto c = std::uint8_t(resolveColour(colour));
     pen_.colour = c;

@@ -14,6 +14,20 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 }  // namespace
 
+double slantDistance(const Problem& problem) {
+    const double h = problem.height;
+    const double distance = problem.distance;
+    return std::sqrt(distance * distance + h * h);
+}
+
+double sightAngle(const Problem& problem) {
+    return std::atan2(double(problem.height), double(problem.distance)) * 180.0 / std::numbers::pi;
+}
+
+double fallTime(const Problem& problem) { return std::sqrt(2.0 * problem.height / problem.gravity()); }
+
+double sightShellTime(const Problem& problem) { return slantDistance(problem) / problem.shellSpeed; }
+
 WorldPoint Shot::straightAt(double t) const {
     const double a = radians(alphaDegrees);
     const double v = problem.shellSpeed;
@@ -36,7 +50,7 @@ double Shot::gapAt(double t) const {
     return std::hypot(b.x - s.x, b.y - s.y);
 }
 
-double Shot::bombLandTime() const { return std::sqrt(2.0 * problem.height / problem.gravity()); }
+double Shot::bombLandTime() const { return fallTime(problem); }
 
 double Shot::shellLandTime() const {
     return std::max(0.0, 2.0 * problem.shellSpeed * std::sin(radians(alphaDegrees)) / problem.gravity());

@@ -1,11 +1,24 @@
 // The problem's motion in metres and seconds: where the bomb and the shell
 // are at time t after the bomb's release and the shot (both at the same
-// instant), when each lands, and their closest approach in the air.
+// instant), when each lands, when the shell reaches the bomb's vertical, and
+// their closest approach. The solution, the short statement's paths, the
+// problem's world and the answer sheet all take the motion from here.
 #pragma once
 
 #include "problem/Problem.h"
 
 namespace mishen {
+
+// From the gun's pivot to the airship, m: S = √(L²+h²).
+double slantDistance(const Problem& problem);
+// The angle of the line of sight from the gun to the airship, degrees: α = arctan(h/L).
+double sightAngle(const Problem& problem);
+// The bomb's fall to the gun's level, s: t1 = √(2h/g).
+double fallTime(const Problem& problem);
+// Aimed along the line of sight, the shell reaches the bomb's vertical (and
+// passes nearest the bomb) at t2 = S/V0: seen from the bomb it flies straight
+// along the barrel at V0, both falling alike.
+double sightShellTime(const Problem& problem);
 
 // A point of the problem's world: metres from the gun's pivot, which stands
 // at the level the bomb falls to; y up.

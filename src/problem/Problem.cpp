@@ -3,7 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
+
+#include "problem/Motion.h"
 
 namespace mishen {
 
@@ -52,18 +53,14 @@ std::string fieldRangeError(ProblemField field, int value) {
 }
 
 ProblemAnswer solve(const Problem& problem) {
-    const double h = problem.height;
-    const double distance = problem.distance;
-    const double g = problem.gravity();
-    const double slant = std::sqrt(distance * distance + h * h);  // gun to airship
     ProblemAnswer answer{};
-    answer.tanAlpha = h / distance;
-    answer.alphaDegrees = std::atan2(h, distance) * 180.0 / std::numbers::pi;
-    answer.bombFallTime = std::sqrt(2.0 * h / g);
-    answer.shellTime = slant / problem.shellSpeed;
+    answer.tanAlpha = double(problem.height) / problem.distance;
+    answer.alphaDegrees = sightAngle(problem);
+    answer.bombFallTime = fallTime(problem);
+    answer.shellTime = sightShellTime(problem);
     answer.meetsInAir = answer.shellTime <= answer.bombFallTime;
-    answer.meetHeight = h - g * answer.shellTime * answer.shellTime / 2.0;
-    answer.leastShellSpeed = slant / answer.bombFallTime;
+    answer.meetHeight = Shot{problem, answer.alphaDegrees}.bombAt(answer.shellTime).y;
+    answer.leastShellSpeed = slantDistance(problem) / answer.bombFallTime;
     return answer;
 }
 

@@ -1,5 +1,5 @@
-// Reading the problem's options: whole numbers digit by digit, so that no
-// locale, sign or overflow can slip a value past its range.
+// Reading the values of the problem's options: whole numbers digit by digit,
+// so that no locale, sign or overflow can slip a value past its range.
 #include "problem/ProblemOptions.h"
 
 #include <array>
@@ -31,24 +31,6 @@ const ProblemFieldInfo* fieldNamed(std::string_view key) {
     for (const auto& info : problemFields)
         if (info.key == key) return &info;
     return nullptr;
-}
-
-// "--name=value" or "--name value": the value and how many arguments it took.
-struct OptionValue {
-    std::string_view value;
-    int taken = 0;
-};
-
-std::optional<OptionValue> optionValue(int argc, const char* const* argv, int i, std::string_view name) {
-    const std::string_view argument = argv[i];
-    if (argument == name) {
-        if (i + 1 >= argc) return OptionValue{"", 1};
-        return OptionValue{argv[i + 1], 2};
-    }
-    if (argument.size() > name.size() && argument.substr(0, name.size()) == name &&
-        argument[name.size()] == '=')
-        return OptionValue{argument.substr(name.size() + 1), 1};
-    return std::nullopt;
 }
 
 }  // namespace
@@ -103,52 +85,6 @@ std::string parseVariantRange(std::string_view text, int& first, int& last) {
                "': variants must be FIRST-LAST, from 1 to 999, the first not after the last";
     first = from;
     last = to;
-    return "";
-}
-
-int parseProblemOption(int argc, const char* const* argv, int i, ProblemOptions& options,
-                       std::string& error) {
-    if (std::string_view(argv[i]) == "--csv") {
-        options.csv = true;
-        return 1;
-    }
-    const bool problemAgain = options.problemGiven;
-    if (auto given = optionValue(argc, argv, i, "--problem")) {
-        if (problemAgain) error = "give one of --problem and --variant, once";
-        Problem problem;
-        if (std::string why = parseProblem(given->value, problem); !why.empty()) {
-            error = "--problem: " + why;
-        } else {
-            options.choice = {problem, 0};
-            options.problemGiven = true;
-        }
-        return given->taken;
-    }
-    if (auto given = optionValue(argc, argv, i, "--variant")) {
-        if (problemAgain) error = "give one of --problem and --variant, once";
-        int number = 0;
-        if (std::string why = parseVariant(given->value, number); !why.empty()) {
-            error = "--variant: " + why;
-        } else {
-            options.choice = variantChoice(number);
-            options.problemGiven = true;
-        }
-        return given->taken;
-    }
-    if (auto given = optionValue(argc, argv, i, "--answers")) {
-        if (std::string why = parseVariantRange(given->value, options.answersFirst, options.answersLast);
-            !why.empty())
-            error = "--answers: " + why;
-        options.answers = true;
-        return given->taken;
-    }
-    return 0;
-}
-
-std::string problemOptionsError(const ProblemOptions& options) {
-    if (options.csv && !options.answers) return "--csv goes with --answers";
-    if (options.answers && options.problemGiven)
-        return "--answers prints the variants' answers: it takes no --problem or --variant";
     return "";
 }
 

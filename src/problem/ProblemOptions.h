@@ -1,6 +1,8 @@
-// The command line's options for the problem: --problem h=…,L=…,v0=…[,g=…],
-// --variant N, --answers FIRST-LAST and --csv. Each value is checked against
-// its range; a refused one is named with the range in one line.
+// What the command line's options for the problem set (--problem h=…,L=…,v0=…[,g=…],
+// --variant N, --answers FIRST-LAST and --csv; the line is read in
+// shell/CommandLine), and the readers of their values, which the data screen
+// and the page use too: each value is checked against its range, and a refused
+// one is named with the range in one sentence.
 #pragma once
 
 #include <optional>
@@ -17,7 +19,7 @@ struct ProblemOptions {
     int answersFirst = firstVariant;
     int answersLast = firstVariant;
     bool csv = false;
-    bool problemGiven = false;  // --problem or --variant seen
+    int choicesGiven = 0;  // how many of --problem and --variant the line has
 };
 
 // A value as typed for the field: digits, and for g one decimal after a point
@@ -31,13 +33,5 @@ std::string parseProblem(std::string_view text, Problem& problem);
 std::string parseVariant(std::string_view text, int& number);
 // "1-30" (or "7") into `first` and `last`; "" or a sentence naming the range.
 std::string parseVariantRange(std::string_view text, int& first, int& last);
-
-// When argv[i] is one of the problem's options, reads it and its value (after
-// "=" or as the next argument) into `options` and returns how many arguments
-// it took; returns 0 for any other argument. A refused value sets `error` to
-// one line naming the option, the value and its range.
-int parseProblemOption(int argc, const char* const* argv, int i, ProblemOptions& options, std::string& error);
-// Once every argument is read: "" or what does not go together.
-std::string problemOptionsError(const ProblemOptions& options);
 
 }  // namespace mishen

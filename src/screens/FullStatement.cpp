@@ -7,11 +7,11 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Figure.h"
 #include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -66,11 +66,11 @@ constexpr Segment frameLines[] = {
 
 }  // namespace
 
-void showFullStatement(Display& display, Keyboard& keyboard) {
-    showFullStatement(display, keyboard, lessonProblem);
+Task<> showFullStatement(Display& display, LessonContext& context) {
+    return showFullStatement(display, context, lessonProblem);
 }
 
-void showFullStatement(Display& display, Keyboard& keyboard, const Problem& problem) {
+Task<> showFullStatement(Display& display, LessonContext& context, const Problem& problem) {
     std::string lines[std::size(statementLines)];
     for (std::size_t i = 0; i < std::size(statementLines); ++i) lines[i] = cp866(statementLines[i]);
     putNumber(lines[heightPlace.line], heightPlace, problem.height);
@@ -81,7 +81,7 @@ void showFullStatement(Display& display, Keyboard& keyboard, const Problem& prob
     display.setGraphicsMode();
 
     // This first copy only moves the pen: the text of rows 14 and 15 covers it.
-    placeSymbol(display, v0Symbol, 255, 220, useForeground);
+    placeSymbol(display, v0Symbol, 255, 220, Colour::foreground());
 
     int row = firstRow;
     for (const std::string& line : lines) {
@@ -96,7 +96,7 @@ void showFullStatement(Display& display, Keyboard& keyboard, const Problem& prob
         display.drawLine(float(s.x1), float(s.y1), float(s.x2), float(s.y2), frameColour);
 
     // On row 30 the line break scrolls everything above up by one text row.
-    promptAndWaitForEnter(display, keyboard, 30);
+    co_await promptAndWaitForEnter(display, context, 30);
 }
 
 }  // namespace mishen

@@ -11,10 +11,10 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "problem/Problem.h"
 #include "problem/ProblemOptions.h"
 #include "screens/Screens.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -146,14 +146,14 @@ bool typeable(const std::string& key, std::size_t choice) {
 
 }  // namespace
 
-bool editProblem(Display& display, Keyboard& keyboard, Problem& problem) {
+Task<bool> editProblem(Display& display, LessonContext& context, Problem& problem) {
     Editing editing;
     fillTexts(editing, problem);
     for (;;) {
         draw(display, editing);
-        const std::string key = keyboard.waitKey();
+        const std::string key = co_await context.key();
         editing.refusal.clear();
-        if (key == keys::escape) return false;
+        if (key == keys::escape) co_return false;
         const bool onField = editing.choice < fieldCount;
         if (key == keys::up || key == keys::down) {
             // A field is left only with a value the problem allows.
@@ -183,7 +183,7 @@ bool editProblem(Display& display, Keyboard& keyboard, Problem& problem) {
             }
             if (!editing.refusal.empty()) continue;
             problem = typed;
-            return true;
+            co_return true;
         } else if (onField && typeable(key, editing.choice)) {
             type(editing, key);
         }

@@ -5,15 +5,15 @@
 
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 
-void promptAndWaitForEnter(Display& display, Keyboard& keyboard, int row) {
+Task<> promptAndWaitForEnter(Display& display, LessonContext& context, int row) {
     static const std::string prompt = cp866("Для выхода в меню нажмите Enter.");
     display.setTextPosition(row, 23);
     display.printText(prompt, true);
-    keyboard.waitEnter();
+    co_await context.enter();
 }
 
 }  // namespace mishen

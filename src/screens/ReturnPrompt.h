@@ -2,13 +2,15 @@
 // then the wait for Enter.
 #pragma once
 
+#include "system/Task.h"
+
 namespace mishen {
 
 class Display;
-class Keyboard;
+class LessonContext;
 
 // Prints the prompt at the row, column 23, with a line break (on row 30 that
 // scrolls the picture above it), then waits for Enter.
-void promptAndWaitForEnter(Display& display, Keyboard& keyboard, int row);
+Task<> promptAndWaitForEnter(Display& display, LessonContext& context, int row);
 
 }  // namespace mishen

@@ -7,7 +7,7 @@
 
 namespace mishen {
 
-void placeSymbol(Display& display, std::string_view symbol, int x, int y, int anchorColour) {
+void placeSymbol(Display& display, std::string_view symbol, int x, int y, Colour anchorColour) {
     // The pixel makes the anchor the pen; the figure's first stroke starts on it.
     display.setPixel(float(x), float(y), anchorColour);
     drawFigure(display, symbol);

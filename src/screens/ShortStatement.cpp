@@ -11,11 +11,12 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Angles.h"
+#include "problem/Motion.h"
 #include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -135,7 +136,7 @@ void drawDiagram(Display& display, const DiagramPlace& place) {
     cyanLine(display, 150, 345, bX, 345, dashed);
 }
 
-void finishShortStatement(Display& display, Keyboard& keyboard, const DiagramPlace& place) {
+Task<> finishShortStatement(Display& display, LessonContext& context, DiagramPlace place) {
     // The dimension labels beside their lines: "L" under the middle of the
     // distance line, "h" right of the height line at its middle.
     const Label labels[] = {
@@ -148,13 +149,13 @@ void finishShortStatement(Display& display, Keyboard& keyboard, const DiagramPla
     for (const Label& label : labels) printLabel(display, label);
 
     // Row 27: the line break moves the cursor to row 28 without scrolling.
-    promptAndWaitForEnter(display, keyboard, 27);
+    co_await promptAndWaitForEnter(display, context, 27);
 }
 
 void drawGivenValues(Display& display, const Problem& problem) {
     // Symbols first: no text below touches columns 1-3 of row 4 or 1-2 of row 7.
-    placeSymbol(display, v0Symbol, 2, 50, useForeground);
-    placeSymbol(display, alphaSymbol, 15, 100, useForeground);
+    placeSymbol(display, v0Symbol, 2, 50, Colour::foreground());
+    placeSymbol(display, alphaSymbol, 15, 100, Colour::foreground());
     const std::string h = "h=" + std::to_string(problem.height) + " м";
     const std::string distance = "L=" + std::to_string(problem.distance) + " м";
     const std::string v0 = "=" + std::to_string(problem.shellSpeed) + " м/с";
@@ -172,26 +173,23 @@ void drawGivenValues(Display& display, const Problem& problem) {
 // meeting (or to the shell's reaching the bomb's vertical), each dot only
 // while above the ground, 10,001 passes as on the lesson's diagram.
 void plotProblemPaths(Display& display, float k, const Problem& problem) {
-    const ProblemAnswer answer = solve(problem);
-    const double g = problem.gravity();
-    const double a = answer.alphaDegrees * std::numbers::pi / 180.0;
-    const double vx = problem.shellSpeed * std::cos(a), vy = problem.shellSpeed * std::sin(a);
+    const Shot aimed{problem, sightAngle(problem)};
+    const double meeting = sightShellTime(problem);
     constexpr int passes = 10000;
     for (int i = 0; i <= passes; ++i) {
-        const double t = answer.shellTime * i / passes;
-        const double fall = g * t * t / 2.0;
-        const double bombY = problem.height - fall;
-        if (bombY >= 0)
-            display.setPixel(k * float(problem.distance) + gunPixelX, gunPixelY - k * float(bombY), green);
-        const double shellY = vy * t - fall;
-        if (shellY >= 0)
-            display.setPixel(k * float(vx * t) + gunPixelX, gunPixelY - k * float(shellY), green);
+        const double t = meeting * i / passes;
+        const WorldPoint bomb = aimed.bombAt(t);
+        if (bomb.y >= 0)
+            display.setPixel(k * float(bomb.x) + gunPixelX, gunPixelY - k * float(bomb.y), green);
+        const WorldPoint shell = aimed.shellAt(t);
+        if (shell.y >= 0)
+            display.setPixel(k * float(shell.x) + gunPixelX, gunPixelY - k * float(shell.y), green);
     }
 }
 
 }  // namespace
 
-void showShortStatement(Display& display, Keyboard& keyboard) {
+Task<> showShortStatement(Display& display, LessonContext& context) {
     constexpr float shellAngle = 34.0f;
     constexpr float airshipX = 1500.0f;  // metres
     constexpr float airshipY = 1000.0f;
@@ -205,13 +203,16 @@ void showShortStatement(Display& display, Keyboard& keyboard) {
     drawGivenValues(display, lessonProblem);
     drawDiagram(display, {int(bX), int(bY)});
     plotTrajectories(display, k, gunPixelX, gunPixelY, shellAngle, airshipX, airshipY, counterEnd);
-    finishShortStatement(display, keyboard, {int(bX), int(bY)});
+    co_await finishShortStatement(display, context, {int(bX), int(bY)});
 }
 
-void showShortStatement(Display& display, Keyboard& keyboard, const Problem& problem) {
+Task<> showShortStatement(Display& display, LessonContext& context, const Problem& problem) {
     // The lesson's own diagram is a sketch, not to scale: the airship at
     // (1500 m, 1000 m) and paths at 180 m/s that meet at it.
-    if (problem == lessonProblem) return showShortStatement(display, keyboard);
+    if (problem == lessonProblem) {
+        co_await showShortStatement(display, context);
+        co_return;
+    }
 
     // The problem to scale in the lesson's area: the airship within 270
     // pixels right of the gun and 180 above it.
@@ -224,7 +225,7 @@ void showShortStatement(Display& display, Keyboard& keyboard, const Problem& pro
     drawGivenValues(display, problem);
     drawDiagram(display, place);
     plotProblemPaths(display, k, problem);
-    finishShortStatement(display, keyboard, place);
+    co_await finishShortStatement(display, context, place);
 }
 
 }  // namespace mishen

@@ -7,10 +7,10 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -107,9 +107,11 @@ bool rowShown(Shown shown, bool meets) {
 
 }  // namespace
 
-void showSolution(Display& display, Keyboard& keyboard) { showSolution(display, keyboard, lessonProblem); }
+Task<> showSolution(Display& display, LessonContext& context) {
+    return showSolution(display, context, lessonProblem);
+}
 
-void showSolution(Display& display, Keyboard& keyboard, const Problem& problem) {
+Task<> showSolution(Display& display, LessonContext& context, const Problem& problem) {
     display.clearScreen();
     display.setGraphicsMode();
 
@@ -128,7 +130,7 @@ void showSolution(Display& display, Keyboard& keyboard, const Problem& problem) 
     }
 
     // On row 30 the line break scrolls everything above up by one text row.
-    promptAndWaitForEnter(display, keyboard, 30);
+    co_await promptAndWaitForEnter(display, context, 30);
 }
 
 }  // namespace mishen

@@ -1,47 +1,199 @@
-// The options the program knows and how each is read.
+// The table of options, the readers' positional arguments, and how a line is
+// read, refused and described in the usage line and in --help.
 #include "shell/CommandLine.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "display/Cp866.h"
 
 namespace mishen {
 namespace {
 
-// One option: "--name" alone, or "--name=value" when it takes a value. Its
-// reader sets the options; false when the value is not one it knows.
+// The readers an option is taken by, one bit for each.
+using ReaderSet = unsigned;
+
+constexpr ReaderSet readerBit(Reader reader) { return 1u << unsigned(reader); }
+
+constexpr ReaderSet byProgram = readerBit(Reader::program);
+constexpr ReaderSet byRenderer = readerBit(Reader::renderer);
+constexpr ReaderSet byPage = readerBit(Reader::page);
+
+// Reads an option's value (empty for an option without one, or when the line
+// ends where the value should be) into the line's options. False refuses it:
+// `why` is then the sentence shown after "--name: ", or is left empty when the
+// value is a word the option does not know, and the argument is shown as unknown.
+using ValueReader = bool (*)(CommandLineOptions& options, std::string_view value, std::string& why);
+
 struct KnownOption {
     std::string_view name;
     bool takesValue = false;
-    std::string_view usage;  // as the usage line shows it
-    bool (*read)(ProgramOptions& options, std::string_view value);
+    ReaderSet readers = 0;
+    // --help and --version: such a line only prints, so it needs none of the
+    // reader's positional arguments.
+    bool onlyPrints = false;
+    // The answer sheet is a way of calling the program of its own: its options
+    // have a usage line of their own.
+    bool ownUsageLine = false;
+    std::string_view usage;     // as the usage line shows it; empty when another option's entry shows it
+    std::string_view helpName;  // as the program's --help lists it; empty when the program does not take it
+    std::string_view help;      // its lines in --help, each ended by '\n'
+    ValueReader read = nullptr;
 };
 
-constexpr std::array<KnownOption, 4> optionTable{{
-    {"--fullscreen", false, "[--fullscreen]",
-     [](ProgramOptions& o, std::string_view) { return o.fullscreen = true; }},
-    {"--scale", true, "[--scale=integer]",
-     [](ProgramOptions& o, std::string_view value) {
-         if (value != "integer" && value != "fill") return false;
-         o.wholeFactorsOnly = value == "integer";
-         return true;
-     }},
-    {"--help", false, "[--help]", [](ProgramOptions& o, std::string_view) { return o.help = true; }},
-    {"--version", false, "[--version]", [](ProgramOptions& o, std::string_view) { return o.version = true; }},
+bool readMoment(CommandLineOptions& options, std::string_view value, std::string& why) {
+    const std::string text(value);
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(seconds >= 0 && seconds < 3600)) {
+        why = "'" + text + "': the moment must be a number of seconds, at least 0 and under 3600";
+        return false;
+    }
+    options.momentSeconds = seconds;
+    return true;
+}
+
+bool readVariant(CommandLineOptions& options, std::string_view value, std::string& why) {
+    int number = 0;
+    why = parseVariant(value, number);
+    if (!why.empty()) return false;
+    options.problem.choice = variantChoice(number);
+    ++options.problem.choicesGiven;
+    return true;
+}
+
+bool readProblem(CommandLineOptions& options, std::string_view value, std::string& why) {
+    Problem problem;
+    why = parseProblem(value, problem);
+    if (!why.empty()) return false;
+    options.problem.choice = {problem, 0};
+    ++options.problem.choicesGiven;
+    return true;
+}
+
+bool readAnswers(CommandLineOptions& options, std::string_view value, std::string& why) {
+    ProblemOptions& problem = options.problem;
+    why = parseVariantRange(value, problem.answersFirst, problem.answersLast);
+    problem.answers = true;
+    return why.empty();
+}
+
+// In the order of the program's usage line; --help lists the options that
+// only print last.
+constexpr std::array<KnownOption, 9> optionTable{{
+    {.name = "--fullscreen",
+     .readers = byProgram,
+     .usage = "[--fullscreen]",
+     .helpName = "--fullscreen",
+     .help = "start in desktop full screen\n",
+     .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.fullscreen = true; }},
+    {.name = "--scale",
+     .takesValue = true,
+     .readers = byProgram,
+     .usage = "[--scale=integer]",
+     .helpName = "--scale=integer",
+     .help = "scale the picture by whole numbers only, with black\n"
+             "borders (by default it fills the window, sharply)\n",
+     .read =
+         [](CommandLineOptions& o, std::string_view value, std::string&) {
+             if (value != "integer" && value != "fill") return false;
+             o.wholeFactorsOnly = value == "integer";
+             return true;
+         }},
+    {.name = "--help",
+     .readers = byProgram | byRenderer,
+     .onlyPrints = true,
+     .usage = "[--help]",
+     .helpName = "--help",
+     .help = "show this help and exit\n",
+     .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.help = true; }},
+    {.name = "--version",
+     .readers = byProgram,
+     .onlyPrints = true,
+     .usage = "[--version]",
+     .helpName = "--version",
+     .help = "show the version and exit\n",
+     .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.version = true; }},
+    {.name = "--at",
+     .takesValue = true,
+     .readers = byRenderer,
+     .usage = "[--at SECONDS]",
+     .helpName = "",  // the renderer's usage says what it is
+     .help = "",
+     .read = readMoment},
+    // Shown with --problem: every reader that takes one takes the other.
+    {.name = "--variant",
+     .takesValue = true,
+     .readers = byProgram | byRenderer | byPage,
+     .usage = "[--variant N | --problem h=…,L=…,v0=…[,g=…]]",
+     .helpName = "--variant N",
+     .help = "the screens show variant N (1 to 999) of the problem\n",
+     .read = readVariant},
+    {.name = "--problem",
+     .takesValue = true,
+     .readers = byProgram | byRenderer | byPage,
+     .usage = "",
+     .helpName = "--problem h=2000,L=3000,v0=250[,g=9.8]",
+     .help = "the screens show this problem: h and L in m (100 to 9990),\n"
+             "v0 in m/s (10 to 990), g in m/s^2 (1.0 to 25.0, 9.8 if left out)\n",
+     .read = readProblem},
+    {.name = "--answers",
+     .takesValue = true,
+     .readers = byProgram,
+     .ownUsageLine = true,
+     .usage = "--answers FIRST-LAST",
+     .helpName = "--answers 1-30",
+     .help = "print the answer sheet of variants 1 to 30 and exit\n",
+     .read = readAnswers},
+    {.name = "--csv",
+     .readers = byProgram,
+     .ownUsageLine = true,
+     .usage = "[--csv]",
+     .helpName = "--csv",
+     .help = "with --answers: as CSV\n",
+     .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.problem.csv = true; }},
 }};
 
-bool readArgument(std::string_view argument, ProgramOptions& options) {
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
-    for (const KnownOption& option : optionTable) {
-        if (option.name != name) continue;
-        if (option.takesValue != (equals != std::string_view::npos)) return false;
-        return option.read(options, option.takesValue ? argument.substr(equals + 1) : std::string_view());
-    }
-    return false;
+struct ReaderInfo {
+    std::string_view name;                       // as its usage line shows it
+    std::array<std::string_view, 2> positional;  // its positional arguments' names; empty past the last
+};
+
+constexpr std::array<ReaderInfo, 3> readerTable{{
+    {"mishen", {}},
+    {"mishen_render", {"SCREEN", "OUT.png"}},
+    {"mishen", {}},
+}};
+
+const ReaderInfo& infoOf(Reader reader) { return readerTable[std::size_t(reader)]; }
+
+std::size_t positionalCount(const ReaderInfo& info) {
+    std::size_t count = 0;
+    while (count < info.positional.size() && !info.positional[count].empty()) ++count;
+    return count;
 }
+
+bool takes(Reader reader, const KnownOption& option) { return (option.readers & readerBit(reader)) != 0; }
+
+const KnownOption* optionNamed(Reader reader, std::string_view name) {
+    for (const KnownOption& option : optionTable)
+        if (option.name == name && takes(reader, option)) return &option;
+    return nullptr;
+}
+
+// What does not go together, once every argument is read; "" when all does.
+std::string togetherError(const ProblemOptions& problem) {
+    if (problem.choicesGiven > 1) return "give one of --problem and --variant, once";
+    if (problem.csv && !problem.answers) return "--csv goes with --answers";
+    if (problem.answers && problem.choicesGiven > 0)
+        return "--answers prints the variants' answers: it takes no --problem or --variant";
+    return "";
+}
+
+std::string unknown(std::string_view shown) { return "unknown argument '" + std::string(shown) + "'"; }
 
 // The length of the well-formed UTF-8 sequence of a letter that is not a
 // control character (C0, DEL or C1) at the start of text, or 0.
@@ -53,22 +205,116 @@ std::size_t letterLength(std::string_view text) {
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
+std::vector<std::string_view> commandLineArguments(int argc, const char* const* argv) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_view>& arguments) {
+    const ReaderInfo& info = infoOf(reader);
+    const std::size_t positionals = positionalCount(info);
     ParsedCommandLine parsed;
-    for (const std::string_view argument : arguments) {
-        if (readArgument(argument, parsed.options)) continue;
-        parsed.valid = false;
-        parsed.error = "unknown argument '" + printableArgument(argument) + "'";
-        break;
+    CommandLineOptions& options = parsed.options;
+    const auto refuse = [&parsed](Refusal refusal, std::string error) {
+        parsed.refusal = refusal;
+        parsed.error = std::move(error);
+    };
+    bool onlyPrints = false;
+    for (std::size_t i = 0; i < arguments.size() && parsed.valid(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            if (options.positional.size() < positionals)
+                options.positional.emplace_back(argument);
+            else
+                refuse(Refusal::unknownArgument, unknown(argument));
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const KnownOption* option = optionNamed(reader, argument.substr(0, equals));
+        if (!option || (!option->takesValue && equals != std::string_view::npos)) {
+            refuse(Refusal::unknownArgument, unknown(argument));
+            continue;
+        }
+        std::string_view value;
+        std::string shown(argument);  // the option and its value as typed
+        if (option->takesValue && equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (option->takesValue && i + 1 < arguments.size()) {
+            value = arguments[++i];
+            shown += " ";
+            shown += value;
+        }
+        std::string why;
+        if (option->read(options, value, why))
+            onlyPrints = onlyPrints || option->onlyPrints;
+        else if (why.empty())
+            refuse(Refusal::unknownArgument, unknown(shown));
+        else
+            refuse(Refusal::refusedValue, std::string(option->name) + ": " + why);
     }
-    if (!parsed.valid) parsed.options = {};
+    if (parsed.valid())
+        if (std::string why = togetherError(options.problem); !why.empty()) refuse(Refusal::notTogether, why);
+    if (parsed.valid() && options.positional.size() < positionals && !onlyPrints)
+        refuse(Refusal::missingArgument,
+               std::string(info.positional[options.positional.size()]) + " is missing");
+    if (!parsed.valid()) {
+        parsed.options = {};
+        parsed.error = printableArgument(parsed.error);
+    }
     return parsed;
 }
 
-std::string usageLine() {
-    std::string line = "usage: mishen";
-    for (const KnownOption& option : optionTable) line += " " + std::string(option.usage);
+std::string usageLine(Reader reader) {
+    const ReaderInfo& info = infoOf(reader);
+    const bool hasPositionals = positionalCount(info) > 0;
+    std::string line = "usage: " + std::string(info.name);
+    for (std::size_t i = 0; i < positionalCount(info); ++i) line += " " + std::string(info.positional[i]);
+    std::string ownLine, printingLine;
+    for (const KnownOption& option : optionTable) {
+        if (!takes(reader, option)) continue;
+        if (option.ownUsageLine)
+            ownLine += " " + std::string(option.usage);
+        else if (option.onlyPrints && hasPositionals)
+            printingLine += (printingLine.empty() ? " " : " | ") + std::string(option.name);
+        else if (!option.usage.empty())
+            line += " " + std::string(option.usage);
+    }
+    const std::string again = "\n       " + std::string(info.name);
+    if (!ownLine.empty()) line += again + ownLine;
+    if (!printingLine.empty()) line += again + printingLine;
     return line;
+}
+
+std::string optionsHelp() {
+    constexpr std::size_t nameColumns = 19;  // the description starts after them
+    const std::string indent(2 + nameColumns, ' ');
+    std::string text;
+    const auto list = [&](const KnownOption& option) {
+        text += "  " + std::string(option.helpName);
+        if (option.helpName.size() + 2 > nameColumns)
+            text += "\n" + indent;
+        else
+            text += std::string(nameColumns - option.helpName.size(), ' ');
+        for (std::size_t at = 0; at < option.help.size();) {
+            const std::size_t lineEnd = option.help.find('\n', at);
+            const std::size_t end = lineEnd == std::string_view::npos ? option.help.size() : lineEnd + 1;
+            if (at > 0) text += indent;
+            text += option.help.substr(at, end - at);
+            at = end;
+        }
+    };
+    for (const bool printing : {false, true})
+        for (const KnownOption& option : optionTable)
+            if (takes(Reader::program, option) && option.onlyPrints == printing) list(option);
+    return text;
+}
+
+std::vector<std::string_view> optionNames(Reader reader) {
+    std::vector<std::string_view> names;
+    for (const KnownOption& option : optionTable)
+        if (takes(reader, option)) names.push_back(option.name);
+    return names;
 }
 
 std::string printableArgument(std::string_view argument) {

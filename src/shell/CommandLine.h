@@ -1,33 +1,72 @@
-// The program's command line: the options it knows, read from one table, and
-// an argument shown back to the user without the bytes that would act on a
-// terminal. Free of any platform, so that it can be tested and fuzzed.
+// The command line of the program, of the screen renderer and of the page's
+// module, read by one table of options: each option is marked with the readers
+// that take it, and one that takes a value takes it as --name=value or as
+// --name value. Also an argument shown back to the user without the bytes that
+// would act on a terminal. Free of any platform, so that it can be tested and
+// fuzzed.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "problem/ProblemOptions.h"
+
 namespace mishen {
 
-struct ProgramOptions {
+// Who reads a command line: the program (app/main.cpp), the screen renderer
+// (tools/render.cpp, which also takes SCREEN OUT.png) and the page's module
+// (web/main.cpp, from the page's address).
+enum class Reader { program, renderer, page };
+
+// What a line sets; all of it as it is by default when the line is refused.
+struct CommandLineOptions {
     bool help = false;
     bool version = false;
     bool fullscreen = false;        // desktop full screen instead of a window
     bool wholeFactorsOnly = false;  // the picture scaled by whole numbers only
+    ProblemOptions problem;
+    double momentSeconds = 24;            // the renderer's moment of the demonstration's run
+    std::vector<std::string> positional;  // the reader's positional arguments, in order
+};
+
+enum class Refusal {
+    none,
+    // Not an option, not one this reader takes, a word its option does not
+    // know (--scale=sideways), or a positional argument more than the reader takes.
+    unknownArgument,
+    missingArgument,  // fewer positional arguments than the reader takes
+    refusedValue,     // a value out of its range, named with the range
+    notTogether,      // options that do not go together, or one given twice
 };
 
 struct ParsedCommandLine {
-    ProgramOptions options;
-    bool valid = true;
-    std::string error;  // when not valid: one line without the program's name
+    CommandLineOptions options;
+    Refusal refusal = Refusal::none;
+    // When refused: one line without the program's name, as it can be printed
+    // (what the user typed in it is shown as printableArgument shows it).
+    std::string error;
+
+    bool valid() const { return refusal == Refusal::none; }
 };
 
-// Every argument is read before any is acted on: one that is not known makes
-// the whole line invalid wherever it stands.
-ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+// argv[1] to argv[argc - 1].
+std::vector<std::string_view> commandLineArguments(int argc, const char* const* argv);
 
-// "usage: mishen [--fullscreen] ..." from the table of options.
-std::string usageLine();
+// Every argument is read before any is acted on: the first that is refused
+// refuses the whole line wherever it stands, and what does not go together is
+// refused once every argument is read. An argument that does not start with
+// "--" is the reader's next positional argument, wherever it stands; an
+// option's value given as the next argument is taken whatever it is.
+ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_view>& arguments);
+
+// "usage: mishen [--fullscreen] ...", a line for each way of calling the
+// reader, from the table of options.
+std::string usageLine(Reader reader = Reader::program);
+// The program's options as --help lists them, one or more lines each.
+std::string optionsHelp();
+// The names of the options the reader takes ("--variant"), in the table's order.
+std::vector<std::string_view> optionNames(Reader reader);
 
 // The argument as it can be printed: printable ASCII and well-formed UTF-8
 // letters as they are; a backslash doubled; control characters (C0, DEL and

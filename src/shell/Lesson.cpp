@@ -2,73 +2,106 @@
 // and the table of its screens.
 #include "shell/Lesson.h"
 
-#include "demo/Demonstration.h"
+#include <utility>
+
 #include "display/Colours.h"
 #include "screens/Screens.h"
-#include "shell/Shell.h"
 #include "system/ProgramStop.h"
 
 namespace mishen {
 namespace {
 
+// The problem screens hand back to the menu.
+template <Task<> (*show)(Display&, LessonContext&, const Problem&)>
+Task<ScreenEnd> problemScreen(Lesson& lesson) {
+    co_await show(lesson.display(), lesson.context(), lesson.problem().problem);
+    co_return ScreenEnd::back;
+}
+
+Task<ScreenEnd> titleThenMenu(Lesson& lesson) {
+    co_await showTitleScreen(lesson.display(), lesson.context());
+    const ScreenEnd end = co_await runMainMenu(lesson);
+    co_return end;
+}
+
+Task<ScreenEnd> demonstrationScreen(Lesson& lesson) {
+    co_await lesson.demonstration().run(lesson.problem().problem);
+    co_return ScreenEnd::back;
+}
+
+Task<ScreenEnd> exitScreen(Lesson& lesson) {
+    const bool yes = co_await confirmExit(lesson.display(), lesson.context());
+    co_return yes ? ScreenEnd::programEnds : ScreenEnd::back;
+}
+
+Task<ScreenEnd> dataScreen(Lesson& lesson) {
+    co_await changeProblem(lesson);
+    co_return ScreenEnd::back;
+}
+
 constexpr LessonScreenEntry screenTable[] = {
-    {LessonScreen::title, "title", 0, "", showTitleScreen},
+    {LessonScreen::title, "title", 0, "", titleThenMenu},
     {LessonScreen::menu, "menu", 0, "", runMainMenu},
-    {LessonScreen::fullStatement, "full", 10, "Полное условие",
-     [](Display& d, Keyboard& k, Demonstration&, ProblemChoice& p) { showFullStatement(d, k, p.problem); }},
-    {LessonScreen::shortStatement, "short", 12, "Краткое условие",
-     [](Display& d, Keyboard& k, Demonstration&, ProblemChoice& p) { showShortStatement(d, k, p.problem); }},
-    {LessonScreen::solution, "solution", 14, "Мат. решение",
-     [](Display& d, Keyboard& k, Demonstration&, ProblemChoice& p) { showSolution(d, k, p.problem); }},
-    {LessonScreen::demonstration, "demo", 16, "Демонстрация",
-     [](Display&, Keyboard&, Demonstration& demonstration, ProblemChoice& p) {
-         demonstration.run(p.problem);
-     }},
-    {LessonScreen::exitConfirmation, "exit", 18, "Выход",
-     [](Display& d, Keyboard& k, Demonstration&, ProblemChoice&) { confirmExit(d, k); }},
+    {LessonScreen::fullStatement, "full", 10, "Полное условие", problemScreen<showFullStatement>},
+    {LessonScreen::shortStatement, "short", 12, "Краткое условие", problemScreen<showShortStatement>},
+    {LessonScreen::solution, "solution", 14, "Мат. решение", problemScreen<showSolution>},
+    {LessonScreen::demonstration, "demo", 16, "Демонстрация", demonstrationScreen},
+    {LessonScreen::exitConfirmation, "exit", 18, "Выход", exitScreen},
     // Opened with F2 from the main menu, not one of its entries.
-    {LessonScreen::problemData, "data", 0, "", changeProblem},
+    {LessonScreen::problemData, "data", 0, "", dataScreen},
 };
+
+Task<int> screenProgram(Lesson& lesson, const LessonScreenEntry& entry) {
+    co_await entry.run(lesson);
+    co_return 0;
+}
 
 }  // namespace
 
 std::span<const LessonScreenEntry> lessonScreens() { return screenTable; }
 
-Lesson::Lesson(Platform& platform) : keyboard_(display_, platform), demonstration_(display_, keyboard_) {}
+Lesson::Lesson(PlatformServices& services) : context_(services), demonstration_(display_, context_) {}
 
 void Lesson::setProblem(const ProblemChoice& problem) {
     problem_ = problem;
-    keyboard_.nameProblem(choiceName(problem_), choiceTag(problem_));
+    context_.nameProblem(choiceName(problem_), choiceTag(problem_));
 }
 
-int Lesson::run() { return runProgram(display_, keyboard_, demonstration_, problem_); }
+void Lesson::start(Task<int> program) {
+    context_.forget();
+    program_ = std::move(program);
+    context_.start(program_);
+}
 
-void Lesson::runScreen(LessonScreen screen) {
+void Lesson::startScreen(LessonScreen screen) {
     for (const LessonScreenEntry& entry : screenTable)
-        if (entry.screen == screen) return entry.run(display_, keyboard_, demonstration_, problem_);
+        if (entry.screen == screen) start(screenProgram(*this, entry));
 }
 
-void startProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                  ProblemChoice& problem) {
-    showTitleScreen(display, keyboard, demonstration, problem);
-}
-
-int runProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem) {
+StepResult Lesson::step(double lessonNow) {
+    if (!program_.valid()) start(runProgram(*this));
+    StepResult result = context_.step(lessonNow);
+    if (!result.done) return result;
     try {
-        startProgram(display, keyboard, demonstration, problem);
-    } catch (const ProgramEnd& end) {
-        return end.status;
+        result.status = program_.result();
     } catch (const ProgramStop& stop) {
-        try {
-            showStopMessage(display, keyboard, stop.what());
-        } catch (const ProgramEnd&) {
-            // Closed during the message: the run still failed.
-        }
-        return 1;
+        // A fault while its message is shown ends the program as it stands.
+        result.status = 1;
+        if (!stopMessage_.empty()) return result;
+        stopMessage_ = stop.what();
+        start(showStopMessage(display_, context_, stopMessage_));
+        return step(lessonNow);
     }
+    return result;
 }
 
-void showStopMessage(Display& display, Keyboard& keyboard, const char* message) {
+Task<int> runProgram(Lesson& lesson) {
+    co_await showTitleScreen(lesson.display(), lesson.context());
+    co_await runMainMenu(lesson);
+    co_return 0;
+}
+
+Task<int> showStopMessage(Display& display, LessonContext& context, std::string message) {
     // The stop may come before the graphics mode or inside a viewport; the
     // message must be readable whatever state the fault left behind.
     display.setGraphicsMode();
@@ -79,7 +112,8 @@ void showStopMessage(Display& display, Keyboard& keyboard, const char* message) 
     display.setTextPosition(textRows - 1, 1);
     display.printText(message, true);
     display.printText("Hit any key to return to system", false);
-    keyboard.waitKey();
+    co_await context.key();
+    co_return 1;
 }
 
 }  // namespace mishen

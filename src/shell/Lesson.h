@@ -1,21 +1,24 @@
-// One run of the lesson: the display, the keyboard, the problem and the
-// demonstration that live as long as the program, over the platform that
-// shows them; and the table of the lesson's screens. The desktop window, the
-// browser page, the renderer, the tests and the benchmarks all start the
-// lesson here.
+// One run of the lesson: the display, the lesson's context, the problem and
+// the demonstration that live as long as the program, stepped by the
+// platform's frame loop; and the table of the lesson's screens. The desktop
+// window, the browser page, the renderer, the tests and the benchmarks all
+// start the lesson here.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "demo/Demonstration.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "problem/Variant.h"
+#include "shell/Shell.h"
+#include "system/FrameLoop.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 
-class Platform;
+class Lesson;
 
 // The screens a lesson can be entered at on their own (the renderer's pictures).
 enum class LessonScreen {
@@ -30,7 +33,7 @@ enum class LessonScreen {
 };
 
 // One screen of the lesson: what names it, where the main menu offers it, and
-// how it runs. The menu, Lesson::runScreen and the renderer all read the one
+// how it runs. The menu, Lesson::startScreen and the renderer all read the one
 // table of them, lessonScreens().
 struct LessonScreenEntry {
     LessonScreen screen;
@@ -41,39 +44,49 @@ struct LessonScreenEntry {
     int menuRow;
     std::string_view menuText;
     // Runs it as the menu enters it (the title screen as the program start
-    // does) until it returns; the title screen and the menu return only by
-    // throwing, as in the whole program.
-    void (*run)(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem);
+    // does, on into the menu) until it hands back.
+    Task<ScreenEnd> (*run)(Lesson& lesson);
 };
 
 // Every screen, the menu's entries in the menu's order, top to bottom.
 std::span<const LessonScreenEntry> lessonScreens();
 
-class Lesson {
+class Lesson : public SteppedProgram {
 public:
-    explicit Lesson(Platform& platform);
+    explicit Lesson(PlatformServices& services);
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;
 
-    // The program from its start to its end: the exit status (0 after "Да!" or
-    // a closed window, 1 after a programming error has been shown).
-    int run();
-    // One screen as its entry in lessonScreens() runs it.
-    void runScreen(LessonScreen screen);
+    // --- SteppedProgram: the program from its start (the title screen) to its
+    // end, status 0 after "Да!", 1 after a programming error has been shown.
+    StepResult step(double lessonNow) override;
+    KeyQueue& keys() override { return context_.keys(); }
+    const Display& display() const override { return display_; }
+
+    // Steps one screen as its entry in lessonScreens() runs it, instead of
+    // the whole program (before the first step).
+    void startScreen(LessonScreen screen);
 
     Display& display() { return display_; }
-    Keyboard& keyboard() { return keyboard_; }
+    LessonContext& context() { return context_; }
     Demonstration& demonstration() { return demonstration_; }
     // The problem every screen shows: the lesson's own data unless set here
     // (from the command line or the page) or on the data screen.
     const ProblemChoice& problem() const { return problem_; }
     void setProblem(const ProblemChoice& problem);
+    // The message of the programming error that stopped the program; empty
+    // while none has.
+    const std::string& stopMessage() const { return stopMessage_; }
 
 private:
+    void start(Task<int> program);
+
     Display display_;
-    Keyboard keyboard_;
+    LessonContext context_;
     Demonstration demonstration_;
     ProblemChoice problem_;
+    Task<int> program_;
+    std::string stopMessage_;
 };
 
 }  // namespace mishen

@@ -8,12 +8,11 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "shell/Lesson.h"
 #include "shell/Shell.h"
-#include "system/ProgramStop.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -33,9 +32,6 @@ const std::vector<const LessonScreenEntry*>& menuEntries() {
     }();
     return entries;
 }
-
-// F2 in the menu opens the data screen.
-const std::string dataScreenKey = keys::extended(scanCodes::f1 + 1);
 
 // The exit confirmation's answers; the arrow starts on the first.
 struct ExitAnswer {
@@ -72,11 +68,11 @@ void printAt(Display& display, int row, int column, const std::string& text) {
 }
 
 // Shows the arrow on the cursor's row, waits for a key, erases the arrow.
-std::string readKeyAtCursor(Display& display, Keyboard& keyboard, int row) {
+Task<std::string> readKeyAtCursor(Display& display, LessonContext& context, int row) {
     printAt(display, row, cursorColumn, arrow);
-    std::string key = keyboard.waitKey();
+    std::string key = co_await context.key();
     printAt(display, row, cursorColumn, " ");
-    return key;
+    co_return key;
 }
 
 // Up and Down move the cursor to the next or previous of the choices, with
@@ -101,39 +97,36 @@ void drawMenu(Display& display) {
 
 }  // namespace
 
-void changeProblem(Display& display, Keyboard& keyboard, Demonstration&, ProblemChoice& choice) {
-    Problem typed = choice.problem;
-    if (!editProblem(display, keyboard, typed) || typed == choice.problem) return;
-    choice = {typed, 0};
-    keyboard.nameProblem(choiceName(choice), choiceTag(choice));
+Task<> changeProblem(Lesson& lesson) {
+    Problem typed = lesson.problem().problem;
+    const bool accepted = co_await editProblem(lesson.display(), lesson.context(), typed);
+    if (accepted && typed != lesson.problem().problem) lesson.setProblem({typed, 0});
 }
 
-void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
-    ProblemChoice problem;
-    runMainMenu(display, keyboard, demonstration, problem);
-}
-
-void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem) {
+Task<ScreenEnd> runMainMenu(Lesson& lesson) {
+    Display& display = lesson.display();
     const auto& entries = menuEntries();
     for (;;) {
         drawMenu(display);
         std::size_t cursor = 0;
         for (;;) {
-            const std::string key = readKeyAtCursor(display, keyboard, entries[cursor]->menuRow);
+            const std::string key =
+                co_await readKeyAtCursor(display, lesson.context(), entries[cursor]->menuRow);
             cursor = moveCursor(key, cursor, entries.size());
             if (key == keys::enter) {
-                entries[cursor]->run(display, keyboard, demonstration, problem);
+                const ScreenEnd end = co_await entries[cursor]->run(lesson);
+                if (end == ScreenEnd::programEnds) co_return end;
                 break;
             }
-            if (key == dataScreenKey) {
-                changeProblem(display, keyboard, demonstration, problem);
+            if (key == keys::f2) {
+                co_await changeProblem(lesson);
                 break;
             }
         }
     }
 }
 
-void confirmExit(Display& display, Keyboard& keyboard) {
+Task<bool> confirmExit(Display& display, LessonContext& context) {
     display.clearScreen();
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
@@ -142,16 +135,12 @@ void confirmExit(Display& display, Keyboard& keyboard) {
         printAt(display, answer.row, exitTextColumn, cp866(answer.text));
     std::size_t cursor = yes;
     for (;;) {
-        const std::string key = readKeyAtCursor(display, keyboard, exitAnswers[cursor].row);
+        const std::string key = co_await readKeyAtCursor(display, context, exitAnswers[cursor].row);
         cursor = moveCursor(key, cursor, std::size(exitAnswers));
         if (key == keys::enter) {
-            if (cursor == yes) {
-                display.clearScreen();
-                // Show the cleared screen before the window goes away.
-                keyboard.pollKey();
-                throw ProgramEnd{0};
-            }
-            return;
+            // "Да!" clears the screen, which the platform shows before it closes.
+            if (cursor == yes) display.clearScreen();
+            co_return cursor == yes;
         }
     }
 }

@@ -1,36 +1,35 @@
-// The shell's screens (title screen, main menu, exit confirmation) and the
-// program's start and end, for the lesson's table of screens and the tests.
+// The shell's screens (title screen, main menu, exit confirmation), the
+// program from its start to its end, and the stop message of a programming
+// error: for the lesson's table of screens and the tests.
 #pragma once
+
+#include <string>
+
+#include "system/Task.h"
 
 namespace mishen {
 
 class Display;
-class Keyboard;
-class Demonstration;
-struct ProblemChoice;
+class Lesson;
+class LessonContext;
 
-// Shows the title screen, which enters the menu.
-// Ends only by throwing ProgramEnd (or ProgramStop on a programming error).
-// `problem` is the problem every screen shows; the data screen changes it.
-[[noreturn]] void startProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                               ProblemChoice& problem);
-[[noreturn]] void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                                  ProblemChoice& problem);
-[[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                              ProblemChoice& problem);
-// The same with the lesson's own data to start with.
-[[noreturn]] void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration);
-[[noreturn]] void runMainMenu(Display& display, Keyboard& keyboard, Demonstration& demonstration);
+// How a screen of the menu handed back: to the menu, or the program ends
+// ("Да!" in the exit confirmation).
+enum class ScreenEnd { back, programEnds };
+
+// The title screen, then the main menu, until the exit is confirmed: status 0.
+Task<int> runProgram(Lesson& lesson);
+// The title screen's texts and stars; ends when the menu is due (Enter, or
+// the quiet wait after the stars).
+Task<> showTitleScreen(Display& display, LessonContext& context);
+// The main menu, each entry's screen and back, until the exit is confirmed.
+Task<ScreenEnd> runMainMenu(Lesson& lesson);
 // The data screen: the problem typed there and accepted becomes the lesson's,
 // named for the platform.
-void changeProblem(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                   ProblemChoice& problem);
-// Returns on "Нет!"; on "Да!" clears the screen and throws ProgramEnd{0}.
-void confirmExit(Display& display, Keyboard& keyboard);
-// Runs the program from its start to its end: the exit status (0 after "Да!"
-// or a closed window, 1 after a programming error has been shown).
-int runProgram(Display& display, Keyboard& keyboard, Demonstration& demonstration, ProblemChoice& problem);
-// Shows the stop message of a programming error and waits for a key.
-void showStopMessage(Display& display, Keyboard& keyboard, const char* message);
+Task<> changeProblem(Lesson& lesson);
+// True on "Да!" (the screen then cleared), false on "Нет!".
+Task<bool> confirmExit(Display& display, LessonContext& context);
+// Shows the stop message of a programming error and waits for a key: status 1.
+Task<int> showStopMessage(Display& display, LessonContext& context, std::string message);
 
 }  // namespace mishen

@@ -7,10 +7,9 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "figures/Figure.h"
-#include "problem/Variant.h"
 #include "shell/Shell.h"
+#include "system/LessonContext.h"
 
 namespace mishen {
 namespace {
@@ -48,17 +47,11 @@ int randomBelow(Chance& chance, double range) { return int(std::floor(double(cha
 
 }  // namespace
 
-void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration) {
-    ProblemChoice problem;
-    showTitleScreen(display, keyboard, demonstration, problem);
-}
-
-void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demonstration,
-                     ProblemChoice& problem) {
+Task<> showTitleScreen(Display& display, LessonContext& context) {
     display.clearScreen();
     display.setGraphicsMode();
-    Chance& chance = keyboard.chance();
-    chance.seed(float(keyboard.clock().secondsSinceMidnight()));
+    Chance& chance = context.chance();
+    chance.seed(float(context.secondsSinceMidnight()));
 
     // The graphics mode has just set the foreground colour to white.
     for (const TitleLine& line : titleLines) {
@@ -72,22 +65,22 @@ void showTitleScreen(Display& display, Keyboard& keyboard, Demonstration& demons
 
     for (int star = 0; star < starCount; ++star) {
         // One key per star: Enter opens the menu, anything else is dropped.
-        if (keyboard.pollKey() == keys::enter) runMainMenu(display, keyboard, demonstration, problem);
+        if (context.pollKey() == keys::enter) co_return;
         const int x = randomBelow(chance, xRange);
         const int y = randomBelow(chance, yRange);
         const int colour = randomBelow(chance, colourRange);
         // The pixel puts the pen at the star's centre and makes its colour current.
         display.setPixel(float(x), float(y), colour);
         drawFigure(display, starFigure);
-        keyboard.pause(starPause);
+        co_await context.pause(starPause);
     }
 
     // Every key but Enter restarts the quiet wait; a press that yields no
     // character, like the wait running out, opens the menu.
     for (;;) {
-        keyboard.sleepOrKey(quietSeconds);
-        const std::string key = keyboard.pollKey();
-        if (key.empty() || key == keys::enter) runMainMenu(display, keyboard, demonstration, problem);
+        co_await context.sleepOrKey(quietSeconds);
+        const std::string key = context.pollKey();
+        if (key.empty() || key == keys::enter) co_return;
     }
 }
 

@@ -1,5 +1,5 @@
-// The key presses between a platform, which fills the queue, and the
-// keyboard, which reads it.
+// The key presses between a platform, which fills the queue through the
+// classroom's rules, and the lesson's screens, which read it.
 #pragma once
 
 #include <cstddef>

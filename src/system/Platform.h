@@ -1,33 +1,28 @@
-// What the core needs of the machine it runs on: show the raster, deliver key
-// presses, tell the time and wait. The desktop window, the headless test
-// platform and the browser page each implement it.
+// What the lesson needs of the machine it runs on. A platform (the desktop
+// window, the browser page, the headless platform of the tests and tools)
+// shows the lesson's picture, turns what the user presses into presses for
+// the classroom's rules, tells the real time and sleeps until the lesson or
+// the user wants it again; its frame loop steps the lesson in between. Beside
+// that it offers the lesson a few services.
 #pragma once
 
 #include <string>
 
-#include "system/KeyQueue.h"
-
 namespace mishen {
 
+class Classroom;
 class Display;
+class KeyQueue;
+struct ClassroomRequests;
 
 // The keys a screen takes beyond the common ones, for a platform that offers
 // keys on the screen: the problem's world also takes V0's steps and digits.
 enum class KeySet { common, problemWorld };
 
-class Platform {
+// What the lesson's screens ask of the platform.
+class PlatformServices {
 public:
-    virtual ~Platform() = default;
-    // The picture as it is now; shown at once or by the next display refresh.
-    virtual void present(const Display& display) = 0;
-    // Moves the key presses that have arrived into the queue. May throw
-    // ProgramEnd when the user closes the window.
-    virtual void pumpKeys(KeyQueue& queue) = 0;
-    // Monotonic time in seconds.
-    virtual double now() = 0;
-    // Sleeps up to the given seconds without using the processor; returns
-    // early when input arrives. A pending picture is shown meanwhile.
-    virtual void wait(double seconds) = 0;
+    virtual ~PlatformServices() = default;
     // Local time of day in seconds.
     virtual double timeOfDay() = 0;
     // The problem the lesson runs with has changed: `name` (UTF-8) follows the
@@ -43,6 +38,22 @@ public:
     virtual void announce(const std::string& utf8Text) { static_cast<void>(utf8Text); }
     // The screen now shown takes these keys; called when that changes.
     virtual void offerKeys(KeySet keys) { static_cast<void>(keys); }
+};
+
+// What a frame loop asks of the platform.
+class Platform : public PlatformServices {
+public:
+    // Real monotonic time in seconds.
+    virtual double now() = 0;
+    // Hands what has been pressed since the last call to the classroom's
+    // rules, which queue the lesson's keys; stops after a step, whose pass
+    // the lesson runs first. False once the user has closed the window.
+    virtual bool pumpKeys(Classroom& classroom, KeyQueue& keys) = 0;
+    // Shows the picture as it is now, with the classroom's state beside it.
+    virtual void present(const Display& display, const Classroom& classroom) = 0;
+    // Sleeps until the real moment (+infinity: until input comes), without
+    // using the processor; input ends it sooner.
+    virtual void wait(double untilReal) = 0;
 };
 
 }  // namespace mishen

@@ -1,5 +1,5 @@
-// How the program leaves its screens: a programming error that stops it with a
-// message, or the normal end with an exit status.
+// A programming error that stops the program with a message. The program's
+// normal end is no exception: its task returns the exit status.
 #pragma once
 
 #include <stdexcept>
@@ -14,11 +14,6 @@ inline constexpr const char* outOfMemory = "Out of memory";
 class ProgramStop : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// The program ends normally (the exit confirmation, the window closed).
-struct ProgramEnd {
-    int status = 0;
 };
 
 [[noreturn]] inline void stopProgram(const char* message) { throw ProgramStop(message); }

@@ -4,15 +4,24 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "demo/Demonstration.h"
 #include "figures/Scene.h"
-#include "support/Rig.h"
+#include "support/ScreenRig.h"
 
 namespace mishen::test {
 
-struct DemoRig : Rig {
+// What a screen runs on, and the demonstration over it as the program start
+// makes it.
+struct DemonstrationRig : ScreenRig {
+    Demonstration demonstration{display, context};
+    DemoState& demo = demonstration.state();
+    RunState& run = demonstration.runState();
+};
+
+struct DemoRig : DemonstrationRig {
     const DemoImages& images = demonstration.images();
 
     DemoRig() { demonstration.setUp(); }
@@ -31,9 +40,10 @@ struct DemoRunRig : DemoRig {
 
     DemoRunRig() { demonstration.startRun(); }
 
-    // One pass; false once the run has ended.
+    // One pass, stepped on the platform; false once the run has ended (or
+    // the script ran out with the pass still waiting).
     bool step() {
-        if (running) running = demonstration.step();
+        if (running) running = drive(demonstration.step()).value_or(false);
         return running;
     }
 

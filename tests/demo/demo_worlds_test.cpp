@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "demo/DemoRig.h"
 #include "demo/Demonstration.h"
 #include "display/Cp866.h"
-#include "display/Keyboard.h"
-#include "support/Rig.h"
+#include "system/Keys.h"
 
 namespace mishen::test {
 namespace {
@@ -15,14 +15,14 @@ namespace {
 std::string row(const Display& display, int r) { return std::string(display.printedText(r)); }
 
 TEST(DemonstrationWorlds, F3SwitchesToTheProblemsWorldAndBackUntilEsc) {
-    Rig rig;
+    DemonstrationRig rig;
     std::string first, second, third;
     const auto heading = [&] { return row(rig.display, 1).substr(0, 24); };
     rig.platform.then([&] { first = heading(); });
     rig.platform.type(keys::f3).then([&] { second = heading(); });
     rig.platform.type(keys::f3).then([&] { third = heading(); });
     rig.platform.type(keys::escape);
-    rig.demonstration.run();
+    EXPECT_TRUE(rig.drive(rig.demonstration.run()));
     EXPECT_NE(first.find(cp866("ДЕМОНСТРАЦИЯ")), std::string::npos) << first;
     EXPECT_NE(second.find(cp866("В МАСШТАБЕ ЗАДАЧИ")), std::string::npos) << second;
     EXPECT_NE(third.find(cp866("ДЕМОНСТРАЦИЯ")), std::string::npos) << third;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "demo/DemoRig.h"
 #include "demo/ScaleRun.h"
 #include "demo/ScaleWorld.h"
 #include "display/Cp866.h"
-#include "display/Keyboard.h"
 #include "problem/Variant.h"
 #include "support/FastPlatform.h"
-#include "support/Rig.h"
+#include "system/Keys.h"
 
 namespace mishen::test {
 namespace {
@@ -35,18 +35,19 @@ std::string typed(int tenths) {
 // result row as it stands once the shot's flights are over.
 std::vector<std::string> resultRows(const Problem& problem, const std::vector<int>& tenths) {
     auto platform = std::make_unique<FastPlatform>(speedUp);
-    Lesson lesson(*platform);
-    lesson.display().setGraphicsMode();
+    Display display;
+    display.setGraphicsMode();
+    LessonContext context(*platform);
     std::vector<std::string> rows;
     for (const int angle : tenths) {
         for (const char c : typed(angle)) platform->type(std::string(1, c));
         platform->type(keys::enter).type(keys::enter);
         platform->after((longestFlight + 2) / speedUp).then([&] {
-            rows.push_back(utf8FromCp866(lesson.display().printedText(textRows)));
+            rows.push_back(utf8FromCp866(display.printedText(textRows)));
         });
     }
     platform->type(keys::escape);
-    ScaleRun(lesson.display(), lesson.keyboard(), problem).run();
+    EXPECT_TRUE(platform->drive(context, display, ScaleRun(display, context, problem).run()));
     return rows;
 }
 

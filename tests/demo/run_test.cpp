@@ -10,7 +10,7 @@
 
 #include "demo/DemoRig.h"
 #include "display/Cp866.h"
-#include "display/Keyboard.h"
+#include "system/Keys.h"
 
 namespace mishen::test {
 namespace {
@@ -220,10 +220,10 @@ TEST(DemonstrationPhase, EscDuringTheOneSecondWaitEndsItAndTheRun) {
     DemoRunRig rig;
     ASSERT_TRUE(rig.stepUntil([&] { return rig.run.airshipX == 476 && rig.run.pauseTicks == 10; }));
     ASSERT_EQ(rig.run.demoShots, 0);
-    const double start = rig.platform.now();
+    const double start = rig.platform.lessonNow();
     rig.platform.after(0.25).type(keys::escape);
     EXPECT_FALSE(rig.step());
-    const double waited = rig.platform.now() - start;
+    const double waited = rig.platform.lessonNow() - start;
     EXPECT_GE(waited, 0.25);
     EXPECT_LT(waited, 0.5);
     EXPECT_EQ(rig.run.demoShots, 1);  // the shot was set off, but the run ended before its first step
@@ -234,10 +234,10 @@ TEST(DemonstrationPhase, EscDuringTheOneSecondWaitEndsItAndTheRun) {
 TEST(DemonstrationPhase, EachAutomaticShotWaitsOneSecond) {
     DemoRunRig rig;
     ASSERT_TRUE(rig.stepUntil([&] { return rig.run.airshipX == 476 && rig.run.pauseTicks == 10; }));
-    const double start = rig.platform.now();
+    const double start = rig.platform.lessonNow();
     ASSERT_TRUE(rig.step());
     EXPECT_EQ(rig.run.bomb.step, 1);
-    EXPECT_NEAR(rig.platform.now() - start, 1.0, 1.0 / 60 + 1e-9);
+    EXPECT_NEAR(rig.platform.lessonNow() - start, 1.0, 1.0 / 60 + 1e-9);
 }
 
 TEST(ShootingPhase, FullRedraw99PassesAfterACraterLeavesCratersAndBlackTrails) {
@@ -338,7 +338,7 @@ TEST(Loss, TheTwentySecondCraterShowsTheMessageRemovesWhatFliesAndOnlyEscLeaves)
 }
 
 TEST(MenuEntry, RunsWithBlueAndBlackAndGivesTheDefaultPaletteBackOnEsc) {
-    Rig rig;
+    DemonstrationRig rig;
     bool checked = false;
     rig.platform.after(5)
         .then([&] {
@@ -355,7 +355,7 @@ TEST(MenuEntry, RunsWithBlueAndBlackAndGivesTheDefaultPaletteBackOnEsc) {
             checked = true;
         })
         .type(keys::escape);
-    rig.demonstration.run();
+    EXPECT_TRUE(rig.drive(rig.demonstration.run()));
     EXPECT_TRUE(checked);
     EXPECT_EQ(rig.display.palette(), defaultPalette());
     EXPECT_TRUE(rig.display.graphicsActive());
@@ -364,17 +364,17 @@ TEST(MenuEntry, RunsWithBlueAndBlackAndGivesTheDefaultPaletteBackOnEsc) {
 }
 
 TEST(MenuEntry, ANewRunStartsWithNothingInFlightAndNoCraters) {
-    Rig rig;
+    DemonstrationRig rig;
     // Leave the first run with the first automatic shot in the air.
     rig.platform.after(17.5).type(keys::escape);
-    rig.demonstration.run();
+    ASSERT_TRUE(rig.drive(rig.demonstration.run()));
     ASSERT_TRUE(rig.run.shell.inFlight);
     ASSERT_GT(rig.run.bomb.step, 0);
     rig.run.craterCount = 5;
 
     rig.demonstration.setUp();
     rig.demonstration.startRun();
-    ASSERT_TRUE(rig.demonstration.step());
+    ASSERT_EQ(rig.drive(rig.demonstration.step()), true);
     EXPECT_EQ(rig.run.craterCount, 0);
     EXPECT_FALSE(rig.run.shell.inFlight);
     EXPECT_EQ(rig.run.bomb.step, 0);

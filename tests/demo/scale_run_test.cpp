@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
+#include "demo/DemoRig.h"
 #include "demo/ScaleRun.h"
 #include "display/Colours.h"
 #include "display/Cp866.h"
-#include "display/Keyboard.h"
 #include "support/FastPlatform.h"
-#include "support/Rig.h"
+#include "system/Keys.h"
 
 namespace mishen::test {
 namespace {
@@ -33,13 +33,13 @@ void script(HeadlessPlatform& platform, const std::string& keys, int times, doub
 std::string row(const Display& display, int r) { return std::string(display.printedText(r)); }
 
 TEST(ScaleRun, AShotAtTheLessonsSpeedLandsShortWithItsResultAndCraters) {
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> picture;
     // 8 x 0.5 + 2 x 0.1 = 34.2 degrees from 30.
     for (int i = 0; i < 8; ++i) rig.platform.type(keys::up);
     rig.platform.type(keys::shiftUp).type(keys::shiftUp);
     script(rig.platform, keys::shiftUp, 0, 30, picture, rig.display);
-    EXPECT_EQ(ScaleRun(rig.display, rig.keyboard).run(), WorldEnd::leave);
+    EXPECT_EQ(rig.drive(ScaleRun(rig.display, rig.context).run()), WorldEnd::leave);
     ASSERT_TRUE(picture);
 
     // 2 * 180 sin 34.2 / 9.8 = 20.65 s; 180 cos 34.2 * 20.65 = 3074 m, column 50 + 3074 / 9 = 391.6.
@@ -54,10 +54,10 @@ TEST(ScaleRun, AShotAtTheLessonsSpeedLandsShortWithItsResultAndCraters) {
 }
 
 TEST(ScaleRun, TheMarksOfEachSecondLieEquallyFarBelowWhereGravityWouldNotTakeThem) {
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> picture;
     script(rig.platform, keys::up, 0, 30, picture, rig.display);
-    ScaleRun(rig.display, rig.keyboard).run();
+    EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
     ASSERT_TRUE(picture);
     // At 30 degrees after 10 s, 9 m a pixel: without gravity the shell is at
     // 1559 m, 900 m (column 223.2, row 320), with it 490 m lower (row 374.4);
@@ -75,11 +75,12 @@ TEST(ScaleRun, TheSameShotEndsInTheSamePictureAtAQuarterNormalAndEightTimesTheSp
     const double factors[3] = {1, 1, 8};
     for (int k = 0; k < 3; ++k) {
         auto platform = std::make_unique<FastPlatform>(factors[k]);
-        Lesson lesson(*platform);
-        lesson.display().setGraphicsMode();
+        Display display;
+        display.setGraphicsMode();
+        LessonContext context(*platform);
         if (k == 0) platform->control(ClassroomControl::slower).control(ClassroomControl::slower);
-        script(*platform, keys::up, 8, 120, pictures[k], lesson.display());
-        ScaleRun(lesson.display(), lesson.keyboard()).run();
+        script(*platform, keys::up, 8, 120, pictures[k], display);
+        EXPECT_TRUE(platform->drive(context, display, ScaleRun(display, context).run()));
         ASSERT_TRUE(pictures[k]);
     }
     // 2 * 180 sin 34 / 9.8 = 20.5 s, before the bomb's 24.2 s.
@@ -92,7 +93,7 @@ TEST(ScaleRun, TheSameShotEndsInTheSamePictureAtAQuarterNormalAndEightTimesTheSp
 }
 
 TEST(ScaleRun, TheLastThreeShotsStayTheOlderDimmer) {
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> picture;
     // 30, 40, 50 and 60 degrees, each after the one before has ended.
     for (int shot = 0; shot < 4; ++shot) {
@@ -102,7 +103,7 @@ TEST(ScaleRun, TheLastThreeShotsStayTheOlderDimmer) {
     }
     rig.platform.then([&] { picture = rig.display; });
     rig.platform.type(keys::escape);
-    ScaleRun(rig.display, rig.keyboard).run();
+    EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
     ASSERT_TRUE(picture);
     // Each path 8.5 s out (between the marks of the current shot): 30
     // degrees is gone, 40 dark grey, 50 light grey, 60 white.
@@ -120,7 +121,7 @@ TEST(ScaleRun, TheLastThreeShotsStayTheOlderDimmer) {
 }
 
 TEST(ScaleRun, ShiftStepsATenthUpToTheLimits) {
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> fine;
     std::optional<Display> lowest;
     rig.platform.type(keys::shiftUp).type(keys::shiftUp).type(keys::shiftUp).type(keys::down);
@@ -128,7 +129,7 @@ TEST(ScaleRun, ShiftStepsATenthUpToTheLimits) {
     for (int i = 0; i < 70; ++i) rig.platform.type(keys::down);
     rig.platform.type(keys::shiftDown).then([&] { lowest = rig.display; });
     rig.platform.type(keys::escape);
-    ScaleRun(rig.display, rig.keyboard).run();
+    EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
     ASSERT_TRUE(fine && lowest);
     EXPECT_TRUE(textAt(*fine, 28, 14, "ALFA  = +29.8 grad", yellow));
     EXPECT_TRUE(textAt(*lowest, 28, 14, "ALFA  =  +0.0 grad", yellow));
@@ -181,26 +182,26 @@ TEST(ScaleRun, TheAngleCanBeTypedAndTheSpeedStepped) {
     };
     for (const AimLineCase& c : cases) {
         SCOPED_TRACE(c.keys);
-        Rig rig;
+        DemonstrationRig rig;
         std::optional<Display> picture;
         typeKeys(rig.platform, c.keys);
         rig.platform.then([&] { picture = rig.display; });
         rig.platform.type(keys::escape).type(keys::escape);
-        ScaleRun(rig.display, rig.keyboard).run();
+        EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
         ASSERT_TRUE(picture);
         EXPECT_TRUE(textAt(*picture, 28, 14, cp866(c.line), yellow)) << row(*picture, 28);
     }
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> highest;
     for (int i = 0; i < 200; ++i) rig.platform.type(keys::right);
     rig.platform.then([&] { highest = rig.display; }).type(keys::escape);
-    ScaleRun(rig.display, rig.keyboard).run();
+    EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
     ASSERT_TRUE(highest);
     EXPECT_TRUE(textAt(*highest, 28, 14, cp866("ALFA  = +30.0 grad   Vo=990 м/с"), yellow));
 }
 
 TEST(ScaleRun, AnAngleIsTypedWhileAShotFlies) {
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> typing;
     std::optional<Display> set;
     rig.platform.type(keys::enter).after(1);
@@ -208,7 +209,7 @@ TEST(ScaleRun, AnAngleIsTypedWhileAShotFlies) {
     rig.platform.after(1).then([&] { typing = rig.display; });
     typeKeys(rig.platform, ".5E");
     rig.platform.then([&] { set = rig.display; }).type(keys::escape);
-    ScaleRun(rig.display, rig.keyboard).run();
+    EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
     ASSERT_TRUE(typing && set);
     EXPECT_TRUE(textAt(*typing, 28, 14, "ALFA  = 34_   grad", yellow)) << row(*typing, 28);
     EXPECT_TRUE(textAt(*set, 28, 14, "ALFA  = +34.5 grad", yellow)) << row(*set, 28);
@@ -220,14 +221,14 @@ TEST(ScaleRun, AShellThatLeavesThePictureFliesOnToItsResult) {
     // 5117.35 sin 4.25° = 379 m below the bomb at 20.4 s.
     Problem fast = lessonProblem;
     fast.shellSpeed = 250;
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> missed;
     std::optional<Display> hit;
     rig.platform.type(keys::enter).after(40).then([&] { missed = rig.display; });
     typeKeys(rig.platform, "34.2EE");
     rig.platform.after(40).then([&] { hit = rig.display; });
     rig.platform.type(keys::escape);
-    EXPECT_EQ(ScaleRun(rig.display, rig.keyboard, fast).run(), WorldEnd::leave);
+    EXPECT_EQ(rig.drive(ScaleRun(rig.display, rig.context, fast).run()), WorldEnd::leave);
     ASSERT_TRUE(missed && hit);
     EXPECT_NE(row(*missed, 30).find(cp866("ПРОМАХ: снаряд прошёл на 379 м ниже бомбы, t=20.4 с")),
               std::string::npos)
@@ -241,13 +242,13 @@ TEST(ScaleRun, AShellThatLeavesThePictureFliesOnToItsResult) {
 TEST(ScaleRun, TheHeadingAndTheResultKeepTheSpeedTheShotFlewAt) {
     // 210 m/s at 34.5 degrees: the bomb lands (24.24 s) before the closest
     // approach (5117.35 cos 0.25° / 210 = 24.37 s). Then V0 goes up by 5.
-    Rig rig;
+    DemonstrationRig rig;
     std::optional<Display> picture;
     typeKeys(rig.platform, "34.5E>>>>>>");
     rig.platform.type(keys::enter).after(40);
     typeKeys(rig.platform, ">");
     rig.platform.then([&] { picture = rig.display; }).type(keys::escape);
-    ScaleRun(rig.display, rig.keyboard).run();
+    EXPECT_TRUE(rig.drive(ScaleRun(rig.display, rig.context).run()));
     ASSERT_TRUE(picture);
     EXPECT_NE(row(*picture, 3).find(cp866("Vo=210 м/с")), std::string::npos) << row(*picture, 3);
     EXPECT_TRUE(textAt(*picture, 28, 14, cp866("ALFA  = +34.5 grad   Vo=215 м/с"), yellow));
@@ -262,15 +263,15 @@ TEST(DemonstrationWorlds, AProblemOfItsOwnOpensInItsWorld) {
     EXPECT_EQ(openingWorld(lessonProblem), DemoWorld::lesson);
     EXPECT_EQ(openingWorld(teachers), DemoWorld::problem);
 
-    Rig rig;
+    DemonstrationRig rig;
     std::string heading;
     rig.platform.then([&] { heading = row(rig.display, 3); });
     rig.platform.type(keys::escape);
     bool lessonWorldRan = false;
-    runDemonstrationWorlds(rig.display, rig.keyboard, teachers, [&] {
+    EXPECT_TRUE(rig.drive(runDemonstrationWorlds(rig.display, rig.context, teachers, [&]() -> Task<WorldEnd> {
         lessonWorldRan = true;
-        return WorldEnd::leave;
-    });
+        co_return WorldEnd::leave;
+    })));
     EXPECT_FALSE(lessonWorldRan);
     EXPECT_NE(heading.find(cp866("Vo=250 м/с")), std::string::npos) << heading;
 }

@@ -1,5 +1,5 @@
 // Circles, ellipses and arcs: extents, arc end pixels, closed outlines, clipping.
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen::test {
@@ -26,7 +26,7 @@ Extent extentOf(const Display& d, int colour) {
 }
 
 TEST(Ellipse, AspectBelowOneShrinksTheVerticalAxis) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.drawCircle(320, 240, 39, 8, 0.4f);
     const Extent e = extentOf(rig.display, 8);
     EXPECT_EQ(e.left, 320 - 39);
@@ -38,7 +38,7 @@ TEST(Ellipse, AspectBelowOneShrinksTheVerticalAxis) {
 }
 
 TEST(Ellipse, AspectAboveOneShrinksTheHorizontalAxis) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.drawCircle(320, 240, 39, 8, 2.5f);
     const Extent e = extentOf(rig.display, 8);
     EXPECT_EQ(e.left, 320 - 16);
@@ -48,7 +48,7 @@ TEST(Ellipse, AspectAboveOneShrinksTheHorizontalAxis) {
 }
 
 TEST(Circle, RadiusFiveTouchesTheRowFiveBelowItsCentre) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.drawCircle(150, 320, 5, 5);
     const Extent e = extentOf(rig.display, 5);
     EXPECT_TRUE(pixelIs(rig.display, 150, 325, 5));
@@ -59,19 +59,19 @@ TEST(Circle, RadiusFiveTouchesTheRowFiveBelowItsCentre) {
 }
 
 TEST(Circle, RadiusZeroPlotsTheCentre) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.drawCircle(200.4f, 100, 0, 6);
     EXPECT_TRUE(pixelIs(rig.display, 200, 100, 6));
     EXPECT_EQ(countColour(rig.display, 0, 0, 639, 479, 6), 1);
 }
 
 TEST(Circle, NegativeRadiusStops) {
-    Rig rig;
+    DisplayRig rig;
     EXPECT_THROW(rig.display.drawCircle(100, 100, -1, 6), ProgramStop);
 }
 
 TEST(Arc, QuarterFromZeroRunsFromTheRightPointUpToTheTop) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawCircle(50, 435, 18, 6, ArcAngles{0.0f, quarterTurn});
     EXPECT_TRUE(pixelIs(d, 68, 435, 6));
@@ -82,7 +82,7 @@ TEST(Arc, QuarterFromZeroRunsFromTheRightPointUpToTheTop) {
 }
 
 TEST(Arc, QuarterFromTheTopRunsToTheLeftPoint) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawCircle(50, 420, 3, 6, ArcAngles{quarterTurn, halfTurn});
     EXPECT_TRUE(pixelIs(d, 50, 417, 6));
@@ -93,7 +93,7 @@ TEST(Arc, QuarterFromTheTopRunsToTheLeftPoint) {
 }
 
 TEST(Arc, SixtyToNinetyDegreesStartsWhereTheRayMeetsTheCircle) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawCircle(300, 300, 20, 1, ArcAngles{1.0471977f, quarterTurn});
     EXPECT_TRUE(pixelIs(d, 310, 283, 1));  // 20 (cos 60, -sin 60) = (10, -17.3)
@@ -103,7 +103,7 @@ TEST(Arc, SixtyToNinetyDegreesStartsWhereTheRayMeetsTheCircle) {
 }
 
 TEST(Arc, RunsCounterClockwiseThroughZeroWhenTheEndIsSmaller) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawCircle(300, 300, 20, 1, ArcAngles{4.712389f, quarterTurn});
     EXPECT_TRUE(pixelIs(d, 320, 300, 1));
@@ -145,7 +145,7 @@ TEST(Circle, ClippedCircleIsTheWholeCircleInsideTheViewport) {
 }
 
 TEST(Circle, ReachingPastTheScreenIsClippedWithoutError) {
-    Rig rig;
+    DisplayRig rig;
     EXPECT_NO_THROW(rig.display.drawCircle(5, 470, 30, 3));
     EXPECT_NO_THROW(rig.display.drawCircle(-5000, 100, 1e9f, 3));
     EXPECT_TRUE(pixelIs(rig.display, 35, 470, 3));

@@ -1,7 +1,7 @@
 // The span flood fill: where it stops, what it paints over, and its working space.
 #include <cstring>
 
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen::test {
@@ -9,7 +9,7 @@ namespace {
 
 // A box (10,10)-(30,20) in colour 8 on colour 0.
 struct BoxFixture : ::testing::Test {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     void SetUp() override { d.drawBox(10, 10, 30, 20, 8); }
 };
@@ -58,7 +58,7 @@ TEST_F(BoxFixture, FillWithTheBorderColourFillsTheInside) {
 }
 
 TEST(FloodFill, ViewportEdgesStopTheFillAndAreIncluded) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setViewport(100, 110, 200, 220);
     d.floodFill(150, 150, 6);
@@ -67,7 +67,7 @@ TEST(FloodFill, ViewportEdgesStopTheFillAndAreIncluded) {
 }
 
 TEST(FloodFill, SeedOutsideTheViewportPaintsNothing) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setViewport(100, 110, 200, 220);
     const Display before = d;
@@ -77,7 +77,7 @@ TEST(FloodFill, SeedOutsideTheViewportPaintsNothing) {
 }
 
 TEST(FloodFill, FollowsWindingPassagesDownAndBackUp) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     // A comb: teeth hanging from a bar, open at the bottom, joined by a bottom corridor.
     d.drawBox(0, 0, 200, 100, 8);
@@ -88,13 +88,13 @@ TEST(FloodFill, FollowsWindingPassagesDownAndBackUp) {
 }
 
 TEST(FloodFill, WholeScreenIsFilled) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.floodFill(0, 479, 3);
     EXPECT_TRUE(areaIs(rig.display, 0, 0, 639, 479, 3));
 }
 
 TEST(FloodFill, RunningOutOfWorkingSpaceStopsAndALaterFillWorks) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     // Every second row is a row of one-pixel gaps between border pixels: each of
     // them leaves hundreds of searches pending on the way up the screen.

@@ -1,7 +1,7 @@
 // Captured images: corners, replace and exclusive-or puts, and the viewport rule.
 #include <initializer_list>
 
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen::test {
@@ -16,7 +16,7 @@ void scribble(Display& d) {
 }
 
 TEST(Image, CaptureTakesTheRectangleEdgesIncludedInEitherCornerOrder) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPixel(10, 20, 3);
     d.setPixel(12, 22, 4);
@@ -30,7 +30,7 @@ TEST(Image, CaptureTakesTheRectangleEdgesIncludedInEitherCornerOrder) {
 }
 
 TEST(Image, ReplaceWritesTheImageWithItsTopLeftCornerAtThePoint) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     scribble(d);
     const Image image = d.captureImage(100, 100, 110, 115);
@@ -39,7 +39,7 @@ TEST(Image, ReplaceWritesTheImageWithItsTopLeftCornerAtThePoint) {
 }
 
 TEST(Image, TwoExclusiveOrPutsRestoreTheRaster) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     scribble(d);
     const Image image = d.captureImage(90, 95, 100, 110);
@@ -52,7 +52,7 @@ TEST(Image, TwoExclusiveOrPutsRestoreTheRaster) {
 }
 
 TEST(Image, CaptureOrPutReachingOutsideTheViewportStops) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     const Image image = d.captureImage(0, 0, 10, 15);
     EXPECT_THROW(d.putImage(630, 100, image, PutMode::replace), ProgramStop);
@@ -67,7 +67,7 @@ TEST(Image, CaptureOrPutReachingOutsideTheViewportStops) {
 }
 
 TEST(Image, AnImageWithoutPixelsStops) {
-    Rig rig;
+    DisplayRig rig;
     EXPECT_THROW(rig.display.putImage(10, 10, Image{}, PutMode::replace), ProgramStop);
     EXPECT_THROW(rig.display.putImage(10, 10, Image{2, 2, {1, 2, 3}}, PutMode::replace), ProgramStop);
 }
@@ -75,7 +75,7 @@ TEST(Image, AnImageWithoutPixelsStops) {
 // A pixel is a colour 0-15: a made-up image holding anything else stops before
 // the raster changes, in either mode.
 TEST(Image, AnImageWithAPixelAbove15StopsWithTheRasterIntact) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.fillBox(10, 10, 20, 20, 5);
     const Display before = d;

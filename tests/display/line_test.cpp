@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen::test {
@@ -28,14 +28,14 @@ TEST(Rounding, NonFiniteAndHugeValuesStayInRange) {
 }
 
 TEST(Pixels, RealCoordinatesAreRoundedHalfToEven) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.setPixel(100.5f, 101.5f, 12);
     EXPECT_TRUE(pixelIs(rig.display, 100, 102, 12));
     EXPECT_EQ(countColour(rig.display, 0, 0, 639, 479, 12), 1);
 }
 
 TEST(Pixels, JustOffTheRasterDrawsNothingAndRaisesNothing) {
-    Rig rig;
+    DisplayRig rig;
     const Display before = rig.display;
     EXPECT_NO_THROW(rig.display.setPixel(640, 100, 15));
     EXPECT_NO_THROW(rig.display.setPixel(100, 480, 15));
@@ -65,13 +65,13 @@ struct SetRun {
 }
 
 TEST(LineMask, FF00SetsEightSkipsEight) {
-    Rig rig;
+    DisplayRig rig;
     rig.display.drawLine(0, 0, 31, 0, 15, 0xFF00);
     EXPECT_TRUE(runsAlong(rig.display, true, 0, 0, 40, {{0, 7}, {16, 23}}, 15));
 }
 
 TEST(LineMask, DashedLinesStartFromTheSmallerXOrTheFirstPointGiven) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawLine(450, 325, 450, 140, 3, 0xFF00);  // upwards: from the first point
     std::vector<SetRun> up;
@@ -90,7 +90,7 @@ TEST(LineMask, DashedLinesStartFromTheSmallerXOrTheFirstPointGiven) {
 }
 
 TEST(LineMask, MaskRestartsWithEachLineAndKeepsCountingThroughClippedPixels) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawLine(0, 10, 9, 10, 5, 0xF0F0);
     d.drawLine(10, 10, 19, 10, 5, 0xF0F0);
@@ -103,7 +103,7 @@ TEST(LineMask, MaskRestartsWithEachLineAndKeepsCountingThroughClippedPixels) {
 }
 
 TEST(Lines, BothEndsIncludedOnePixelPerStepOfTheLongerAxis) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawLine(10, 10, 20, 13, 9);
     EXPECT_TRUE(pixelIs(d, 10, 10, 9));
@@ -152,7 +152,7 @@ TEST(Lines, ClippedLineIsTheUnclippedLineInsideTheViewport) {
 // (within 2^24 either way); the ends of that range still draw exactly, and a
 // coordinate beyond it stops with the raster intact.
 TEST(Lines, PixelLineEndsAsFarAsMappedCoordinatesGoAndNoFurther) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     const int far = 1 << 24;
     // From (-2^24, 100) to (2^24, 102) the line steps down at x = -2^23 and
@@ -172,7 +172,7 @@ TEST(Lines, PixelLineEndsAsFarAsMappedCoordinatesGoAndNoFurther) {
 }
 
 TEST(Boxes, OutlineHasFourSidesAndAFilledBoxIncludesItsEdges) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.drawBox(20, 15, 10, 10, 8);
     EXPECT_TRUE(areaIs(d, 10, 10, 20, 10, 8));
@@ -188,7 +188,7 @@ TEST(Boxes, OutlineHasFourSidesAndAFilledBoxIncludesItsEdges) {
 }
 
 TEST(Boxes, FilledBoxClipsToTheViewport) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setViewport(50, 60, 70, 80);
     d.fillBox(0, 0, 639, 479, 3);
@@ -197,7 +197,7 @@ TEST(Boxes, FilledBoxClipsToTheViewport) {
 }
 
 TEST(Colours, AboveFifteenActsAsFifteenAndOtherNegativesStop) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPixel(5, 5, 20);
     EXPECT_TRUE(pixelIs(d, 5, 5, 15));

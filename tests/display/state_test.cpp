@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen {
@@ -102,7 +102,7 @@ TEST(DisplayState, FirstGraphicsModeAndResetLeaveTheStateOfANewDisplay) {
 }
 
 TEST(GraphicsMode, WhenActiveChangesNothingAtAll) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     disturb(d);
     const Display before = d;
@@ -122,7 +122,7 @@ TEST(GraphicsMode, WhenActiveChangesNothingAtAll) {
 }
 
 TEST(ClearScreen, ClearsTheViewportHomesTheCursorAndResetsTheFigurePen) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     disturb(d);
     d.clearScreen();
@@ -175,7 +175,7 @@ TEST(PenAndColour, EachOperationLeavesItsPointAndColour) {
         {"text", [](Display& d) { d.printText("x", true); }, 77, 88, 5},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        DisplayRig rig;
         Display& d = rig.display;
         d.setTextColor(9);
         d.setPixel(77, 88, 5);
@@ -192,7 +192,7 @@ TEST(PenAndColour, EachOperationLeavesItsPointAndColour) {
 }
 
 TEST(PenAndColour, PixelLevelOperationsLeavePenAndColour) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPixel(77, 88, 5);
     d.plotLine(0, 0, 30, 10, 9);
@@ -225,7 +225,7 @@ TEST(Revision, ChangesWithEveryOperationThatChangesPixelsOrPalette) {
     };
     int index = 0;
     for (const auto& operation : operations) {
-        Rig rig;
+        DisplayRig rig;
         const auto before = rig.display.revision();
         operation(rig.display);
         EXPECT_NE(rig.display.revision(), before) << "operation " << index;
@@ -234,7 +234,7 @@ TEST(Revision, ChangesWithEveryOperationThatChangesPixelsOrPalette) {
 }
 
 TEST(Palette, EntryTakesRedPlus256GreenPlus65536BlueUntilReset) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPaletteEntry(0, 4128768);
     EXPECT_EQ(d.palette()[0], (Rgb6{0, 0, 63}));
@@ -250,7 +250,7 @@ TEST(Palette, EntryTakesRedPlus256GreenPlus65536BlueUntilReset) {
 }
 
 TEST(Palette, BadAttributeOrComponentStops) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     EXPECT_THROW(d.setPaletteEntry(16, 0), ProgramStop);
     EXPECT_THROW(d.setPaletteEntry(-1, 0), ProgramStop);
@@ -262,7 +262,7 @@ TEST(Palette, BadAttributeOrComponentStops) {
 }
 
 TEST(Window, MapsTheWorldRectangleOntoTheScreen) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setWindow(0, 0, 639, 479);
     d.setPixel(100.5f, 101.5f, 4);
@@ -279,7 +279,7 @@ TEST(Window, MapsTheWorldRectangleOntoTheScreen) {
 }
 
 TEST(Viewport, FillAndBorderOutsideTheRectangleClippedToTheScreen) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.fillBox(0, 0, 639, 479, 9);
     d.setPixel(600, 400, 12);
@@ -303,7 +303,7 @@ TEST(Viewport, FillAndBorderOutsideTheRectangleClippedToTheScreen) {
 }
 
 TEST(Viewport, WithoutColoursOnlyClipsAndCornersAreNormalised) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setViewport(700, 500, 600, -20);
     EXPECT_TRUE(areaIs(d, 0, 0, 639, 479, 0));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/Cp866.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 namespace mishen::test {
 namespace {
@@ -29,7 +29,7 @@ namespace {
 ::testing::AssertionResult rowIsBlank(const Display& d, int row) { return rowHolds(d, row, 1, ""); }
 
 TEST(TextGrid, HoldsWhatIsPrintedWhereItIsPrinted) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(12, 30);
     d.printText(cp866("Краткое условие"), true);
@@ -44,7 +44,7 @@ TEST(TextGrid, HoldsWhatIsPrintedWhereItIsPrinted) {
 }
 
 TEST(TextGrid, APrintOverTextReplacesOnlyTheCellsItCovers) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(10, 24);
     d.printText("\x1a     ABC", false);
@@ -54,7 +54,7 @@ TEST(TextGrid, APrintOverTextReplacesOnlyTheCellsItCovers) {
 }
 
 TEST(TextGrid, TextPastColumn80WrapsOntoTheNextRow) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(5, 79);
     d.printText("abcd", false);
@@ -63,7 +63,7 @@ TEST(TextGrid, TextPastColumn80WrapsOntoTheNextRow) {
 }
 
 TEST(TextGrid, ALineBreakOnRow30ScrollsRows1To29AndKeepsRow30) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(1, 1);
     d.printText("first", false);  // lost
@@ -81,7 +81,7 @@ TEST(TextGrid, ALineBreakOnRow30ScrollsRows1To29AndKeepsRow30) {
 }
 
 TEST(TextGrid, ALineBreakOnRow28DoesNotScroll) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(1, 1);
     d.printText("top", false);
@@ -92,7 +92,7 @@ TEST(TextGrid, ALineBreakOnRow28DoesNotScroll) {
 }
 
 TEST(TextGrid, ClearingTheScreenClearsTheCellsTheViewportTouches) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     for (int row = 1; row <= 3; ++row) {
         d.setTextPosition(row, 1);

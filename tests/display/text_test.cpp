@@ -2,14 +2,14 @@
 // and the numeric pictures.
 #include <string>
 
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen::test {
 namespace {
 
 TEST(TextScroll, LineBreakOnRow30ScrollsPictureAndKeepsRow30) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPixel(3, 5, 2);      // text row 1: lost
     d.setPixel(3, 20, 4);     // text row 2: moves to row 1
@@ -30,7 +30,7 @@ TEST(TextScroll, LineBreakOnRow30ScrollsPictureAndKeepsRow30) {
 }
 
 TEST(TextScroll, LineBreakOnRow29MovesTheTextUpToRow28) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(29, 5);
     d.printText("XY", true);
@@ -41,7 +41,7 @@ TEST(TextScroll, LineBreakOnRow29MovesTheTextUpToRow28) {
 }
 
 TEST(TextScroll, LineBreakOnRow28LeavesThePictureInPlace) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPixel(3, 20, 4);
     d.setTextPosition(28, 1);
@@ -53,7 +53,7 @@ TEST(TextScroll, LineBreakOnRow28LeavesThePictureInPlace) {
 }
 
 TEST(TextCells, ABlankErasesTheWholeCellAndAGlyphPaintsItsBackgroundZero) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.fillBox(0, 0, 639, 31, 4);
     d.setTextColor(14);
@@ -67,7 +67,7 @@ TEST(TextCells, ABlankErasesTheWholeCellAndAGlyphPaintsItsBackgroundZero) {
 }
 
 TEST(TextCells, EveryByteIsAGlyphTheArrowIncluded) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     const std::string text = std::string("\x1a\x07\x0d\xe0", 4);
     d.setTextPosition(3, 1);
@@ -77,7 +77,7 @@ TEST(TextCells, EveryByteIsAGlyphTheArrowIncluded) {
 }
 
 TEST(TextCells, TextIsNotClippedByTheViewport) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setViewport(300, 300, 400, 400);
     d.setTextPosition(2, 2);
@@ -86,7 +86,7 @@ TEST(TextCells, TextIsNotClippedByTheViewport) {
 }
 
 TEST(TextCells, PrintingMovesNeitherThePenNorTheDrawingColour) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setPixel(10, 20, 12);
     d.setTextColor(3);
@@ -100,7 +100,7 @@ TEST(TextCells, PrintingMovesNeitherThePenNorTheDrawingColour) {
 }
 
 TEST(TextCells, TextPastColumn80WrapsToTheNextRow) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.setTextPosition(1, 80);
     d.printText("AB", false);
@@ -115,7 +115,7 @@ TEST(TextCells, TextPastColumn80WrapsToTheNextRow) {
 }
 
 TEST(TextCells, PositionAndColourOutOfRangeStop) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     EXPECT_THROW(d.setTextPosition(0, 1), ProgramStop);
     EXPECT_THROW(d.setTextPosition(31, 1), ProgramStop);
@@ -135,7 +135,7 @@ TEST(TextNumbers, IntegersHaveASignPlaceAndATrailingBlank) {
     };
     for (const Case& c : {Case{420, " 420 "}, Case{0, " 0 "}, Case{-5, "-5 "}, Case{32767, " 32767 "},
                           Case{-32768, "-32768 "}}) {
-        Rig rig;
+        DisplayRig rig;
         rig.display.setTextPosition(4, 10);
         rig.display.printInteger(c.value, false);
         const std::string text = c.text;
@@ -163,7 +163,7 @@ TEST(TextNumbers, PicturesWriteTheRoundedValue) {
         {"L = #### m", 3.5f, "L =    4 m"},
     };
     for (const Case& c : cases) {
-        Rig rig;
+        DisplayRig rig;
         rig.display.setTextPosition(7, 1);
         rig.display.printFormatted(c.picture, c.value, false);
         const std::string text = c.text;
@@ -173,7 +173,7 @@ TEST(TextNumbers, PicturesWriteTheRoundedValue) {
 }
 
 TEST(TextNumbers, AnotherPictureStops) {
-    Rig rig;
+    DisplayRig rig;
     EXPECT_THROW(rig.display.printFormatted("###.##", 1.0f, false), ProgramStop);
 }
 

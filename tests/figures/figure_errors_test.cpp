@@ -4,7 +4,7 @@
 #include <string>
 
 #include "figures/Figure.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "figures/Figure.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 #include "system/ProgramStop.h"
 
 namespace mishen {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "figures/Figure.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 namespace mishen {
 namespace {

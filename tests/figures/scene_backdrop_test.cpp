@@ -4,13 +4,13 @@
 
 #include "display/Cp866.h"
 #include "figures/Scene.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 namespace mishen::test {
 namespace {
 
 struct Backdrop : ::testing::Test {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     void SetUp() override { drawBackdrop(d); }
 };
@@ -94,7 +94,7 @@ TEST_F(Backdrop, LeavesThePenAsTheLastMountainSetIt) {
 TEST(HouseFigure, GrowsWithItsDistanceDownTheScreen) {
     // k = 2 at y = 330: wall (100,330)-(108,318), roof apex (104,316), windows
     // two pixels apart; the colour 14.4 is taken as 14.
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.fillBox(0, 0, 639, 479, 2);
     drawHouse(d, 100, 330, 14.4f);

@@ -4,18 +4,17 @@
 #include <cmath>
 
 #include "figures/Scene.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 namespace mishen::test {
 namespace {
 
-struct DemoRig : Rig {
-    explicit DemoRig(int background = 2) {
-        demo.gunScale = 3;
-        demo.gunX = 50;
-        demo.gunY = 420;
-        display.fillBox(0, 0, 639, 479, background);
-    }
+// A display on a plain background and the demonstration's gun: scale 3, pivot (50, 420).
+struct DemoRig : DisplayRig {
+    struct Gun {
+        float gunScale = 3, gunX = 50, gunY = 420;
+    } demo;
+    explicit DemoRig(int background = 2) { display.fillBox(0, 0, 639, 479, background); }
 };
 
 // --- muzzle flash ---------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "figures/Scene.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 namespace mishen::test {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 void drawDemoGun(Display& d, float angle) { drawGun(d, 3, 50, 420, angle); }
 
 struct GunOnGround : ::testing::Test {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     void SetUp() override { d.fillBox(0, 0, 639, 479, 2); }
 };
@@ -99,7 +99,7 @@ TEST_F(GunOnGround, BarrelAtMinusSevenPointsSlightlyBelowHorizontal) {
 
 TEST(GunFigure, DrawingTwiceAtTheSameAngleChangesNothing) {
     for (float angle : {-7.0f, 30.0f, 55.0f, 90.0f}) {
-        Rig once, twice;
+        DisplayRig once, twice;
         for (Display* d : {&once.display, &twice.display}) {
             d->fillBox(0, 0, 639, 479, 2);
             drawDemoGun(*d, angle);
@@ -115,7 +115,7 @@ TEST(GunFigure, EraseBarrelThenRedrawLeavesNoHighlightOfTheOldBarrel) {
     };
     for (Case c : {Case{30, 60}, Case{60, 30}, Case{-7, 90}, Case{90, -7}}) {
         SCOPED_TRACE(testing::Message() << c.oldAngle << " -> " << c.newAngle);
-        Rig moved, fresh;
+        DisplayRig moved, fresh;
         moved.display.fillBox(0, 0, 639, 479, 2);
         fresh.display.fillBox(0, 0, 639, 479, 2);
         drawDemoGun(moved.display, c.oldAngle);

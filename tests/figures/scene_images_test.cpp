@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "figures/Scene.h"
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 namespace mishen::test {
 namespace {
@@ -20,7 +20,7 @@ int at(const Image& image, int x, int y) { return image.pixels[std::size_t(y * i
 }
 
 struct BuiltImages : ::testing::Test {
-    Rig rig;
+    DisplayRig rig;
     DemoImages images;
     void SetUp() override { buildImages(rig.display, images); }
 };
@@ -110,7 +110,7 @@ TEST_F(BuiltImages, BombTailPutOnSkyTurnsItsSkyRowsIntoColourZero) {
 }
 
 TEST(Airship, DrawnAnywhereHasItsHullCentredOnThePoint) {
-    Rig rig;
+    DisplayRig rig;
     Display& d = rig.display;
     d.fillBox(0, 0, 639, 479, 11);
     drawAirship(d, 320, 240);

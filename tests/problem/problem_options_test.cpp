@@ -1,11 +1,16 @@
-// The command line's problem options: what each accepts, and a table of what
-// each refuses with the one line that names the value and its range.
+// The command line's problem options, as the program reads them: what each
+// accepts, and a table of what each refuses with the one line that names the
+// value and its range. And a field's value read as typed, as the data screen
+// reads it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "problem/ProblemOptions.h"
+#include "shell/CommandLine.h"
 
 namespace mishen {
 namespace {
@@ -15,21 +20,9 @@ struct Parsed {
     std::string error;
 };
 
-// The arguments read one option after another, as the program reads them.
-Parsed parse(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "mishen");
-    Parsed parsed;
-    const int argc = int(arguments.size());
-    for (int i = 1; i < argc && parsed.error.empty();) {
-        const int taken = parseProblemOption(argc, arguments.data(), i, parsed.options, parsed.error);
-        if (taken == 0) {
-            parsed.error = std::string("not a problem option: ") + arguments[std::size_t(i)];
-            break;
-        }
-        i += taken;
-    }
-    if (parsed.error.empty()) parsed.error = problemOptionsError(parsed.options);
-    return parsed;
+Parsed parse(const std::vector<std::string_view>& arguments) {
+    const ParsedCommandLine line = parseCommandLine(Reader::program, arguments);
+    return {line.options.problem, line.error};
 }
 
 TEST(ProblemOptions, ProblemGivesTheEnteredDataWithGravityOptional) {
@@ -61,8 +54,8 @@ TEST(ProblemOptions, VariantAndAnswersTakeTheirNumbers) {
 
 TEST(ProblemOptions, ARefusedValueIsNamedWithItsRange) {
     struct Case {
-        std::vector<const char*> arguments;
-        const char* error;
+        std::vector<std::string_view> arguments;
+        std::string_view error;
     };
     const Case cases[] = {
         {{"--problem", "h=50,L=3000,v0=250"}, "--problem: h=50: h must be 100 to 9990 м"},
@@ -86,22 +79,36 @@ TEST(ProblemOptions, ARefusedValueIsNamedWithItsRange) {
          "--answers: '30-1': variants must be FIRST-LAST, from 1 to 999, the first not after the last"},
         {{"--answers", "1-1000"},
          "--answers: '1-1000': variants must be FIRST-LAST, from 1 to 999, the first not after the last"},
-        {{"--csv"}, "--csv goes with --answers"},
-        {{"--variant", "3", "--problem", "h=2000,L=3000,v0=250"},
-         "give one of --problem and --variant, once"},
-        {{"--answers", "1-3", "--variant", "3"},
-         "--answers prints the variants' answers: it takes no --problem or --variant"},
     };
     for (const Case& c : cases) EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments[0];
 }
 
-TEST(ProblemOptions, OtherArgumentsAreLeftToTheProgram) {
-    const char* arguments[] = {"mishen", "--fullscreen", "--problems"};
-    ProblemOptions options;
-    std::string error;
-    EXPECT_EQ(parseProblemOption(3, arguments, 1, options, error), 0);
-    EXPECT_EQ(parseProblemOption(3, arguments, 2, options, error), 0);
-    EXPECT_EQ(error, "");
+TEST(ProblemOptions, AFieldIsReadAsTypedWithOneDecimalForGravityOnly) {
+    struct Case {
+        ProblemField field;
+        std::string_view text;
+        std::optional<int> value;
+    };
+    const Case cases[] = {
+        {ProblemField::height, "2000", 2000},
+        {ProblemField::height, "0100", 100},
+        // Out of range is still a value: the range is checked apart, to be named.
+        {ProblemField::height, "50", 50},
+        {ProblemField::height, "999999", 999999},
+        {ProblemField::gravity, "9.8", 98},
+        {ProblemField::gravity, "9,8", 98},
+        {ProblemField::gravity, "25", 250},
+        {ProblemField::height, "9.8", std::nullopt},
+        {ProblemField::gravity, "9.81", std::nullopt},
+        {ProblemField::gravity, ".5", std::nullopt},
+        {ProblemField::gravity, "5.", std::nullopt},
+        {ProblemField::gravity, "9.8.", std::nullopt},
+        {ProblemField::height, "", std::nullopt},
+        {ProblemField::height, "+5", std::nullopt},
+        {ProblemField::height, " 5", std::nullopt},
+        {ProblemField::height, "1234567", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readFieldValue(c.field, c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "display/Display.h"
-#include "display/Keyboard.h"
-#include "support/Rig.h"
+#include "support/ScreenRig.h"
+#include "system/LessonContext.h"
 
 namespace mishen::test {
 
@@ -98,12 +98,12 @@ private:
     std::vector<bool> allowed_;
 };
 
-using ScreenFunction = void (*)(Display&, Keyboard&);
+using ScreenFunction = Task<> (*)(Display&, LessonContext&);
 
 // A screen run to its end with a single Enter: its final picture.
-inline void runToEnter(Rig& rig, ScreenFunction screen) {
+inline void runToEnter(ScreenRig& rig, ScreenFunction screen) {
     rig.platform.type(keys::enter);
-    screen(rig.display, rig.keyboard);
+    EXPECT_TRUE(rig.drive(screen(rig.display, rig.context)));
 }
 
 }  // namespace mishen::test

@@ -35,19 +35,19 @@ TEST(ProblemScreens, OtherKeysChangeNothingAndAreEachConsumed) {
         std::string("\0M", 2) /* right */,
     };
     for (const auto& s : problemScreens) {
-        Rig reference;
+        ScreenRig reference;
         runToEnter(reference, s.screen);
 
-        Rig rig;
+        ScreenRig rig;
         int looked = 0;
         for (const auto& key : otherKeys)
             rig.platform.type(key).then([&] {
                 ++looked;
-                EXPECT_TRUE(rig.keyboard.queue().empty()) << s.name;
+                EXPECT_TRUE(rig.context.keys().empty()) << s.name;
                 EXPECT_TRUE(sameRaster(reference.display, rig.display)) << s.name;
             });
         rig.platform.type(keys::enter);
-        s.screen(rig.display, rig.keyboard);
+        EXPECT_TRUE(rig.drive(s.screen(rig.display, rig.context))) << s.name;
         EXPECT_EQ(looked, int(std::size(otherKeys))) << s.name;
         EXPECT_TRUE(rig.platform.scriptDone()) << s.name;
         EXPECT_TRUE(sameRaster(reference.display, rig.display)) << s.name;
@@ -56,14 +56,14 @@ TEST(ProblemScreens, OtherKeysChangeNothingAndAreEachConsumed) {
 
 TEST(ProblemScreens, EnterTypedWhileDrawingEndsTheWaitAtTheFirstPoll) {
     for (const auto& s : problemScreens) {
-        Rig reference;
+        ScreenRig reference;
         runToEnter(reference, s.screen);
 
-        Rig rig;
+        ScreenRig rig;
         bool lookedAgain = false;
         rig.platform.type(keys::enter).then([&] { lookedAgain = true; });
-        s.screen(rig.display, rig.keyboard);
-        EXPECT_FALSE(lookedAgain) << s.name << " looked at the keyboard after the Enter";
+        EXPECT_TRUE(rig.drive(s.screen(rig.display, rig.context))) << s.name;
+        EXPECT_FALSE(lookedAgain) << s.name << " waited again after the Enter";
         // It returned with its picture complete.
         EXPECT_TRUE(sameRaster(reference.display, rig.display)) << s.name;
     }
@@ -72,10 +72,10 @@ TEST(ProblemScreens, EnterTypedWhileDrawingEndsTheWaitAtTheFirstPoll) {
 TEST(ProblemScreens, StartFromAClearedScreen) {
     // Whatever the previous screen left, nothing of it shows through.
     for (const auto& s : problemScreens) {
-        Rig reference;
+        ScreenRig reference;
         runToEnter(reference, s.screen);
 
-        Rig rig;
+        ScreenRig rig;
         rig.display.fillBox(0, 0, 639, 479, 9);
         rig.display.setPixel(10, 10, 12);
         runToEnter(rig, s.screen);

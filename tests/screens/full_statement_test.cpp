@@ -45,7 +45,7 @@ constexpr int gapX1 = 264, gapY1 = 208, gapX2 = 295, gapY2 = 223;
 class FullStatement : public ::testing::Test {
 protected:
     void SetUp() override { runToEnter(rig, showFullStatement); }
-    Rig rig;
+    ScreenRig rig;
 };
 
 TEST_F(FullStatement, StatementLinesStandOnRows9To18) {

@@ -16,7 +16,7 @@ namespace {
 
 const std::string backspace = "\b";
 
-void typeText(Rig& rig, const std::string& text) {
+void typeText(ScreenRig& rig, const std::string& text) {
     for (char c : text) rig.platform.type(std::string(1, c));
 }
 
@@ -27,7 +27,7 @@ std::string shown(const Display& d, int row, int column) {
 }
 
 TEST(ProblemData, ShowsEachFieldWithItsUnitAndRange) {
-    Rig rig;
+    ScreenRig rig;
     Problem problem = lessonProblem;
     rig.platform.then([&] {
         EXPECT_EQ(shown(rig.display, 9, 13), "Высота дирижабля над землей  h =2880_  м      от 100 до 9990");
@@ -40,12 +40,12 @@ TEST(ProblemData, ShowsEachFieldWithItsUnitAndRange) {
         EXPECT_TRUE(symbolInArea(rig.display, v0Pixels, 312, 195, 312, 192, 343, 207));
     });
     rig.platform.type(keys::escape);
-    EXPECT_FALSE(editProblem(rig.display, rig.keyboard, problem));
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), false);
     EXPECT_TRUE(rig.platform.scriptDone());
 }
 
 TEST(ProblemData, TypedValuesReplaceTheShownOnesAndEnterAcceptsThem) {
-    Rig rig;
+    ScreenRig rig;
     Problem problem = lessonProblem;
     typeText(rig, "2000");  // the first digit replaces 2880
     rig.platform.type(keys::down);
@@ -55,22 +55,22 @@ TEST(ProblemData, TypedValuesReplaceTheShownOnesAndEnterAcceptsThem) {
     rig.platform.type(keys::down);
     typeText(rig, "1,6");  // a comma as the decimal point too
     rig.platform.type(keys::enter);
-    EXPECT_TRUE(editProblem(rig.display, rig.keyboard, problem));
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), true);
     EXPECT_EQ(problem, (Problem{2000, 3000, 250, 16}));
 }
 
 TEST(ProblemData, BackspaceEditsTheShownValue) {
-    Rig rig;
+    ScreenRig rig;
     Problem problem = lessonProblem;
     rig.platform.type(keys::down).type(backspace).type(backspace);  // 4230 -> 42
     typeText(rig, "50");
     rig.platform.type(keys::enter);
-    EXPECT_TRUE(editProblem(rig.display, rig.keyboard, problem));
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), true);
     EXPECT_EQ(problem.distance, 4250);
 }
 
 TEST(ProblemData, AValueOutOfRangeIsRefusedWithItsRangeAndKeptForCorrection) {
-    Rig rig;
+    ScreenRig rig;
     Problem problem = lessonProblem;
     typeText(rig, "50");
     rig.platform.type(keys::down);
@@ -90,21 +90,21 @@ TEST(ProblemData, AValueOutOfRangeIsRefusedWithItsRangeAndKeptForCorrection) {
     });
     rig.platform.type(backspace);  // 2
     rig.platform.type(keys::enter);
-    EXPECT_TRUE(editProblem(rig.display, rig.keyboard, problem));
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), true);
     EXPECT_EQ(problem, (Problem{500, 4230, 180, 20}));
 }
 
 TEST(ProblemData, EscLeavesTheProblemAsItWas) {
-    Rig rig;
+    ScreenRig rig;
     Problem problem = variantProblem(7);
     typeText(rig, "1234");
     rig.platform.type(keys::escape);
-    EXPECT_FALSE(editProblem(rig.display, rig.keyboard, problem));
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), false);
     EXPECT_EQ(problem, variantProblem(7));
 }
 
 TEST(ProblemData, DefaultsRestoreTheLessonsData) {
-    Rig rig;
+    ScreenRig rig;
     Problem problem = variantProblem(7);
     rig.platform.type(keys::up).type(keys::enter);  // up from h wraps to «По умолчанию»
     rig.platform.then([&] {
@@ -112,7 +112,7 @@ TEST(ProblemData, DefaultsRestoreTheLessonsData) {
         EXPECT_EQ(shown(rig.display, 13, 45), "180    м/с    от 10 до 990");
     });
     rig.platform.type(keys::enter);
-    EXPECT_TRUE(editProblem(rig.display, rig.keyboard, problem));
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), true);
     EXPECT_EQ(problem, lessonProblem);
 }
 

@@ -31,16 +31,16 @@ void expectRows(const Display& d, std::initializer_list<Row> rows) {
     for (const Row& r : rows) EXPECT_EQ(readBack(d, r.row, r.column, r.text), r.text) << "row " << r.row;
 }
 
-template <void (*screen)(Display&, Keyboard&, const Problem&)>
-void show(Rig& rig, const Problem& problem) {
+template <Task<> (*screen)(Display&, LessonContext&, const Problem&)>
+void show(ScreenRig& rig, const Problem& problem) {
     rig.platform.type(keys::enter);
-    screen(rig.display, rig.keyboard, problem);
+    EXPECT_TRUE(rig.drive(screen(rig.display, rig.context, problem)));
 }
 
 TEST(VariantSolution, AMeetingInTheAirGivesItsHeightAndLeavesRow27Empty) {
     // Variant 7: 3090, 4710, 255. tg = 0.656, α = 33.27°; t1 = √(6180/9.8) =
     // 25.11; t2 = 5633.1/255 = 22.09; 3090 − 4.9·22.09² = 699 m.
-    Rig rig;
+    ScreenRig rig;
     show<showSolution>(rig, variantProblem(7));
     // Rows 21-27 before the scroll stand one row higher.
     expectRows(rig.display,
@@ -59,7 +59,7 @@ TEST(VariantSolution, AMeetingInTheAirGivesItsHeightAndLeavesRow27Empty) {
 TEST(VariantSolution, NoMeetingGivesTheLeastSpeed) {
     // Variant 1: 870, 1530, 95. tg = 0.569, α = 29.62°; t1 = 13.32; t2 = 18.53;
     // least V0 = 1760.1/13.32 = 132.1.
-    Rig rig;
+    ScreenRig rig;
     show<showSolution>(rig, variantProblem(1));
     expectRows(rig.display,
                {
@@ -73,7 +73,7 @@ TEST(VariantSolution, NoMeetingGivesTheLeastSpeed) {
 }
 
 TEST(VariantFullStatement, NumbersTakeTheLessonsCellsRightAligned) {
-    Rig rig;
+    ScreenRig rig;
     show<showFullStatement>(rig, variantProblem(1));
     expectRows(rig.display, {
                                 {13, 18, "дирижабля над землей h= 870 м. Начальная"},
@@ -87,7 +87,7 @@ TEST(VariantFullStatement, NumbersTakeTheLessonsCellsRightAligned) {
 TEST(VariantShortStatement, GivenValuesAndTheAirshipToScale) {
     // Variant 1: k = min(270/1530, 180/870) = 0.17647 px/m, so the airship
     // stands at (150 + 270, 320 − 153.5) = (420, 166).
-    Rig rig;
+    ScreenRig rig;
     show<showShortStatement>(rig, variantProblem(1));
     expectRows(rig.display, {{2, 1, "h=870 м"}, {3, 1, "L=1530 м"}, {4, 4, "=95 м/с"}});
     EXPECT_TRUE(pixelIs(rig.display, 414, 166, red));            // the disc left of the green column
@@ -103,7 +103,7 @@ TEST(VariantShortStatement, GivenValuesAndTheAirshipToScale) {
 }
 
 TEST(VariantShortStatement, TheLessonsOwnDataGiveTheLessonsPicture) {
-    Rig lesson, own;
+    ScreenRig lesson, own;
     runToEnter(lesson, showShortStatement);
     show<showShortStatement>(own, lessonProblem);
     EXPECT_TRUE(sameRaster(lesson.display, own.display));

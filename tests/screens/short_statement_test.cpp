@@ -21,7 +21,7 @@ class ShortStatement : public ::testing::Test {
 protected:
     void SetUp() override { runToEnter(rig, showShortStatement); }
     int at(int x, int y) const { return rig.display.pixel(x, y); }
-    Rig rig;
+    ScreenRig rig;
 };
 
 TEST_F(ShortStatement, SymbolsSurviveTheGivenValues) {
@@ -189,7 +189,7 @@ TEST(PlotTrajectories, LastPassIsTheOneAtTheDriftedCounter) {
     // counter kept in single precision the last pass has t = 9.999029 s and
     // puts the bomb near y = 250; an exact count would stop at t = 9.999 s
     // (y 244) or go on to t = 10 s (y 440).
-    Rig rig;
+    ScreenRig rig;
     rig.display.clearScreen();
     const float k = 2000, originX = 300, originY = 240, bombStartY = 490.4f;
     plotTrajectories(rig.display, k, originX, originY, 90, 0.05f, bombStartY, 1000);
@@ -209,7 +209,7 @@ TEST(PlotTrajectories, LastPassIsTheOneAtTheDriftedCounter) {
 }
 
 TEST(PlotTrajectories, BombColumnAndShellCurveOfTheDiagram) {
-    Rig rig;
+    ScreenRig rig;
     rig.display.clearScreen();
     plotTrajectories(rig.display, 9.0f / 50.0f, 150, 320, 34, 1500, 1000, 1000);
     const Display& d = rig.display;

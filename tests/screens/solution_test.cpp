@@ -62,7 +62,7 @@ bool inGap(int row, int column) {
 class Solution : public ::testing::Test {
 protected:
     void SetUp() override { runToEnter(rig, showSolution); }
-    Rig rig;
+    ScreenRig rig;
 };
 
 TEST_F(Solution, DerivationAndCheckStandOnRows9To26) {

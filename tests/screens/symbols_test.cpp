@@ -23,7 +23,7 @@ const SymbolCase symbolCases[] = {
 
 TEST(PlaceSymbol, DrawsTheStrokesFromTheAnchorAndLeavesThePenAtTheirEnd) {
     for (const auto& s : symbolCases) {
-        Rig rig;
+        ScreenRig rig;
         rig.display.clearScreen();
         const int px = 200, py = 100;
         placeSymbol(rig.display, s.figure, px, py, 15);
@@ -40,11 +40,11 @@ TEST(PlaceSymbol, DrawsTheStrokesFromTheAnchorAndLeavesThePenAtTheirEnd) {
 
 TEST(PlaceSymbol, SymbolsAreWhiteWhateverColourIsCurrent) {
     for (const auto& s : symbolCases) {
-        Rig rig;
+        ScreenRig rig;
         rig.display.clearScreen();
         rig.display.setTextColor(3);
         rig.display.setPixel(5, 5, 12);  // makes 12 the current drawing colour
-        placeSymbol(rig.display, s.figure, 300, 200, useForeground);
+        placeSymbol(rig.display, s.figure, 300, 200, Colour::foreground());
         EXPECT_TRUE(symbolInArea(rig.display, *s.pixels, 300, 200, 280, 190, 330, 215)) << s.name;
         placeSymbol(rig.display, s.figure, 300, 300, 9);
         EXPECT_TRUE(symbolInArea(rig.display, *s.pixels, 300, 300, 280, 290, 330, 315)) << s.name;
@@ -52,7 +52,7 @@ TEST(PlaceSymbol, SymbolsAreWhiteWhateverColourIsCurrent) {
 }
 
 TEST(PlaceSymbol, V0RunAgainWithoutAnchorStartsWhereTheFirstEnded) {
-    Rig rig;
+    ScreenRig rig;
     rig.display.clearScreen();
     placeSymbol(rig.display, v0Symbol, 100, 100, 15);
     drawFigure(rig.display, v0Symbol);

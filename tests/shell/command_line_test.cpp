@@ -1,15 +1,43 @@
-// The command line: which argument lines are taken and what they set, and
-// an unknown argument shown back without bytes that act on a terminal.
+// The one command line of the program, the screen renderer and the page's
+// module: which lines each reader takes and what they set, each option in both
+// of its spellings; what each refuses, with the one line that says why; the
+// usage lines and the program's help from the table; and an argument shown
+// back without bytes that act on a terminal.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/CommandLine.h"
 
 namespace mishen::test {
 namespace {
+
+std::string joined(const std::vector<std::string_view>& arguments) {
+    std::string line;
+    for (const std::string_view a : arguments) line += "[" + std::string(a) + "]";
+    return line;
+}
+
+// Every field of what a line sets, so that a case shows all it differs in.
+std::string shown(const CommandLineOptions& o) {
+    const ProblemOptions& p = o.problem;
+    const Problem& problem = p.choice.problem;
+    std::ostringstream out;
+    out << "help " << o.help << ", version " << o.version << ", fullscreen " << o.fullscreen
+        << ", whole factors " << o.wholeFactorsOnly << ", problem " << problem.height << "/"
+        << problem.distance << "/" << problem.shellSpeed << "/" << problem.gravityTenths << " variant "
+        << p.choice.variant << " given " << p.choicesGiven << ", answers " << p.answers << " "
+        << p.answersFirst << "-" << p.answersLast << " csv " << p.csv << ", at " << o.momentSeconds
+        << ", positional";
+    for (const std::string& a : o.positional) out << " " << a;
+    return out.str();
+}
+
+constexpr Problem variant7{3090, 4710, 255, 98};
 
 TEST(CommandLine, EachLineSetsItsOptionsOrIsRefusedWhole) {
     struct Case {
@@ -24,10 +52,14 @@ TEST(CommandLine, EachLineSetsItsOptionsOrIsRefusedWhole) {
         {{"--fullscreen", "--scale=integer"}, true, false, false, true, true},
         {{"--scale=integer", "--scale=fill"}, true, false, false, false, false},
         {{"--help", "--version"}, true, true, true, false, false},
+        // The value as the next argument, as every option with a value takes it.
+        {{"--scale", "integer", "--help"}, true, true, false, false, true},
+        {{"--scale", "integer", "--scale", "fill"}, true, false, false, false, false},
         // Refused: nothing is set, wherever the unknown argument stands.
         {{"--help", "extra"}, false, false, false, false, false},
         {{"extra", "--help"}, false, false, false, false, false},
         {{"--scale=sideways"}, false, false, false, false, false},
+        {{"--scale", "sideways"}, false, false, false, false, false},
         {{"--scale"}, false, false, false, false, false},
         {{"--scale="}, false, false, false, false, false},
         {{"--help=yes"}, false, false, false, false, false},
@@ -37,10 +69,9 @@ TEST(CommandLine, EachLineSetsItsOptionsOrIsRefusedWhole) {
         {{"--Help"}, false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        std::string line;
-        for (const std::string_view a : c.arguments) line += std::string(a) + " ";
-        const ParsedCommandLine parsed = parseCommandLine(c.arguments);
-        EXPECT_EQ(parsed.valid, c.valid) << line;
+        const std::string line = joined(c.arguments);
+        const ParsedCommandLine parsed = parseCommandLine(Reader::program, c.arguments);
+        EXPECT_EQ(parsed.valid(), c.valid) << line;
         EXPECT_EQ(parsed.error.empty(), c.valid) << line;
         EXPECT_EQ(parsed.options.help, c.help) << line;
         EXPECT_EQ(parsed.options.version, c.version) << line;
@@ -49,12 +80,241 @@ TEST(CommandLine, EachLineSetsItsOptionsOrIsRefusedWhole) {
     }
 }
 
-TEST(CommandLine, TheErrorNamesTheFirstUnknownArgument) {
-    EXPECT_EQ(parseCommandLine({"--fullscreen", "--bogus", "also"}).error, "unknown argument '--bogus'");
+TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
+    const auto variant = [](ProblemChoice choice) {
+        CommandLineOptions o;
+        o.problem.choice = choice;
+        o.problem.choicesGiven = 1;
+        return o;
+    };
+    const auto answers = [](int first, int last, bool csv) {
+        CommandLineOptions o;
+        o.problem.answers = true;
+        o.problem.answersFirst = first;
+        o.problem.answersLast = last;
+        o.problem.csv = csv;
+        return o;
+    };
+    const auto rendering = [](std::vector<std::string> positional, double at, ProblemChoice choice,
+                              int choicesGiven) {
+        CommandLineOptions o;
+        o.positional = std::move(positional);
+        o.momentSeconds = at;
+        o.problem.choice = choice;
+        o.problem.choicesGiven = choicesGiven;
+        return o;
+    };
+    const ProblemChoice lesson;
+    const ProblemChoice own{{2000, 3000, 250, 98}, 0};
+    const ProblemChoice ownOnTheMoon{{2000, 3000, 250, 16}, 0};
+    CommandLineOptions whole;
+    whole.wholeFactorsOnly = true;
+    CommandLineOptions help;
+    help.help = true;
+    struct Case {
+        Reader reader;
+        std::vector<std::string_view> arguments;
+        CommandLineOptions sets;
+    };
+    const std::vector<Case> cases = {
+        {Reader::program, {"--scale=integer"}, whole},
+        {Reader::program, {"--scale", "integer"}, whole},
+        {Reader::program, {"--variant=7"}, variant({variant7, 7})},
+        {Reader::program, {"--variant", "7"}, variant({variant7, 7})},
+        {Reader::program, {"--problem=h=2000,L=3000,v0=250"}, variant(own)},
+        {Reader::program, {"--problem", "h=2000,L=3000,v0=250,g=1.6"}, variant(ownOnTheMoon)},
+        {Reader::program, {"--answers=1-30", "--csv"}, answers(1, 30, true)},
+        {Reader::program, {"--csv", "--answers", "999"}, answers(999, 999, true)},
+        {Reader::program, {"--answers", "2-5", "--answers=7"}, answers(7, 7, false)},
+        {Reader::renderer, {"menu", "m.png"}, rendering({"menu", "m.png"}, 24, lesson, 0)},
+        {Reader::renderer, {"demo", "d.png", "--at", "5.5"}, rendering({"demo", "d.png"}, 5.5, lesson, 0)},
+        {Reader::renderer, {"--at=0", "demo", "d.png"}, rendering({"demo", "d.png"}, 0, lesson, 0)},
+        {Reader::renderer,
+         {"demo", "--at", "3599.5", "d.png"},
+         rendering({"demo", "d.png"}, 3599.5, lesson, 0)},
+        {Reader::renderer,
+         {"full", "-f.png", "--variant", "7"},
+         rendering({"full", "-f.png"}, 24, {variant7, 7}, 1)},
+        {Reader::renderer,
+         {"full", "f.png", "--variant=7"},
+         rendering({"full", "f.png"}, 24, {variant7, 7}, 1)},
+        {Reader::renderer,
+         {"solution", "s.png", "--problem", "h=2000,L=3000,v0=250"},
+         rendering({"solution", "s.png"}, 24, own, 1)},
+        {Reader::renderer,
+         {"solution", "s.png", "--problem=h=2000,L=3000,v0=250"},
+         rendering({"solution", "s.png"}, 24, own, 1)},
+        // A line that asks for the usage needs no screen.
+        {Reader::renderer, {"--help"}, help},
+        {Reader::page, {}, {}},
+        {Reader::page, {"--variant", "7"}, variant({variant7, 7})},
+        {Reader::page, {"--variant=7"}, variant({variant7, 7})},
+        {Reader::page, {"--problem", "h=2000,L=3000,v0=250,g=1.6"}, variant(ownOnTheMoon)},
+        {Reader::page, {"--problem=h=2000,L=3000,v0=250"}, variant(own)},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = parseCommandLine(c.reader, c.arguments);
+        EXPECT_TRUE(parsed.valid()) << joined(c.arguments) << ": " << parsed.error;
+        EXPECT_EQ(shown(parsed.options), shown(c.sets)) << joined(c.arguments);
+    }
 }
 
-TEST(CommandLine, UsageLineListsEveryOption) {
-    EXPECT_EQ(usageLine(), "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version]");
+TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
+    struct Case {
+        Reader reader;
+        std::vector<std::string_view> arguments;
+        Refusal refusal;
+        std::string_view error;
+    };
+    const std::vector<Case> cases = {
+        // Unknown, and the first refused argument is the one named.
+        {Reader::program,
+         {"--fullscreen", "--bogus", "also"},
+         Refusal::unknownArgument,
+         "unknown argument '--bogus'"},
+        {Reader::program, {"extra", "--variant", "0"}, Refusal::unknownArgument, "unknown argument 'extra'"},
+        {Reader::program,
+         {"--variant", "0", "extra"},
+         Refusal::refusedValue,
+         "--variant: variant 0: the variant must be 1 to 999"},
+        {Reader::program, {"--"}, Refusal::unknownArgument, "unknown argument '--'"},
+        // Another reader's option is unknown to this one.
+        {Reader::program, {"--at", "5"}, Refusal::unknownArgument, "unknown argument '--at'"},
+        {Reader::program, {"--at=5"}, Refusal::unknownArgument, "unknown argument '--at=5'"},
+        {Reader::renderer, {"menu", "m.png", "--csv"}, Refusal::unknownArgument, "unknown argument '--csv'"},
+        {Reader::renderer,
+         {"menu", "m.png", "--answers", "1-3"},
+         Refusal::unknownArgument,
+         "unknown argument '--answers'"},
+        {Reader::renderer,
+         {"menu", "m.png", "--fullscreen"},
+         Refusal::unknownArgument,
+         "unknown argument '--fullscreen'"},
+        {Reader::renderer,
+         {"menu", "m.png", "--version"},
+         Refusal::unknownArgument,
+         "unknown argument '--version'"},
+        {Reader::page, {"--scale=integer"}, Refusal::unknownArgument, "unknown argument '--scale=integer'"},
+        {Reader::page, {"--answers", "1-3"}, Refusal::unknownArgument, "unknown argument '--answers'"},
+        {Reader::page, {"--help"}, Refusal::unknownArgument, "unknown argument '--help'"},
+        // Positional arguments: none for the program and the page, SCREEN OUT.png for the renderer.
+        {Reader::program, {"menu"}, Refusal::unknownArgument, "unknown argument 'menu'"},
+        {Reader::page, {"7"}, Refusal::unknownArgument, "unknown argument '7'"},
+        {Reader::renderer, {"menu", "m.png", "n.png"}, Refusal::unknownArgument, "unknown argument 'n.png'"},
+        {Reader::renderer, {}, Refusal::missingArgument, "SCREEN is missing"},
+        {Reader::renderer, {"menu", "--variant", "7"}, Refusal::missingArgument, "OUT.png is missing"},
+        // Misplaced: an option without a value given one, a value missing at
+        // the end, or the next option taken as the value.
+        {Reader::program, {"--help=yes"}, Refusal::unknownArgument, "unknown argument '--help=yes'"},
+        {Reader::program, {"--csv=", "--answers=1"}, Refusal::unknownArgument, "unknown argument '--csv='"},
+        {Reader::program, {"--scale"}, Refusal::unknownArgument, "unknown argument '--scale'"},
+        {Reader::program,
+         {"--variant"},
+         Refusal::refusedValue,
+         "--variant: '': the variant must be a number from 1 to 999"},
+        {Reader::program,
+         {"--variant", "--fullscreen"},
+         Refusal::refusedValue,
+         "--variant: '--fullscreen': the variant must be a number from 1 to 999"},
+        {Reader::renderer,
+         {"demo", "d.png", "--at"},
+         Refusal::refusedValue,
+         "--at: '': the moment must be a number of seconds, at least 0 and under 3600"},
+        // Out of range, or a word the option does not know (shown as typed).
+        {Reader::program,
+         {"--scale", "sideways"},
+         Refusal::unknownArgument,
+         "unknown argument '--scale sideways'"},
+        {Reader::program,
+         {"--scale=sideways"},
+         Refusal::unknownArgument,
+         "unknown argument '--scale=sideways'"},
+        {Reader::program,
+         {"--answers", "1-1000"},
+         Refusal::refusedValue,
+         "--answers: '1-1000': variants must be FIRST-LAST, from 1 to 999, the first not after the last"},
+        {Reader::renderer,
+         {"demo", "d.png", "--at", "3600"},
+         Refusal::refusedValue,
+         "--at: '3600': the moment must be a number of seconds, at least 0 and under 3600"},
+        {Reader::renderer,
+         {"demo", "d.png", "--at=-1"},
+         Refusal::refusedValue,
+         "--at: '-1': the moment must be a number of seconds, at least 0 and under 3600"},
+        {Reader::renderer,
+         {"demo", "d.png", "--at", "5s"},
+         Refusal::refusedValue,
+         "--at: '5s': the moment must be a number of seconds, at least 0 and under 3600"},
+        {Reader::renderer,
+         {"menu", "m.png", "--variant", "1000"},
+         Refusal::refusedValue,
+         "--variant: variant 1000: the variant must be 1 to 999"},
+        {Reader::page,
+         {"--problem", "h=50,L=3000,v0=250"},
+         Refusal::refusedValue,
+         "--problem: h=50: h must be 100 to 9990 м"},
+        // What does not go together, whatever else the line asks for.
+        {Reader::program, {"--csv"}, Refusal::notTogether, "--csv goes with --answers"},
+        {Reader::program, {"--help", "--csv"}, Refusal::notTogether, "--csv goes with --answers"},
+        {Reader::program,
+         {"--variant", "3", "--problem", "h=2000,L=3000,v0=250"},
+         Refusal::notTogether,
+         "give one of --problem and --variant, once"},
+        {Reader::program,
+         {"--variant=3", "--variant=4"},
+         Refusal::notTogether,
+         "give one of --problem and --variant, once"},
+        {Reader::program,
+         {"--answers", "1-3", "--variant", "3"},
+         Refusal::notTogether,
+         "--answers prints the variants' answers: it takes no --problem or --variant"},
+        {Reader::program,
+         {"--problem=h=2000,L=3000,v0=250", "--csv", "--answers=1"},
+         Refusal::notTogether,
+         "--answers prints the variants' answers: it takes no --problem or --variant"},
+        {Reader::renderer,
+         {"menu", "m.png", "--problem", "h=2000,L=3000,v0=250", "--variant", "3"},
+         Refusal::notTogether,
+         "give one of --problem and --variant, once"},
+        {Reader::page,
+         {"--variant", "7", "--variant", "8"},
+         Refusal::notTogether,
+         "give one of --problem and --variant, once"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = joined(c.arguments);
+        const ParsedCommandLine parsed = parseCommandLine(c.reader, c.arguments);
+        EXPECT_EQ(parsed.refusal, c.refusal) << line;
+        EXPECT_EQ(parsed.error, c.error) << line;
+        EXPECT_EQ(shown(parsed.options), shown({})) << line;
+    }
+}
+
+TEST(CommandLine, UsageLinesComeFromTheTable) {
+    EXPECT_EQ(usageLine(),
+              "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version] "
+              "[--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
+              "       mishen --answers FIRST-LAST [--csv]");
+    EXPECT_EQ(
+        usageLine(Reader::renderer),
+        "usage: mishen_render SCREEN OUT.png [--at SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
+        "       mishen_render --help");
+    EXPECT_EQ(usageLine(Reader::page), "usage: mishen [--variant N | --problem h=…,L=…,v0=…[,g=…]]");
+}
+
+TEST(CommandLine, HelpListsTheProgramsOptionsThoseThatOnlyPrintLast) {
+    EXPECT_EQ(optionsHelp(),
+              "  --fullscreen       start in desktop full screen\n"
+              "  --scale=integer    scale the picture by whole numbers only, with black\n"
+              "                     borders (by default it fills the window, sharply)\n"
+              "  --variant N        the screens show variant N (1 to 999) of the problem\n"
+              "  --problem h=2000,L=3000,v0=250[,g=9.8]\n"
+              "                     the screens show this problem: h and L in m (100 to 9990),\n"
+              "                     v0 in m/s (10 to 990), g in m/s^2 (1.0 to 25.0, 9.8 if left out)\n"
+              "  --answers 1-30     print the answer sheet of variants 1 to 30 and exit\n"
+              "  --csv              with --answers: as CSV\n"
+              "  --help             show this help and exit\n"
+              "  --version          show the version and exit\n");
 }
 
 TEST(CommandLine, UnknownArgumentIsShownWithControlCharactersEscaped) {
@@ -91,7 +351,15 @@ TEST(CommandLine, UnknownArgumentIsShownWithControlCharactersEscaped) {
         {"\xff\xfe", "\\xff\\xfe"},
     };
     for (const Case& c : cases) EXPECT_EQ(printableArgument(c.argument), c.shown) << c.shown;
-    EXPECT_EQ(parseCommandLine({"\x1b]0;title\x07"}).error, "unknown argument '\\x1b]0;title\\x07'");
+    // In every refusal, whichever part of it was typed.
+    EXPECT_EQ(parseCommandLine(Reader::program, {"\x1b]0;title\x07"}).error,
+              "unknown argument '\\x1b]0;title\\x07'");
+    EXPECT_EQ(parseCommandLine(Reader::program, {"--scale", "\x1b[2J"}).error,
+              "unknown argument '--scale \\x1b[2J'");
+    EXPECT_EQ(parseCommandLine(Reader::page, {"--variant", "7\n8"}).error,
+              "--variant: '7\\x0a8': the variant must be a number from 1 to 999");
+    EXPECT_EQ(parseCommandLine(Reader::renderer, {"demo", "d.png", "--at=\x9b"}).error,
+              "--at: '\\x9b': the moment must be a number of seconds, at least 0 and under 3600");
 }
 
 }  // namespace

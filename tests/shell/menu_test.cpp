@@ -1,13 +1,19 @@
 // The main menu and the exit confirmation, driven by scripted keys.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "display/Cp866.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "problem/Variant.h"
+#include "shell/Lesson.h"
 #include "shell/Shell.h"
 #include "support/Rig.h"
+#include "system/FrameLoop.h"
+#include "system/Keys.h"
 #include "system/ProgramStop.h"
 
 namespace mishen::test {
@@ -30,8 +36,9 @@ std::vector<std::uint8_t> snapshot(const Display& d) {
     return ::testing::AssertionSuccess();
 }
 
+// The menu stepped until its script runs out, the menu still waiting for a key.
 void runMenu(Rig& rig) {
-    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demonstration), ScriptExhausted);
+    EXPECT_EQ(rig.drive(runMainMenu(rig.lesson)), std::nullopt);
     EXPECT_TRUE(rig.platform.scriptDone());
 }
 
@@ -135,7 +142,7 @@ TEST(ExitConfirmation, DrawsQuestionAnswersFrameAndArrowOnYes) {
         EXPECT_TRUE(areaIs(d, 171, 151, 183, 219, 0));
         EXPECT_TRUE(arrowOnlyOn(d, 11, 11, 13));
     });
-    EXPECT_THROW(confirmExit(rig.display, rig.keyboard), ScriptExhausted);
+    EXPECT_EQ(rig.drive(confirmExit(rig.display, rig.context)), std::nullopt);
 }
 
 TEST(ExitConfirmation, UpAndDownToggleAndEscapeChangesNothing) {
@@ -152,38 +159,28 @@ TEST(ExitConfirmation, UpAndDownToggleAndEscapeChangesNothing) {
         Rig rig;
         for (const auto& k : c.keys) rig.platform.type(k);
         rig.platform.then([&] { EXPECT_TRUE(arrowOnlyOn(rig.display, c.row, 11, 13)); });
-        EXPECT_THROW(confirmExit(rig.display, rig.keyboard), ScriptExhausted);
+        EXPECT_EQ(rig.drive(confirmExit(rig.display, rig.context)), std::nullopt);
     }
 }
 
-TEST(ExitConfirmation, YesClearsTheScreenAndEndsWithStatusZero) {
+TEST(ExitConfirmation, YesClearsTheScreenAndConfirms) {
     Rig rig;
     rig.platform.type(keys::enter);
-    try {
-        confirmExit(rig.display, rig.keyboard);
-        FAIL() << "confirmExit returned on \"Да!\"";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.status, 0);
-    }
+    EXPECT_EQ(rig.drive(confirmExit(rig.display, rig.context)), true);
     EXPECT_TRUE(areaIs(rig.display, 0, 0, 639, 479, 0));
 }
 
 TEST(ExitConfirmation, NoReturnsToTheCaller) {
     Rig rig;
     rig.platform.type(keys::down).type(keys::enter);
-    EXPECT_NO_THROW(confirmExit(rig.display, rig.keyboard));
+    EXPECT_EQ(rig.drive(confirmExit(rig.display, rig.context)), false);
     EXPECT_TRUE(rig.platform.scriptDone());
 }
 
 TEST(MainMenu, YesFromTheMenuEndsTheProgram) {
     Rig rig;
     rig.platform.type(keys::up).type(keys::enter).type(keys::enter);
-    try {
-        runMainMenu(rig.display, rig.keyboard, rig.demonstration);
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.status, 0);
-        return;
-    }
+    EXPECT_EQ(rig.drive(runMainMenu(rig.lesson)), ScreenEnd::programEnds);
 }
 
 // The demonstration made with the lesson has the empty crater table of 23
@@ -199,9 +196,8 @@ TEST(ProgramStart, CreatesTheEmptyCraterTable) {
     };
     EXPECT_EQ(craterLimit, 22);
     EXPECT_EQ(rig.run.craterTable.size(), 23u);
-    rig.platform.type(keys::enter);  // leaves the title screen at once
-    ProblemChoice problem;
-    EXPECT_THROW(startProgram(rig.display, rig.keyboard, rig.demonstration, problem), ScriptExhausted);
+    rig.platform.type(keys::enter);       // leaves the title screen at once
+    EXPECT_TRUE(rig.runLesson().closed);  // the menu waits for a key
     empty();
     rig.run.craterTable[3].size = 7;
     rig.run.craterCount = 2;
@@ -217,7 +213,7 @@ TEST(StopMessage, ShowsTheFaultAndWaitsForAKey) {
             EXPECT_TRUE(textAt(rig.display, 29, 1, "Hit any key to return to system", 15));
         })
         .type("x");
-    showStopMessage(rig.display, rig.keyboard, illegalFunctionCall);
+    EXPECT_EQ(rig.drive(showStopMessage(rig.display, rig.context, illegalFunctionCall)), 1);
     EXPECT_TRUE(rig.platform.scriptDone());
 }
 
@@ -230,24 +226,38 @@ namespace {
 TEST(Program, YesEndsWithStatusZero) {
     Rig rig;
     for (const auto& k : {keys::enter, keys::up, keys::enter, keys::enter}) rig.platform.type(k);
-    EXPECT_EQ(rig.lesson.run(), 0);
+    const FramesEnd end = rig.runLesson();
+    EXPECT_FALSE(end.closed);
+    EXPECT_EQ(end.status, 0);
     EXPECT_TRUE(areaIs(rig.display, 0, 0, 639, 479, 0));
 }
 
+// A platform that fails when the lesson names a new problem: a stop in the
+// middle of one of the lesson's steps, deep inside the menu's data screen.
+struct FailingPlatform : HeadlessPlatform {
+    void nameProblem(const std::string&, const std::string&) override { stopProgram(outOfMemory); }
+};
+
 TEST(Program, AStopShowsItsMessageWaitsForAKeyAndEndsWithStatusOne) {
-    Rig rig;
+    FailingPlatform platform;
+    Lesson lesson{platform};
     bool shown = false;
-    rig.platform
-        .type(keys::enter)  // title screen to the menu
-        .then([] { stopProgram(outOfMemory); })
+    platform.type(keys::enter);  // title screen to the menu
+    // F2, and a new height accepted: the lesson names its new problem.
+    for (const auto& k :
+         {keys::f2, std::string("5"), std::string("0"), std::string("0"), std::string("0"), keys::enter})
+        platform.type(k);
+    platform
         .then([&] {
-            shown = textAt(rig.display, 28, 1, "Out of memory", 15) &&
-                    textAt(rig.display, 29, 1, "Hit any key to return to system", 15);
+            shown = textAt(lesson.display(), 28, 1, "Out of memory", 15) &&
+                    textAt(lesson.display(), 29, 1, "Hit any key to return to system", 15);
         })
         .type(keys::escape);
-    EXPECT_EQ(rig.lesson.run(), 1);
+    const FramesEnd end = platform.run(lesson);
+    EXPECT_FALSE(end.closed);
+    EXPECT_EQ(end.status, 1);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(rig.platform.scriptDone());
+    EXPECT_TRUE(platform.scriptDone());
 }
 
 }  // namespace

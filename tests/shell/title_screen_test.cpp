@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "display/Cp866.h"
+#include "shell/Lesson.h"
 #include "shell/Shell.h"
 #include "support/Rig.h"
+#include "system/Chance.h"
+#include "system/Keys.h"
 
 namespace mishen::test {
 namespace {
@@ -49,8 +52,8 @@ struct TitleRun {
 
     explicit TitleRun(double timeOfDay = 12 * 3600.0 + 34.56) {
         rig.platform.setTimeOfDay(timeOfDay);
-        rig.platform.setIdleLimits(60, 10'000'000);
-        seeded.seed(float(rig.keyboard.clock().secondsSinceMidnight()));
+        rig.platform.setIdleLimit(60);
+        seeded.seed(float(rig.context.secondsSinceMidnight()));
     }
 
     // The nth random number of the screen's sequence, counting from 0.
@@ -62,7 +65,7 @@ struct TitleRun {
 
     // How many random numbers the screen has drawn so far (-1: not found).
     int drawsSoFar() const {
-        Chance peek = rig.keyboard.chance();
+        Chance peek = rig.context.chance();
         const float a = peek.unit(), b = peek.unit();
         Chance k = seeded;
         float previous = k.unit();
@@ -74,8 +77,11 @@ struct TitleRun {
         return -1;
     }
 
+    // The lesson from its title screen on, until the script runs out with
+    // the menu waiting for a key.
     void run() {
-        EXPECT_THROW(showTitleScreen(rig.display, rig.keyboard, rig.demonstration), ScriptExhausted);
+        rig.lesson.startScreen(LessonScreen::title);
+        EXPECT_TRUE(rig.runLesson().closed);
     }
 };
 
@@ -95,12 +101,12 @@ struct Watcher {
     void look() {
         Rig& rig = title.rig;
         if (menuShown(rig.display)) {
-            menuAt = rig.platform.now();
-            keysLeftAtMenu = !rig.keyboard.queue().empty();
+            menuAt = rig.platform.lessonNow();
+            keysLeftAtMenu = !rig.context.keys().empty();
             return;  // the script runs out; the menu's wait ends the test
         }
         if (!triggeredAt && title.drawsSoFar() == triggerDraws) {
-            triggeredAt = rig.platform.now();
+            triggeredAt = rig.platform.lessonNow();
             if (atTrigger) atTrigger();
         }
         rig.platform.after(0.01).then([this] { look(); });
@@ -112,26 +118,24 @@ struct Watcher {
 
 TEST(TitleScreen, TextsAreWhiteAndThePromptCyanBeforeTheFirstStar) {
     TitleRun title;
-    bool looked = false;
-    title.rig.platform.then([&] {
-        looked = true;
-        const Display& d = title.rig.display;
-        EXPECT_EQ(title.drawsSoFar(), 0);
-        for (const auto& t : whiteTexts) EXPECT_TRUE(textAt(d, t.row, t.column, cp866(t.text), 15)) << t.text;
-        EXPECT_TRUE(textAt(d, prompt.row, prompt.column, cp866(prompt.text), 3));
-        EXPECT_EQ(d.foregroundColour(), 15);
-        // Nothing but the texts.
-        int textPixels = 0;
-        for (const auto& t : whiteTexts)
-            textPixels += countColour(d, 8 * (t.column - 1), 16 * (t.row - 1),
-                                      8 * (t.column - 1 + int(cp866(t.text).size())) - 1, 16 * t.row - 1, 15);
-        EXPECT_EQ(countColour(d, 0, 0, 639, 479, 15), textPixels);
-        EXPECT_EQ(countColour(d, 0, 0, 639, 479, 0) + countColour(d, 0, 0, 639, 479, 15) +
-                      countColour(d, 0, 0, 639, 479, 3),
-                  screenWidth * screenHeight);
-    });
-    title.run();
-    EXPECT_TRUE(looked);
+    // An Enter typed before the start ends the screen at its first look for
+    // a key, before the first star: its picture is then what it drew before.
+    title.rig.platform.type(keys::enter);
+    ASSERT_TRUE(title.rig.drive(showTitleScreen(title.rig.display, title.rig.context)));
+    const Display& d = title.rig.display;
+    EXPECT_EQ(title.drawsSoFar(), 0);
+    for (const auto& t : whiteTexts) EXPECT_TRUE(textAt(d, t.row, t.column, cp866(t.text), 15)) << t.text;
+    EXPECT_TRUE(textAt(d, prompt.row, prompt.column, cp866(prompt.text), 3));
+    EXPECT_EQ(d.foregroundColour(), 15);
+    // Nothing but the texts.
+    int textPixels = 0;
+    for (const auto& t : whiteTexts)
+        textPixels += countColour(d, 8 * (t.column - 1), 16 * (t.row - 1),
+                                  8 * (t.column - 1 + int(cp866(t.text).size())) - 1, 16 * t.row - 1, 15);
+    EXPECT_EQ(countColour(d, 0, 0, 639, 479, 15), textPixels);
+    EXPECT_EQ(countColour(d, 0, 0, 639, 479, 0) + countColour(d, 0, 0, 639, 479, 15) +
+                  countColour(d, 0, 0, 639, 479, 3),
+              screenWidth * screenHeight);
 }
 
 TEST(TitleScreen, EnterTypedBeforeItStartsOpensTheMenuBeforeTheFirstStar) {

@@ -1,80 +1,41 @@
-// Test support: a display and keyboard on the headless platform, and pixel
-// checks that report the first pixel that differs.
+// Test support: the whole lesson on the headless platform, with the graphics
+// mode already active (as the title screen leaves it) and the demonstration
+// as the program start makes it; a task of it stepped there until it ends or
+// its script runs out.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <sstream>
-#include <string>
+#include <optional>
+#include <utility>
 
 #include "display/Display.h"
-#include "display/Keyboard.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/Lesson.h"
+#include "support/PixelChecks.h"
+#include "system/FrameLoop.h"
+#include "system/LessonContext.h"
+#include "system/Task.h"
 
 namespace mishen::test {
 
-// Everything a screen runs on, with the graphics mode already active (as the
-// title screen leaves it) and the demonstration as the program start makes it.
 struct Rig {
     HeadlessPlatform platform;
     Lesson lesson{platform};
     Display& display = lesson.display();
-    Keyboard& keyboard = lesson.keyboard();
+    LessonContext& context = lesson.context();
     Demonstration& demonstration = lesson.demonstration();
     DemoState& demo = demonstration.state();
     RunState& run = demonstration.runState();
 
     Rig() { display.setGraphicsMode(); }
+
+    // Steps the task here until it ends (its value) or the script runs out (none).
+    template <class T>
+    std::optional<T> drive(Task<T> task) {
+        return platform.drive(context, display, std::move(task));
+    }
+    bool drive(Task<> task) { return platform.drive(context, display, std::move(task)); }
+    // The whole lesson from where it stands; how its run of frames ended.
+    FramesEnd runLesson() { return platform.run(lesson); }
 };
-
-// Every pixel of the rectangle (corners included) has the colour.
-inline ::testing::AssertionResult areaIs(const Display& d, int x1, int y1, int x2, int y2, int colour) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (d.pixel(x, y) != colour)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                                     << int(d.pixel(x, y)) << ", expected " << colour;
-    return ::testing::AssertionSuccess();
-}
-
-// No pixel of the rectangle has the colour.
-inline ::testing::AssertionResult areaLacks(const Display& d, int x1, int y1, int x2, int y2, int colour) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (d.pixel(x, y) == colour)
-                return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") has colour " << colour;
-    return ::testing::AssertionSuccess();
-}
-
-inline ::testing::AssertionResult pixelIs(const Display& d, int x, int y, int colour) {
-    return areaIs(d, x, y, x, y, colour);
-}
-
-// How many pixels of the rectangle have the colour.
-inline int countColour(const Display& d, int x1, int y1, int x2, int y2, int colour) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += d.pixel(x, y) == colour;
-    return n;
-}
-
-// The two displays' rasters are equal.
-inline ::testing::AssertionResult sameRaster(const Display& a, const Display& b) {
-    for (int y = 0; y < screenHeight; ++y)
-        for (int x = 0; x < screenWidth; ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << int(a.pixel(x, y)) << " vs "
-                       << int(b.pixel(x, y));
-    return ::testing::AssertionSuccess();
-}
-
-// The text cell (row, column) shows the glyph of the byte in the colour over colour 0.
-::testing::AssertionResult cellShows(const Display& d, int row, int column, unsigned char ch, int colour);
-// The text row shows the CP866 text from the column on, in the colour.
-::testing::AssertionResult textAt(const Display& d, int row, int column, const std::string& text, int colour);
 
 }  // namespace mishen::test

@@ -1,4 +1,4 @@
-// The key queue between a platform and the keyboard: its order and its limit.
+// The key queue between a platform and the lesson: its order and its limit.
 #include <gtest/gtest.h>
 
 #include <cstddef>

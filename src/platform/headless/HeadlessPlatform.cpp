@@ -1,10 +1,10 @@
-// The scripted platform for tests and tools: keys come from a script in order,
-// the clock moves only when the program waits, nothing really sleeps.
+// The scripted platform for tests and tools: presses come from a script in
+// order, through the classroom's rules; the clock moves only when the program
+// waits, nothing really sleeps.
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "display/Display.h"
@@ -15,19 +15,16 @@ HeadlessPlatform::HeadlessPlatform() = default;
 
 HeadlessPlatform& HeadlessPlatform::type(const std::string& key) {
     script_.push_back(Entry{Entry::Kind::key, key, 0, {}});
-    scriptGrew();
     return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::pressShift() {
     script_.push_back(Entry{Entry::Kind::shift, {}, 0, {}});
-    scriptGrew();
     return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::after(double seconds) {
     script_.push_back(Entry{Entry::Kind::delay, {}, seconds, {}});
-    scriptGrew();
     return *this;
 }
 
@@ -35,55 +32,32 @@ HeadlessPlatform& HeadlessPlatform::control(ClassroomControl control) {
     Entry entry{Entry::Kind::control, {}, 0, {}};
     entry.classroomControl = control;
     script_.push_back(std::move(entry));
-    scriptGrew();
     return *this;
 }
 
 HeadlessPlatform& HeadlessPlatform::then(std::function<void()> action) {
     script_.push_back(Entry{Entry::Kind::action, {}, 0, std::move(action)});
-    scriptGrew();
     return *this;
 }
 
-void HeadlessPlatform::setIdleLimits(double seconds, std::uint64_t polls) {
-    idleSecondsLimit_ = seconds;
-    idlePollLimit_ = polls;
-}
-
-void HeadlessPlatform::scriptGrew() {
-    // Entries added (also from inside an action) make the program busy again.
+FramesEnd HeadlessPlatform::run(SteppedProgram& program) {
+    exhausted_ = false;
+    stepped_ = false;
     idleSince_ = -1;
-    idlePolls_ = 0;
+    return frames(program, *this, classroom_);
 }
 
-void HeadlessPlatform::present(const Display& display) {
-    if (display.revision() == lastRevision_) return;
-    lastRevision_ = display.revision();
-    ++presents_;
-}
-
-void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
-    while (!script_.empty()) {
+bool HeadlessPlatform::pumpKeys(Classroom& classroom, KeyQueue& keys) {
+    keys_ = &keys;
+    while (!script_.empty() && !exhausted_) {
         Entry& entry = script_.front();
-        // While paused, keys and presses are dropped as the window drops them.
+        ClassroomRequests requests;
         if (entry.kind == Entry::Kind::key) {
-            if (!clock_.paused()) {
-                queue.push(entry.text);
-                queue.notePress();
-            }
+            classroom.press(Press{entry.text, std::nullopt, true, false}, now(), keys, requests);
         } else if (entry.kind == Entry::Kind::shift) {
-            if (!clock_.paused()) queue.notePress();
+            classroom.press(Press{{}, std::nullopt, true, false}, now(), keys, requests);
         } else if (entry.kind == Entry::Kind::control) {
-            const bool step = entry.classroomControl == ClassroomControl::step && clock_.paused();
-            if (!clock_.apply(entry.classroomControl, now_))
-                windowControls_.push_back(entry.classroomControl);
-            // The rest of the script waits for the pass the step runs, so
-            // that each step given runs one.
-            if (step) {
-                script_.pop_front();
-                pausedReturns_ = 0;
-                break;
-            }
+            classroom.press(Press{{}, entry.classroomControl, false, false}, now(), keys, requests);
         } else if (entry.kind == Entry::Kind::delay) {
             if (!holding_) {
                 // The delay counts from the moment the script reaches it.
@@ -93,50 +67,59 @@ void HeadlessPlatform::pumpKeys(KeyQueue& queue) {
             if (now_ < readyAt_) break;
             holding_ = false;
         } else {
-            // An action waits until the program has taken every earlier key.
-            if (!queue.empty()) break;
+            // An action waits until the program has run and taken every earlier key.
+            if (!stepped_ || !keys.empty()) break;
             std::function<void()> action = std::move(entry.run);
             script_.pop_front();
-            pausedReturns_ = 0;
-            action();  // may throw to stop the program, or add entries
+            action();  // may add entries, or throw to leave the run
             continue;
         }
         script_.pop_front();
-        pausedReturns_ = 0;
+        if (requests.fullscreen) windowControls_.push_back(ClassroomControl::fullscreen);
+        if (requests.snapshot) windowControls_.push_back(ClassroomControl::snapshot);
+        if (requests.helpChanged && classroom.helpShown()) windowControls_.push_back(ClassroomControl::help);
+        // The rest of the script waits for the pass the step runs, so that
+        // each step given runs one.
+        if (requests.stepped) break;
     }
-    if (script_.empty()) {
-        ++idlePolls_;
-        checkIdle();
+    return !exhausted_;
+}
+
+void HeadlessPlatform::present(const Display& display, const Classroom&) {
+    stepped_ = true;
+    if (display.revision() == lastRevision_) return;
+    lastRevision_ = display.revision();
+    ++presents_;
+}
+
+bool HeadlessPlatform::frontReady() const {
+    if (script_.empty()) return false;
+    switch (script_.front().kind) {
+        case Entry::Kind::delay: return !holding_ || now_ >= readyAt_;
+        case Entry::Kind::action: return !keys_ || keys_->empty();
+        default: return true;
     }
 }
 
-void HeadlessPlatform::wait(double seconds) {
-    if (seconds < 0) seconds = 0;
-    // The wait is in lesson seconds; +infinity of real time while paused. At
-    // normal speed both are the same, bit for bit.
-    const double lessonEnd = now() + seconds;
-    double until = now_ + clock_.realSecondsFor(seconds);
-    // Rounding must not leave the lesson a hair short of the wait's end.
-    for (int step = 0; step < 64 && std::isfinite(until) && clock_.now(until) < lessonEnd; ++step)
-        until = std::nextafter(until, std::numeric_limits<double>::infinity());
+void HeadlessPlatform::wait(double untilReal) {
+    // What the script holds for this moment comes at once.
+    if (frontReady()) return;
+    double until = std::max(untilReal, now_);
     // Input that a held delay releases ends the wait, as a real key would.
     if (holding_) until = std::min(until, std::max(now_, readyAt_));
-    if (std::isinf(until)) {
-        // Paused with no delay running: the script's next entry comes at once
-        // (it is input, or an action to run); with none left, nothing ever will.
-        if (script_.empty() || ++pausedReturns_ > idlePollLimit_)
-            throw ScriptExhausted("the program waits paused and its script has nothing left to resume it");
+    if (script_.empty()) {
+        if (idleSince_ < 0) idleSince_ = now_;
+    } else {
+        idleSince_ = -1;
+    }
+    // Nothing will ever come (a wait for a key, or paused, with the script
+    // done or unable to go on), or the program has waited too long on its own.
+    if (std::isinf(until) || (idleSince_ >= 0 && until - idleSince_ > idleSecondsLimit_)) {
+        exhausted_ = true;
         return;
     }
     waited_ += until - now_;
     now_ = until;
-    if (script_.empty()) checkIdle();
-}
-
-void HeadlessPlatform::checkIdle() {
-    if (idleSince_ < 0) idleSince_ = now_;
-    if (now_ - idleSince_ > idleSecondsLimit_ || idlePolls_ > idlePollLimit_)
-        throw ScriptExhausted("the program kept waiting after its script ran out");
 }
 
 }  // namespace mishen

@@ -1,5 +1,5 @@
 // A platform with no window for tests and tools: key presses come from a
-// script, the clock is fake and advances only when the program waits, and
+// script, the clock is fake and moves only while the program waits, and
 // nothing ever really sleeps. The script's delays run on that fake real
 // time; the program's own time and waits run on the lesson's clock over it,
 // which the script's classroom controls pause and slow down.
@@ -8,20 +8,38 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/controls/ClassroomControl.h"
-#include "platform/controls/LessonClock.h"
+#include "system/Classroom.h"
+#include "system/ClassroomControl.h"
+#include "system/FrameLoop.h"
+#include "system/LessonContext.h"
 #include "system/Platform.h"
+#include "system/Task.h"
 
 namespace mishen {
 
-// The program kept waiting after its script had run out.
-class ScriptExhausted : public std::runtime_error {
+// One task of the lesson as the program a platform steps: a screen or a pass
+// of the demonstration on its own, for tests, tools and benchmarks.
+template <class T>
+class TaskProgram : public SteppedProgram {
 public:
-    using std::runtime_error::runtime_error;
+    TaskProgram(LessonContext& context, const Display& display, Task<T>& task)
+        : context_(context), display_(display) {
+        context_.start(task);
+    }
+    ~TaskProgram() override { context_.forget(); }
+    TaskProgram(const TaskProgram&) = delete;
+    TaskProgram& operator=(const TaskProgram&) = delete;
+    StepResult step(double lessonNow) override { return context_.step(lessonNow); }
+    KeyQueue& keys() override { return context_.keys(); }
+    const Display& display() const override { return display_; }
+
+private:
+    LessonContext& context_;
+    const Display& display_;
 };
 
 class HeadlessPlatform : public Platform {
@@ -35,24 +53,52 @@ public:
     HeadlessPlatform& pressShift();
     // The following entries arrive only after this much fake real time.
     HeadlessPlatform& after(double seconds);
-    // A classroom control, handled here as a window would: the core never
-    // sees it. While paused, the script's keys and presses are dropped.
+    // A classroom control, as a window's button gives it: the classroom's
+    // rules carry it out and the program never sees it.
     HeadlessPlatform& control(ClassroomControl control);
-    // Runs when the program next looks at the keyboard with every earlier key
-    // taken: the picture is then what the program shows while it waits.
+    // Runs when the program next waits with every earlier key taken: the
+    // picture is then what the program shows while it waits.
     HeadlessPlatform& then(std::function<void()> action);
     bool scriptDone() const { return script_.empty(); }
 
     // How long the program may go on waiting once the script is done, in fake
-    // seconds and in polls, before ScriptExhausted is thrown.
-    void setIdleLimits(double seconds, std::uint64_t polls);
+    // seconds, before its run is stopped.
+    void setIdleLimit(double seconds) { idleSecondsLimit_ = seconds; }
+
+    // --- running ---------------------------------------------------------------
+    // Steps the program frame by frame until it ends, or until its script has
+    // run out and it would only wait, or stop() (closed).
+    FramesEnd run(SteppedProgram& program);
+    // Ends the run at its next frame (an action's way to leave it).
+    void stop() { exhausted_ = true; }
+    // Steps the task until it ends and gives its value (an exception it ended
+    // with is thrown here); none when the run stopped first, the task still
+    // waiting.
+    template <class T>
+    std::optional<T> drive(LessonContext& context, const Display& display, Task<T> task) {
+        {
+            TaskProgram<T> program(context, display, task);
+            run(program);
+        }
+        if (!task.done()) return std::nullopt;
+        return task.result();
+    }
+    // The same for a task without a value: true when it ended.
+    bool drive(LessonContext& context, const Display& display, Task<> task) {
+        {
+            TaskProgram<void> program(context, display, task);
+            run(program);
+        }
+        if (!task.done()) return false;
+        task.result();
+        return true;
+    }
 
     // --- Platform ----------------------------------------------------------
-    void present(const Display& display) override;
-    void pumpKeys(KeyQueue& queue) override;
-    // Lesson time: the fake real time as the lesson's clock turns it.
-    double now() override { return clock_.now(now_); }
-    void wait(double seconds) override;
+    double now() override { return now_; }
+    bool pumpKeys(Classroom& classroom, KeyQueue& keys) override;
+    void present(const Display& display, const Classroom& classroom) override;
+    void wait(double untilReal) override;
     double timeOfDay() override { return startOfDay_ + now_; }
     // Kept, in order, for the tests to read: there is no page to tell.
     void announce(const std::string& utf8Text) override { announcements_.push_back(utf8Text); }
@@ -61,9 +107,12 @@ public:
     std::uint64_t presentCount() const { return presents_; }
     double totalWaited() const { return waited_; }
     double realNow() const { return now_; }
-    const LessonClock& lessonClock() const { return clock_; }
-    // The controls the script gave that are a window's (full screen,
-    // snapshot), in order: there is no window here to act on them.
+    // The lesson's time now, as the classroom's clock turns the platform's real time.
+    double lessonNow() { return classroom_.lessonNow(now()); }
+    const LessonClock& lessonClock() const { return classroom_.clock(); }
+    Classroom& classroom() { return classroom_; }
+    // The requests the script's controls made that are a window's (full
+    // screen, snapshot, the help), in order: there is no window here.
     const std::vector<ClassroomControl>& windowControls() const { return windowControls_; }
     const std::vector<std::string>& announcements() const { return announcements_; }
 
@@ -75,25 +124,25 @@ private:
         std::function<void()> run;
         ClassroomControl classroomControl = ClassroomControl::pause;
     };
-    void checkIdle();
-    void scriptGrew();
+    // The entry at the front can be taken now.
+    bool frontReady() const;
 
     std::deque<Entry> script_;
-    double now_ = 0;  // fake real time
-    LessonClock clock_;
+    Classroom classroom_;
+    const KeyQueue* keys_ = nullptr;  // the program's, as last pumped
+    double now_ = 0;                  // fake real time
     std::vector<ClassroomControl> windowControls_;
     std::vector<std::string> announcements_;
-    std::uint64_t pausedReturns_ = 0;  // waits in a row that a pause left at once
-    double readyAt_ = 0;               // a delay holds the script until this time
-    bool holding_ = false;             // the delay at the front has been reached
+    double readyAt_ = 0;    // a delay holds the script until this time
+    bool holding_ = false;  // the delay at the front has been reached
+    bool exhausted_ = false;
+    bool stepped_ = false;  // the program has had a step in this run: actions may look at it
     double startOfDay_ = 12 * 3600.0;
     double waited_ = 0;
     std::uint64_t presents_ = 0;
     std::uint64_t lastRevision_ = ~std::uint64_t{0};
     double idleSince_ = -1;
-    std::uint64_t idlePolls_ = 0;
     double idleSecondsLimit_ = 3600;
-    std::uint64_t idlePollLimit_ = 20'000'000;
 };
 
 }  // namespace mishen

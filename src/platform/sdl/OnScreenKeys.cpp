@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "display/Keyboard.h"
-#include "display/ScanCodes.h"
 #include "platform/controls/ScreenKeyRepeat.h"
+#include "system/Keys.h"
+#include "system/ScanCodes.h"
 
 namespace mishen {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/ClassroomControl.h"
 #include "platform/sdl/WindowLayout.h"
+#include "system/ClassroomControl.h"
 
 namespace mishen {
 

@@ -2,7 +2,7 @@
 #include "platform/sdl/SdlKeys.h"
 
 #include "display/Cp866.h"
-#include "display/ScanCodes.h"
+#include "system/ScanCodes.h"
 
 namespace mishen {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/controls/ClassroomControl.h"
+#include "system/ClassroomControl.h"
 
 namespace mishen {
 

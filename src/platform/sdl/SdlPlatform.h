@@ -1,14 +1,17 @@
 // The desktop window: shows the raster filling the window sharply (or by
-// whole numbers only), turns key presses and the on-screen keys into the
-// program's key codes, tells the time and waits without using the processor.
-// What the program outside src/platform/sdl sees of the window; this header
-// keeps SDL out of its includes.
+// whole numbers only), turns key presses and the on-screen keys into presses
+// for the classroom's rules, tells the time, and runs the lesson's frames,
+// sleeping between them without using the processor. What the program outside
+// src/platform/sdl sees of the window; this header keeps SDL out of its
+// includes.
 #pragma once
 
 #include <memory>
 
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/WindowIcon.h"
+#include "system/Classroom.h"
+#include "system/FrameLoop.h"
 #include "system/Platform.h"
 
 namespace mishen {
@@ -28,26 +31,30 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Shows the picture when it changed, at most once per display refresh; a
-    // picture held back then is shown by the next wait.
-    void present(const Display& display) override;
-    // Throws ProgramEnd{0} once the window has been closed (or SIGINT/SIGTERM came).
-    // The classroom keys are carried out on the way and never queued; while
-    // the lesson is paused no other key is either.
-    void pumpKeys(KeyQueue& queue) override;
-    // The lesson's time: frozen while paused, slowed in slow motion.
+    // Steps the program frame by frame until it ends (its status) or the
+    // window is closed (0), the X server gone (SdlError) or SIGINT/SIGTERM
+    // come (0).
+    int run(SteppedProgram& program);
+
+    // --- Platform ----------------------------------------------------------
     double now() override;
-    // Sleeps in short slices, watching for input and showing a held-back
-    // picture, for lesson seconds: while paused it does not run out. Before
-    // any present() there is no picture to show, and it sleeps all the same.
-    void wait(double seconds) override;
+    // False once the window has been closed.
+    bool pumpKeys(Classroom& classroom, KeyQueue& keys) override;
+    // Shows the picture when it changed, at most once per display refresh; a
+    // picture held back then is shown by a later frame.
+    void present(const Display& display, const Classroom& classroom) override;
+    // Sleeps until the moment, input, a held picture's refresh, the end of a
+    // note in the title or the next repeat of a held on-screen key.
+    void wait(double untilReal) override;
     double timeOfDay() override;
     // Into the window's title and the snapshots' names.
     void nameProblem(const std::string& name, const std::string& tag) override;
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
+    Classroom classroom_;
 };
 
 }  // namespace mishen

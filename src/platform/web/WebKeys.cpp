@@ -2,11 +2,10 @@
 // classroom controls the page tags.
 #include "platform/web/WebKeys.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "display/Cp866.h"
-#include "display/ScanCodes.h"
+#include "system/ScanCodes.h"
 
 namespace mishen {
 namespace {
@@ -16,17 +15,12 @@ constexpr int extendedKey = 0x1000000;
 constexpr int classroomKey = 0x2000000;
 constexpr int pressOnly = 0;
 
-// The characters an ordinary key gives in code page 866; none for a
+// The character an ordinary key gives in code page 866; none for a
 // character the code page lacks.
 std::string characters(int codePoint) {
     if (codePoint < 0x80) return std::string(1, char(codePoint));
-    try {
-        std::string text;
-        appendUtf8(text, char32_t(codePoint));
-        return cp866(text);
-    } catch (const std::invalid_argument&) {
-        return {};
-    }
+    const int byte = cp866Byte(char32_t(codePoint));
+    return byte < 0 ? std::string() : std::string(1, char(byte));
 }
 
 // The page's key names (KeyboardEvent.key) of the keys that give no

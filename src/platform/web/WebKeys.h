@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/ClassroomControl.h"
+#include "system/ClassroomControl.h"
 
 namespace mishen {
 

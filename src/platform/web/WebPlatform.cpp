@@ -1,8 +1,7 @@
 // The browser platform's program side: the raster through the palette into
 // RGBA for the canvas and its text grid as UTF-8 for the page, the page's key
-// presses (WebKeys) into the key queue or the lesson's clock, and the sleeps
-// that hand the page back to the browser. The page side is web_platform.js
-// beside this file.
+// presses (WebKeys) through the classroom's rules, and the frames the page's
+// timers run. The page side is web_platform.js beside this file.
 #include "platform/web/WebPlatform.h"
 
 #include <emscripten/emscripten.h>
@@ -30,6 +29,7 @@ void mishen_web_start(const char* keyTable, double firstRepeat, double repeatsPe
 void mishen_web_stop(int status);
 int mishen_web_next_key();
 int mishen_web_keys_waiting();
+void mishen_web_schedule(int milliseconds);
 void mishen_web_put(const void* pixels, int firstRow, int rows, int firstColumn, int columns);
 void mishen_web_shown();
 void mishen_web_text(const char* text);
@@ -39,16 +39,27 @@ void mishen_web_clock(int paused, double speed, const char* status, const char* 
 void mishen_web_plate(const void* pixels, int width, int height);
 void mishen_web_help(const char* lines);
 double mishen_web_time_of_day();
-void mishen_web_sleep(int milliseconds);
 int mishen_web_page_query(char* buffer, int size);
 void mishen_web_page_options(int wholeFactorsOnly);
+}
+
+namespace {
+
+// The platform whose frames the page's timer runs.
+mishen::WebPlatform* running = nullptr;
+
+}  // namespace
+
+// The page's timer: the next frame is due, or a key has come.
+extern "C" EMSCRIPTEN_KEEPALIVE void mishen_web_frame() {
+    if (running) running->frame();
 }
 
 namespace mishen {
 namespace {
 
-// The longest single sleep; a longer wait is several.
-constexpr double longestSleep = 3600;
+// The longest the page waits for a frame the lesson asks for; a longer wait is several.
+constexpr double longestWait = 3600;
 
 // ImageData wants the bytes R, G, B, A in memory: a little-endian word A B G R.
 std::uint32_t canvasColour(const Rgb6& entry) {
@@ -80,31 +91,57 @@ WebPlatform::WebPlatform()
     mishen_web_help(help.c_str());
 }
 
-WebPlatform::~WebPlatform() = default;
-
-void WebPlatform::present(const Display& display) {
-    if (display_ != &display) {
-        shown_.forget();
-        changed_.forget();
-    }
-    display_ = &display;
+WebPlatform::~WebPlatform() {
+    if (running == this) running = nullptr;
 }
 
-void WebPlatform::show() {
-    if (!display_ || shown_.holds(*display_)) return;
-    shown_.note(*display_);
-    showText();
-    const std::vector<RowBand>& bands = changed_.update(*display_);
+void WebPlatform::start(SteppedProgram& program, std::function<void(int)> ended) {
+    program_ = &program;
+    ended_ = std::move(ended);
+    running = this;
+    frame();
+}
+
+void WebPlatform::frame() {
+    if (!program_) return;
+    const Frame done = mishen::frame(*program_, *this, classroom_);
+    if (!done.goesOn()) {
+        finish(done.step.status);
+        return;
+    }
+    // Keys already come run the next frame at once; otherwise it comes when
+    // the lesson wants it, whole milliseconds rounded up, or with a key.
+    if (mishen_web_keys_waiting() > 0) return mishen_web_schedule(0);
+    if (!done.step.wakeAt) return mishen_web_schedule(-1);
+    const double until = classroom_.clock().realMomentOf(*done.step.wakeAt, now());
+    if (!std::isfinite(until)) return mishen_web_schedule(-1);
+    mishen_web_schedule(int(std::ceil(std::clamp(until - now(), 0.0, longestWait) * 1000.0)));
+}
+
+void WebPlatform::present(const Display& display, const Classroom&) {
+    if (shownDisplay_ != &display) {
+        shown_.forget();
+        changed_.forget();
+        shownDisplay_ = &display;
+    }
+    show(display);
+}
+
+void WebPlatform::show(const Display& display) {
+    if (shown_.holds(display)) return;
+    shown_.note(display);
+    showText(display);
+    const std::vector<RowBand>& bands = changed_.update(display);
     if (bands.empty()) return;
     std::array<std::uint32_t, 16> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display_->palette()[i]);
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = canvasColour(display.palette()[i]);
     // Only the changed columns of the band's rows are converted and put: the
     // rest of the frame still holds what the canvas shows.
     for (const RowBand& band : bands) {
         const auto left = std::size_t(band.firstColumn);
         const auto right = std::size_t(band.lastColumn) + 1;
         for (int y = band.first; y <= band.last; ++y) {
-            const std::uint8_t* in = display_->row(y);
+            const std::uint8_t* in = display.row(y);
             std::uint32_t* out = frame_.data() + std::size_t(y) * screenWidth;
             for (std::size_t x = left; x < right; ++x) out[x] = table[in[x] & 15u];
         }
@@ -117,7 +154,7 @@ void WebPlatform::show() {
 // The state plate at the font's own size, as the canvas's colours; the page
 // enlarges it with the picture and places it beside or over it.
 void WebPlatform::showPlate() {
-    const std::string text = clock_.plate();
+    const std::string text = classroom_.clock().plate();
     if (text == plateText_) return;
     plateText_ = text;
     const PlateImage plate = drawStatePlate(text, 1);
@@ -127,15 +164,15 @@ void WebPlatform::showPlate() {
     mishen_web_plate(pixels.data(), plate.width, plate.height);
 }
 
-void WebPlatform::showText() {
+void WebPlatform::showText(const Display& display) {
     std::string grid;
     grid.reserve(std::size_t(textRows) * textColumns);
-    for (int row = 1; row <= textRows; ++row) grid += display_->printedText(row);
+    for (int row = 1; row <= textRows; ++row) grid += display.printedText(row);
     if (grid == shownText_) return;
     std::string text;
     for (int row = 1; row <= textRows; ++row) {
         if (row > 1) text += '\n';
-        text += utf8FromCp866(display_->printedText(row));
+        text += utf8FromCp866(display.printedText(row));
     }
     mishen_web_text(text.c_str());
     shownText_ = std::move(grid);
@@ -147,49 +184,35 @@ void WebPlatform::offerKeys(KeySet keys) {
     mishen_web_keys_offered(keys == KeySet::problemWorld ? "problemWorld" : "common");
 }
 
-void WebPlatform::pumpKeys(KeyQueue& queue) {
-    for (int key = mishen_web_next_key(); key >= 0; key = mishen_web_next_key()) {
-        const std::optional<ClassroomControl> control = pageControl(key);
-        if (control && takenAsControl(*control, clock_.paused())) {
-            if (clock_.apply(*control, realNow())) {
-                mishen_web_clock(clock_.paused() ? 1 : 0, clock_.speed(), clock_.status().c_str(),
-                                 clock_.plate().c_str());
-                showPlate();
-            }
-            // The keys after a step wait for the pass it runs: each step runs one.
-            if (*control == ClassroomControl::step) break;
-            continue;
-        }
-        // Nothing pressed while paused is acted on when the lesson goes on.
-        if (clock_.paused()) continue;
-        queue.notePress();
+bool WebPlatform::pumpKeys(Classroom& classroom, KeyQueue& keys) {
+    ClassroomRequests requests;
+    for (int code = mishen_web_next_key(); code >= 0; code = mishen_web_next_key()) {
+        const std::vector<std::string> typed = pageKeys(code);
+        Press press{typed.empty() ? std::string() : typed.front(), pageControl(code), true, false};
         // The step's key while the lesson runs: the full stop it types.
-        if (control) queue.push(".");
-        for (const std::string& typed : pageKeys(key)) queue.push(typed);
+        if (press.control == ClassroomControl::step) press.characters = ".";
+        classroom.press(press, now(), keys, requests);
+        // The keys after a step wait for the pass it runs: each step runs one.
+        if (requests.stepped) break;
     }
+    if (requests.clockChanged) {
+        const LessonClock& clock = classroom.clock();
+        mishen_web_clock(clock.paused() ? 1 : 0, clock.speed(), clock.status().c_str(),
+                         clock.plate().c_str());
+        showPlate();
+    }
+    return true;
 }
 
-double WebPlatform::realNow() const { return (emscripten_get_now() - start_) / 1000.0; }
-
-double WebPlatform::now() { return clock_.now(realNow()); }
-
-void WebPlatform::wait(double seconds) {
-    // Input that has come and not yet been taken ends the wait before it starts.
-    if (mishen_web_keys_waiting() > 0) return;
-    show();
-    if (!(seconds > 0)) return;
-    // Whole milliseconds, rounded up: the wait never ends before its time
-    // unless a key comes. While paused it lasts until one does.
-    const double real = clock_.realSecondsFor(seconds);
-    const double milliseconds = std::ceil(std::min(real, longestSleep) * 1000.0);
-    mishen_web_sleep(int(milliseconds));
-}
+double WebPlatform::now() { return (emscripten_get_now() - start_) / 1000.0; }
 
 double WebPlatform::timeOfDay() { return mishen_web_time_of_day(); }
 
 void WebPlatform::finish(int status) {
-    show();
+    program_ = nullptr;
+    if (running == this) running = nullptr;
     mishen_web_stop(status);
+    if (ended_) ended_(status);
 }
 
 }  // namespace mishen

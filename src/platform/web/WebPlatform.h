@@ -1,18 +1,20 @@
 // The browser page: shows the raster on the page's <canvas> and hands its
 // printed text to the page (read out to screen readers), takes the page's key
-// presses in the program's key codes, keeps the lesson's clock that the
-// page's classroom controls pause and slow down, and waits by letting the page
-// run (the program is built with ASYNCIFY, so a wait here is a sleep of the
-// page, not a spin). Only the browser build compiles this file.
+// presses through the classroom's rules, keeps the lesson's clock that the
+// page's classroom controls pause and slow down, and runs the lesson's frames
+// from the page's timers: each frame when the lesson wants it or a key comes,
+// the page free in between. Only the browser build compiles this file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/controls/LessonClock.h"
 #include "platform/present/ChangedRows.h"
 #include "platform/present/ShownPicture.h"
+#include "system/Classroom.h"
+#include "system/FrameLoop.h"
 #include "system/Platform.h"
 
 namespace mishen {
@@ -25,43 +27,46 @@ public:
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    // Notes the picture; it is put on the canvas before the page next runs
-    // (the next wait), which is the earliest the browser can show it.
-    void present(const Display& display) override;
-    // The classroom controls act on the clock and never reach the queue;
-    // while the clock is paused every other key is dropped.
-    void pumpKeys(KeyQueue& queue) override;
-    // The lesson's time: frozen while paused, slowed in slow motion.
+    // Runs the program's first frame now and the next ones from the page's
+    // timers; at its end the page is told its status, and then `ended`.
+    void start(SteppedProgram& program, std::function<void(int)> ended = {});
+    // One frame (the page's timer calls it).
+    void frame();
+
+    // --- Platform ----------------------------------------------------------
     double now() override;
-    // Sleeps the page for the real time the lesson's seconds take (while
-    // paused, until a key); a key press wakes it at once.
-    void wait(double seconds) override;
+    // The classroom controls act on the clock and never reach the keys;
+    // while the clock is paused every other key is dropped.
+    bool pumpKeys(Classroom& classroom, KeyQueue& keys) override;
+    // Puts the rows of the picture that changed on the canvas, and the
+    // printed text before them, if that changed; a picture that has not
+    // changed since it was last shown costs only the comparison of revisions.
+    void present(const Display& display, const Classroom& classroom) override;
+    // The page's timers wait between frames: nothing sleeps here.
+    void wait(double) override {}
     double timeOfDay() override;
     // Hands the page the words for its polite live region (Module.onAnnounce).
     void announce(const std::string& utf8Text) override;
     // Tells the page which of its on-screen keys to offer (Module.onKeys).
     void offerKeys(KeySet keys) override;
 
-    // Puts the rows of the noted picture that changed on the canvas now, and
-    // the printed text before them, if that changed; a picture that has not
-    // changed since it was last shown costs only the comparison of revisions.
-    void show();
-    // Tells the page that the program has ended with this status, and stops
-    // taking its key presses.
-    void finish(int status);
+    const Classroom& classroom() const { return classroom_; }
 
 private:
-    double realNow() const;
-    void showText();
+    void show(const Display& display);
+    void showText(const Display& display);
     void showPlate();
+    void finish(int status);
 
-    const Display* display_ = nullptr;
-    ShownPicture shown_;                // the picture the canvas holds
+    SteppedProgram* program_ = nullptr;
+    std::function<void(int)> ended_;
+    Classroom classroom_;
+    ShownPicture shown_;  // the picture the canvas holds
+    const Display* shownDisplay_ = nullptr;
     ChangedRows changed_;               // its rows, to find those a new picture changes
     std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
     std::string shownText_;             // the grid's bytes the page was last given
-    LessonClock clock_;
-    std::string plateText_;  // the state plate's text the page was last given
+    std::string plateText_;             // the state plate's text the page was last given
     double start_ = 0;
 };
 

@@ -4,8 +4,8 @@
 // then Module.onShow with where they lie), the printed text (Module.onText), the
 // events no text names (Module.onAnnounce), the lesson's clock
 // (Module.onClock), the keys the screen takes (Module.onKeys), the time of
-// day and the sleep that lets the page run
-// while the program waits.
+// day, and the timer that runs the program's next frame when it is due or a
+// key comes, the page free in between.
 //
 // A key press travels to the program as one number (WebKeys.h says which):
 // for the keys named in the program's key table (given at the start: Enter,
@@ -18,7 +18,9 @@ mergeInto(LibraryManager.library, {
     keys: [],
     listener: null,
     context: null,
-    wake: null,
+    // The next frame's timer, while one waits; a key runs the frame at once.
+    timer: 0,
+    waiting: false,
     rects: [],
     // The program's key table (pageKeyTable in WebKeys.cpp): key names and
     // the codes to send for them, given at the start.
@@ -64,15 +66,24 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Queues a key press's code and wakes the program.
+    // Queues a key press's code and has the program's next frame run now.
     take: function(code) {
       if (MishenWeb.keys.length < MishenWeb.queueLimit) MishenWeb.keys.push(code);
-      if (MishenWeb.wake) {
-        var wake = MishenWeb.wake;
-        MishenWeb.wake = null;
-        // The program goes on in a task of its own, not inside the key handler.
-        setTimeout(wake, 0);
-      }
+      // The frame runs in a task of its own, not inside the key handler.
+      if (MishenWeb.waiting) MishenWeb.schedule(0);
+    },
+
+    schedule: function(ms) {
+      clearTimeout(MishenWeb.timer);
+      MishenWeb.timer = 0;
+      MishenWeb.waiting = true;
+      if (ms >= 0) MishenWeb.timer = setTimeout(MishenWeb.frame, ms);
+    },
+
+    frame: function() {
+      MishenWeb.waiting = false;
+      MishenWeb.timer = 0;
+      Module['_mishen_web_frame']();
     }
   },
 
@@ -97,6 +108,8 @@ mergeInto(LibraryManager.library, {
 
   mishen_web_stop__deps: ['$MishenWeb'],
   mishen_web_stop: function(status) {
+    clearTimeout(MishenWeb.timer);
+    MishenWeb.waiting = false;
     if (MishenWeb.listener) window.removeEventListener('keydown', MishenWeb.listener, true);
     MishenWeb.listener = null;
     MishenWeb.keys = [];
@@ -111,6 +124,13 @@ mergeInto(LibraryManager.library, {
   mishen_web_keys_waiting__deps: ['$MishenWeb'],
   mishen_web_keys_waiting: function() {
     return MishenWeb.keys.length;
+  },
+
+  // The program's next frame after ms milliseconds, or when a key comes
+  // (at once if one does sooner); -1: only when a key comes.
+  mishen_web_schedule__deps: ['$MishenWeb'],
+  mishen_web_schedule: function(ms) {
+    MishenWeb.schedule(ms);
   },
 
   // A changed rectangle of a new picture onto the canvas at its place: the
@@ -185,23 +205,5 @@ mergeInto(LibraryManager.library, {
     var date = new Date();
     return date.getHours() * 3600 + date.getMinutes() * 60 + date.getSeconds() +
            date.getMilliseconds() / 1000;
-  },
-
-  // Lets the page run for up to ms milliseconds; a key press ends it sooner.
-  mishen_web_sleep__deps: ['$MishenWeb'],
-  mishen_web_sleep: function(ms) {
-    return Asyncify.handleSleep(function(wakeUp) {
-      var done = false;
-      var timer = 0;
-      var finish = function() {
-        if (done) return;
-        done = true;
-        clearTimeout(timer);
-        if (MishenWeb.wake === finish) MishenWeb.wake = null;
-        wakeUp();
-      };
-      MishenWeb.wake = finish;
-      timer = setTimeout(finish, ms);
-    });
   }
 });

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "demo/DemoRig.h"
-#include "platform/controls/ClassroomControl.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/Shell.h"
+#include "shell/Lesson.h"
+#include "system/ClassroomControl.h"
+#include "system/LessonContext.h"
+#include "system/Task.h"
 
 namespace mishen::test {
 namespace {
@@ -33,7 +35,7 @@ struct ControlledRun : DemoRunRig {
     std::vector<Moment> seen;
     std::function<void()> note() {
         return [this] {
-            seen.push_back({platform.realNow(), platform.now(), demonstration.passes(), run.airshipX,
+            seen.push_back({platform.realNow(), platform.lessonNow(), demonstration.passes(), run.airshipX,
                             display.revision()});
         };
     }
@@ -125,26 +127,28 @@ TEST(HeadlessControls, AStepWhilePausedRunsExactlyOnePassAtAnySpeed) {
     }
 }
 
-// The headless platform that notes when the menu first shows its frame, and
-// leaves the program then.
-struct MenuShown {};
+// The headless platform that notes when the menu first shows its frame.
 struct MenuWatch : HeadlessPlatform {
     double menuAt = -1;  // real seconds
-    void present(const Display& display) override {
-        HeadlessPlatform::present(display);
+    void present(const Display& display, const Classroom& classroom) override {
+        HeadlessPlatform::present(display, classroom);
+        if (menuAt >= 0) return;
         for (const auto& [x, y] : {std::pair{250, 130}, {170, 300}, {370, 165}, {210, 232}})
             if (display.pixel(x, y) != 6) return;
         menuAt = realNow();
-        throw MenuShown{};
     }
 };
 
+// The lesson from its title screen on; its run ends with the script, the
+// menu waiting for a key.
 struct TitleRig {
     MenuWatch platform;
-    Display display;
-    Keyboard keyboard{display, platform};
-    Demonstration demonstration{display, keyboard};
-    void run() { EXPECT_THROW(showTitleScreen(display, keyboard, demonstration), MenuShown); }
+    Lesson lesson{platform};
+    Display& display = lesson.display();
+    void run() {
+        lesson.startScreen(LessonScreen::title);
+        EXPECT_TRUE(platform.run(lesson).closed);
+    }
 };
 
 // The title's stars take 401 x 0.008 s, then the quiet wait 5 s: the menu
@@ -181,7 +185,7 @@ TEST(HeadlessControls, TheCoreNeverSeesTheControls) {
     platform.type("a").control(Control::pause).control(Control::slower).control(Control::fullscreen);
     platform.control(Control::faster).control(Control::snapshot).control(Control::pause).type("b");
     KeyQueue queue;
-    platform.pumpKeys(queue);
+    platform.pumpKeys(platform.classroom(), queue);
     EXPECT_EQ(queue.pop(), "a");
     EXPECT_EQ(queue.pop(), "b");
     EXPECT_TRUE(queue.empty());
@@ -191,12 +195,12 @@ TEST(HeadlessControls, TheCoreNeverSeesTheControls) {
     EXPECT_EQ(platform.lessonClock().speed(), 1);
 }
 
-TEST(HeadlessControls, AWaitWhilePausedWithNothingLeftToResumeItFails) {
-    HeadlessPlatform platform;
-    Display display;
-    Keyboard keyboard{display, platform};
-    platform.control(Control::pause);
-    EXPECT_THROW(keyboard.pause(1), ScriptExhausted);
+Task<> pauseFor(LessonContext& context, double seconds) { co_await context.pause(seconds); }
+
+TEST(HeadlessControls, AWaitWhilePausedWithNothingLeftToResumeItIsStopped) {
+    ScreenRig rig;
+    rig.platform.control(Control::pause);
+    EXPECT_FALSE(rig.drive(pauseFor(rig.context, 1)));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The desktop window's events, waits and pictures, driven through SDL's
-// offscreen video driver (no display needed) with events pushed as SDL would
-// deliver them: a key's character queued once whatever typed text follows
-// it; a wait that ends on new input, or else at its deadline without using
-// the processor, also before anything was presented; and pictures held back
-// to the display's refresh, a held one shown by the next wait.
+// The desktop window's events, waits, pictures and frames, driven through
+// SDL's offscreen video driver (no display needed) with events pushed as SDL
+// would deliver them: a key's character queued once whatever typed text
+// follows it; a wait that ends on new input, or else at its deadline without
+// using the processor, also before anything was presented; pictures held back
+// to the display's refresh, a held one shown by a later frame; and the frame
+// loop running a program to its end or to the window's closing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -20,6 +21,9 @@
 
 #include "display/Display.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "system/Classroom.h"
+#include "system/LessonContext.h"
+#include "system/Task.h"
 
 namespace mishen {
 namespace {
@@ -107,14 +111,24 @@ protected:
     }
 
     // Waits, and gives the real and the processor seconds the wait took.
-    void timedWait(double lessonSeconds, double& real, double& processor) {
+    void timedWait(double waitSeconds, double& real, double& processor) {
         const double start = seconds(), startProcessor = processorSeconds();
-        platform.wait(lessonSeconds);
+        // Frames of a program that waits for a key or the moment: the events
+        // taken, then a sleep, until a key is queued or the moment has come.
+        const double until = platform.now() + waitSeconds;
+        for (;;) {
+            pump();
+            if (!queue.empty() || platform.now() >= until) break;
+            platform.wait(until);
+        }
         real = seconds() - start;
         processor = processorSeconds() - startProcessor;
     }
+    void present(const Display& display) { platform.present(display, classroom); }
+    bool pump() { return platform.pumpKeys(classroom, queue); }
 
     SdlPlatform platform;
+    Classroom classroom;
     KeyQueue queue;
 };
 
@@ -124,14 +138,14 @@ TEST_F(SdlPlatformOffscreen, AKeysCharacterIsQueuedOnceWhateverTextFollows) {
     push(keyDown(SDL_SCANCODE_A, 0x0444));  // ф on a Russian layout
     push(textInput("\xD1\x84"));
     push(textInput("b"));  // text with no press of its own
-    platform.pumpKeys(queue);
+    pump();
     EXPECT_EQ(taken(queue), (std::vector<std::string>{"a", "\xE4"}));
     EXPECT_EQ(queue.presses(), 2u);
 }
 
 TEST_F(SdlPlatformOffscreen, AWaitEndsOnNewInput) {
     Display display;
-    platform.present(display);
+    present(display);
     double real = 0, processor = 0;
     {
         LatePress press(0.1);
@@ -139,7 +153,7 @@ TEST_F(SdlPlatformOffscreen, AWaitEndsOnNewInput) {
     }
     EXPECT_GE(real, 0.08);
     EXPECT_LT(real, 3.0) << "the wait did not end on the key pressed after 0.1 s";
-    platform.pumpKeys(queue);
+    pump();
     EXPECT_EQ(taken(queue), std::vector<std::string>{"\r"});
 }
 
@@ -147,7 +161,7 @@ TEST_F(SdlPlatformOffscreen, AWaitEndsOnNewInput) {
 TEST_F(SdlPlatformOffscreen, AWaitWithoutInputEndsAtItsDeadlineUsingNoProcessor) {
     for (const bool presented : {false, true}) {
         Display display;
-        if (presented) platform.present(display);
+        if (presented) present(display);
         double real = 0, processor = 0;
         {
             LatePress press(3.0);
@@ -166,19 +180,24 @@ TEST_F(SdlPlatformOffscreen, PicturesAreHeldBackToTheDisplaysRefresh) {
     // Two presents well within one refresh (at most 1/60 s): tried again if
     // the machine stalled between them.
     for (int attempt = 0; attempt < 5 && !compared; ++attempt) {
-        if (attempt > 0) platform.wait(0.05);
+        if (attempt > 0) SDL_Delay(50);
         display.fillBox(0, 0, 639, 479, 1);
-        platform.present(display);  // the last picture shown is long past: shown at once
+        present(display);  // the last picture shown is long past: shown at once
         const std::uint32_t first = centrePixel();
         const double shownAt = seconds();
         display.fillBox(0, 0, 639, 479, 2);
-        platform.present(display);
+        present(display);
         const std::uint32_t afterSecond = centrePixel();
         if (seconds() - shownAt > 0.008) continue;
         compared = true;
         EXPECT_EQ(afterSecond, first) << "the second picture was shown within one refresh";
-        platform.wait(0.05);
-        EXPECT_NE(centrePixel(), first) << "the held picture was not shown by the wait";
+        // The wait wakes for the held picture's refresh, the next frame shows it.
+        const double before = seconds();
+        platform.wait(platform.now() + 10);
+        EXPECT_LT(seconds() - before, 0.5) << "the wait slept past the held picture's refresh";
+        SDL_Delay(20);
+        present(display);
+        EXPECT_NE(centrePixel(), first) << "the held picture was not shown by the next frame";
     }
     EXPECT_TRUE(compared) << "no two presents came within 8 ms of each other";
 
@@ -188,13 +207,57 @@ TEST_F(SdlPlatformOffscreen, PicturesAreHeldBackToTheDisplaysRefresh) {
     const double start = seconds();
     for (int i = 0; seconds() - start < 0.2; ++i) {
         display.fillBox(0, 0, 639, 479, 1 + i % 7);
-        platform.present(display);
+        present(display);
         const std::uint32_t now = centrePixel();
         if (now != last) ++shows;
         last = now;
     }
     EXPECT_GE(shows, 1);
     EXPECT_LE(shows, 0.2 * 60 + 2);
+}
+
+// Waits a fifth of a second of lesson time, then for a key: its code.
+Task<int> pauseThenKey(LessonContext& context) {
+    co_await context.pause(0.2);
+    const std::string key = co_await context.key();
+    co_return int(static_cast<unsigned char>(key[0]));
+}
+
+// That task as the program of the window's frame loop.
+class PauseThenKey : public SteppedProgram {
+public:
+    explicit PauseThenKey(PlatformServices& services) : context_(services), task_(pauseThenKey(context_)) {
+        context_.start(task_);
+    }
+    ~PauseThenKey() override { context_.forget(); }
+    StepResult step(double lessonNow) override {
+        StepResult result = context_.step(lessonNow);
+        if (result.done) result.status = task_.result();
+        return result;
+    }
+    KeyQueue& keys() override { return context_.keys(); }
+    const Display& display() const override { return display_; }
+
+private:
+    Display display_;
+    LessonContext context_;
+    Task<int> task_;
+};
+
+TEST_F(SdlPlatformOffscreen, TheFrameLoopRunsAProgramToItsEndOrToTheWindowsClosing) {
+    {
+        LatePress press(0.3);
+        PauseThenKey program(platform);
+        const double start = seconds(), startProcessor = processorSeconds();
+        EXPECT_EQ(platform.run(program), 13);  // Enter
+        EXPECT_GE(seconds() - start, 0.2);
+        EXPECT_LT(processorSeconds() - startProcessor, 0.15) << "the frames between used the processor";
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    PauseThenKey closed(platform);
+    EXPECT_EQ(platform.run(closed), 0);
 }
 
 }  // namespace

@@ -25,9 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Thrown from the script once the snapshot is taken, to leave the screen.
-struct Taken {};
-
 // A fresh folder of its own for each test, removed afterwards.
 struct TempFolder {
     fs::path path;
@@ -100,11 +97,9 @@ TEST(Snapshot, TheMenusPngHoldsItsPicturePixelForPixel) {
     TempFolder folder;
     Rig rig;
     SnapshotResult result;
-    rig.platform.then([&] {
-        result = saveSnapshot(rig.display, folder.path.string(), march5());
-        throw Taken{};
-    });
-    EXPECT_THROW(runMainMenu(rig.display, rig.keyboard, rig.demonstration), Taken);
+    // Saved while the menu waits for a key, which the script never gives.
+    rig.platform.then([&] { result = saveSnapshot(rig.display, folder.path.string(), march5()); });
+    EXPECT_EQ(rig.drive(runMainMenu(rig.lesson)), std::nullopt);
     ASSERT_TRUE(result.saved) << result.message;
     EXPECT_EQ(result.path, (folder.path / "mishen-20240305-090807.png").string());
     EXPECT_EQ(result.message, "mishen: snapshot saved to " + result.path);
@@ -120,11 +115,12 @@ TEST(Snapshot, TheDemonstrationsPngShowsItsOwnPalette) {
     TempFolder folder;
     Rig rig;
     SnapshotResult result;
+    // Saved mid-run, and the run stopped there with the picture as it was.
     rig.platform.after(3).then([&] {
         result = saveSnapshot(rig.display, folder.path.string(), march5());
-        throw Taken{};
+        rig.platform.stop();
     });
-    EXPECT_THROW(rig.demonstration.run(), Taken);
+    EXPECT_FALSE(rig.drive(rig.demonstration.run()));
     ASSERT_TRUE(result.saved) << result.message;
     EXPECT_TRUE(pngShows(result.path, rig.display));
     const std::optional<Decoded> png = decode(result.path);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/controls/ClassroomControl.h"
+#include "system/ClassroomControl.h"
 
 namespace mishen {
 
@@ -38,6 +38,9 @@ public:
     double speed() const;
     // The real seconds that this many lesson seconds take now; +infinity while paused.
     double realSecondsFor(double lessonSeconds) const;
+    // The real moment, from realNow on, at which the lesson's time has reached
+    // the lesson's moment: never a hair short of it; +infinity while paused.
+    double realMomentOf(double lessonMoment, double realNow) const;
     // The window title's and the page status line's text, in UTF-8: empty at
     // normal speed, else "Пауза", "Замедление ×¼", "Пауза · Ускорение ×4" ...
     std::string status() const;

@@ -1,5 +1,5 @@
 // Text checks against the embedded font.
-#include "support/Rig.h"
+#include "support/PixelChecks.h"
 
 #include "display/Font.h"
 

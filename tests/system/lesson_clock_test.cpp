@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/controls/LessonClock.h"
+#include "system/LessonClock.h"
 
 namespace mishen {
 namespace {

@@ -1,7 +1,8 @@
 // The lesson's clock: piecewise linear in real time, one stretch per change.
-#include "platform/controls/LessonClock.h"
+#include "system/LessonClock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mishen {
@@ -66,6 +67,18 @@ double LessonClock::speed() const {
 double LessonClock::realSecondsFor(double lessonSeconds) const {
     if (paused_) return std::numeric_limits<double>::infinity();
     return std::max(0.0, lessonSeconds) / speed();
+}
+
+double LessonClock::realMomentOf(double lessonMoment, double realNow) const {
+    const double lessonNow = now(realNow);
+    const double seconds = std::max(0.0, lessonMoment - lessonNow);
+    const double lessonEnd = lessonNow + seconds;
+    double until = realNow + realSecondsFor(seconds);
+    // Rounding must not leave the lesson a hair short of the moment. At
+    // normal speed both times are the same, bit for bit.
+    for (int step = 0; step < 64 && std::isfinite(until) && now(until) < lessonEnd; ++step)
+        until = std::nextafter(until, std::numeric_limits<double>::infinity());
+    return until;
 }
 
 std::string LessonClock::status() const {

@@ -1,0 +1,37 @@
+// The gun's figure at its place and the ALFA line.
+#include "demo/Gun.h"
+
+#include "display/Colours.h"
+#include "display/Display.h"
+#include "figures/Scene.h"
+
+namespace mishen {
+namespace {
+
+constexpr int alfaRow = 28;
+constexpr int alfaColumn = 14;
+constexpr int alfaColour = yellow;
+
+void startAlfa(Display& display) {
+    display.setTextColor(alfaColour);
+    display.setTextPosition(alfaRow, alfaColumn);
+    display.printText("ALFA  = ", false);
+}
+
+}  // namespace
+
+void drawGunAt(Display& display, float angle) { drawGun(display, gunScale, gunPivotX, gunPivotY, angle); }
+
+void writeAlfa(Display& display, float degrees) {
+    startAlfa(display);
+    display.printFormatted("+##.#", degrees, false);
+    display.printText(" grad", false);
+}
+
+void writeAlfa(Display& display, const std::string& inPlaceOfTheNumber) {
+    startAlfa(display);
+    display.printText(inPlaceOfTheNumber, false);
+    display.printText(" grad", false);
+}
+
+}  // namespace mishen
