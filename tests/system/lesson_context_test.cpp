@@ -11,6 +11,7 @@
 
 #include "display/Display.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ScreenRig.h"
 #include "system/Chance.h"
 #include "system/LessonContext.h"
 #include "system/Task.h"
@@ -39,17 +40,7 @@ Task<> pauseFor(LessonContext& context, double seconds) { co_await context.pause
 
 Task<> sleepOrKeyFor(LessonContext& context, double seconds) { co_await context.sleepOrKey(seconds); }
 
-struct LessonContextTest : ::testing::Test {
-    HeadlessPlatform platform;
-    Display display;
-    LessonContext context{platform};
-
-    template <class T>
-    std::optional<T> drive(Task<T> task) {
-        return platform.drive(context, display, std::move(task));
-    }
-    bool drive(Task<> task) { return platform.drive(context, display, std::move(task)); }
-};
+struct LessonContextTest : ::testing::Test, test::ScreenRig {};
 
 TEST_F(LessonContextTest, KeysComeInTheOrderTypedWithExtendedKeysAsTwoCharacters) {
     platform.type("a").type(keys::up).type(keys::enter).type(keys::down).type(keys::escape);

@@ -9,6 +9,7 @@
 
 #include "display/Display.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/ScreenRig.h"
 #include "system/LessonContext.h"
 #include "system/Task.h"
 
@@ -51,17 +52,7 @@ Task<> drawThenWaitForEnter(Display& display, LessonContext& context) {
     co_await context.enter();
 }
 
-struct HeadlessTest : ::testing::Test {
-    HeadlessPlatform platform;
-    Display display;
-    LessonContext context{platform};
-
-    template <class T>
-    std::optional<T> drive(Task<T> task) {
-        return platform.drive(context, display, std::move(task));
-    }
-    bool drive(Task<> task) { return platform.drive(context, display, std::move(task)); }
-};
+struct HeadlessTest : ::testing::Test, test::ScreenRig {};
 
 TEST_F(HeadlessTest, KeyWaitAfterTheScriptIsStopped) {
     platform.type("a");
