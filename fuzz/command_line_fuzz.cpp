@@ -72,7 +72,7 @@ MISHEN_FUZZ_UNSTEERED bool terminalSafe(std::string_view text) {
 }
 
 MISHEN_FUZZ_UNSTEERED void checkShown(std::string_view argument) {
-    const std::string shown = printableArgument(argument);
+    const std::string shown = printableText(argument);
     if (!terminalSafe(shown)) fuzz::failure(target, "shown argument", "a byte a terminal acts on");
     if (readBack(shown) != argument) fuzz::failure(target, "shown argument", "does not read back");
 }
@@ -225,7 +225,7 @@ MISHEN_FUZZ_UNSTEERED void check(Reader reader, const std::vector<std::string_vi
         fuzz::failure(target, "line",
                       expected.refusal == Refusal::none ? "refused" : "taken, or refused otherwise");
     if (parsed.valid() != parsed.error.empty()) fuzz::failure(target, "line", "an error that says nothing");
-    if (parsed.error != printableArgument(expected.error))
+    if (parsed.error != printableText(expected.error))
         fuzz::failure(target, "error", "not the line of the first refusal");
     if (!terminalSafe(parsed.error)) fuzz::failure(target, "error", "a byte a terminal acts on");
     if (!sameOptions(parsed.options, expected.options))

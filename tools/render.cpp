@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const LessonScreenEntry* choice = findScreen(chosen.positional[0]);
-    if (!choice) return refuse("no screen '" + printableArgument(chosen.positional[0]) + "'");
+    if (!choice) return refuse("no screen '" + printableText(chosen.positional[0]) + "'");
     try {
         Renderer renderer(chosen.positional[1].c_str());
         renderer.lesson.setProblem(chosen.problem.choice);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "display/Cp866.h"
+#include "display/Printable.h"
 
 namespace mishen {
 namespace {
@@ -195,13 +195,6 @@ std::string togetherError(const ProblemOptions& problem) {
 
 std::string unknown(std::string_view shown) { return "unknown argument '" + std::string(shown) + "'"; }
 
-// The length of the well-formed UTF-8 sequence of a letter that is not a
-// control character (C0, DEL or C1) at the start of text, or 0.
-std::size_t letterLength(std::string_view text) {
-    char32_t point = 0;
-    const std::size_t length = readUtf8(text, point);
-    return point > 0x9F ? length : 0;
-}
 
 }  // namespace
 
@@ -260,7 +253,7 @@ ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_
                std::string(info.positional[options.positional.size()]) + " is missing");
     if (!parsed.valid()) {
         parsed.options = {};
-        parsed.error = printableArgument(parsed.error);
+        parsed.error = printableText(parsed.error);
     }
     return parsed;
 }
@@ -317,28 +310,5 @@ std::vector<std::string_view> optionNames(Reader reader) {
     return names;
 }
 
-std::string printableArgument(std::string_view argument) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string shown;
-    for (std::size_t i = 0; i < argument.size();) {
-        const std::uint8_t byte = std::uint8_t(argument[i]);
-        if (byte == '\\') {
-            shown += "\\\\";
-            ++i;
-        } else if (byte >= 0x20 && byte < 0x7F) {
-            shown += char(byte);
-            ++i;
-        } else if (const std::size_t length = letterLength(argument.substr(i)); length > 0) {
-            shown += argument.substr(i, length);
-            i += length;
-        } else {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0xF];
-            ++i;
-        }
-    }
-    return shown;
-}
 
 }  // namespace mishen

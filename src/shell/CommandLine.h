@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/Printable.h"
 #include "problem/ProblemOptions.h"
 
 namespace mishen {
@@ -44,7 +45,7 @@ struct ParsedCommandLine {
     CommandLineOptions options;
     Refusal refusal = Refusal::none;
     // When refused: one line without the program's name, as it can be printed
-    // (what the user typed in it is shown as printableArgument shows it).
+    // (what the user typed in it is shown as printableText shows it).
     std::string error;
 
     bool valid() const { return refusal == Refusal::none; }
@@ -67,10 +68,5 @@ std::string usageLine(Reader reader = Reader::program);
 std::string optionsHelp();
 // The names of the options the reader takes ("--variant"), in the table's order.
 std::vector<std::string_view> optionNames(Reader reader);
-
-// The argument as it can be printed: printable ASCII and well-formed UTF-8
-// letters as they are; a backslash doubled; control characters (C0, DEL and
-// C1), bytes that are not well-formed UTF-8 and the rest as \xHH.
-std::string printableArgument(std::string_view argument);
 
 }  // namespace mishen
