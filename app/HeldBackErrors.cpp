@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "display/Printable.h"
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -60,9 +62,8 @@ void HeldBackErrors::release(const std::string& ownLine) {
         if (line.empty()) continue;
         if (line.compare(0, ownPrefix.size(), ownPrefix) == 0)
             std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-        else
-            std::fprintf(stderr, "mishen: from the system's libraries: %.*s\n", int(line.size()),
-                         line.data());
+        else  // what the libraries print may echo the environment: shown as the terminal takes it
+            std::fprintf(stderr, "mishen: from the system's libraries: %s\n", printableText(line).c_str());
     }
 }
 

@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "display/Printable.h"
 #include "platform/png/PngWriter.h"
 #include "platform/snapshot/PicturesFolder.h"
 
@@ -129,8 +130,10 @@ constexpr char separator = '/';
 
 #endif
 
+// The folder and the reason come from outside (the environment, the file
+// system): shown as the terminal can take them, on one line.
 std::string failure(const std::string& folder, const char* why) {
-    return "mishen: cannot save the snapshot in " + folder + ": " + why;
+    return "mishen: cannot save the snapshot in " + printableText(folder) + ": " + printableText(why);
 }
 
 }  // namespace
@@ -197,7 +200,7 @@ SnapshotResult saveSnapshot(const Display& display, const std::string& folder, c
         }
         result.saved = true;
         result.path = path;
-        result.message = "mishen: snapshot saved to " + path;
+        result.message = "mishen: snapshot saved to " + printableText(path);
     } catch (const std::exception& e) {
         result = SnapshotResult{};
         result.message = failure(folder, e.what());
@@ -218,7 +221,7 @@ SnapshotResult saveSnapshot(const Display& display, const std::string& problemTa
         folder = picturesFolder();
     } catch (const std::exception& e) {
         SnapshotResult result;
-        result.message = std::string("mishen: cannot find the pictures folder: ") + e.what();
+        result.message = "mishen: cannot find the pictures folder: " + printableText(e.what());
         return result;
     }
     return saveSnapshot(display, folder, local, problemTag);

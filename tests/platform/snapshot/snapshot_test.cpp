@@ -142,6 +142,25 @@ TEST(Snapshot, NamesTakeTheNextFreeCopyNumberAndNeverClobber) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
 }
 
+TEST(Snapshot, AHostileFolderNameIsShownAsOneHarmlessLine) {
+    // A folder name that would retitle the terminal and forge a line of its own.
+    TempFolder folder;
+    const fs::path hostile = folder.path / "x\x1b]0;PWNED\a\nmishen: fake line";
+    fs::create_directory(hostile);
+    Display display;
+    const SnapshotResult saved = saveSnapshot(display, hostile.string(), march5());
+    ASSERT_TRUE(saved.saved) << saved.message;
+    EXPECT_EQ(saved.path, (hostile / "mishen-20240305-090807.png").string());
+    EXPECT_EQ(saved.message, "mishen: snapshot saved to " + folder.path.string() +
+                                 "/x\\x1b]0;PWNED\\x07\\x0amishen: fake line/mishen-20240305-090807.png");
+    // Refused the same way where it cannot be written.
+    const SnapshotResult refused = saveSnapshot(display, (hostile / "\x9bgone").string(), march5());
+    ASSERT_FALSE(refused.saved);
+    EXPECT_EQ(refused.message.find_first_of("\x1b\a\n\r"), std::string::npos) << refused.message;
+    EXPECT_NE(refused.message.find("\\x0amishen: fake line/\\x9bgone: "), std::string::npos)
+        << refused.message;
+}
+
 TEST(Snapshot, NameIsTheLocalDateAndTime) {
     std::tm t = march5();
     EXPECT_EQ(snapshotName(t, 1), "mishen-20240305-090807.png");
