@@ -121,6 +121,20 @@ TEST(FontConversion, RefusesAMissingFileByName) {
         << result.output;
 }
 
+// Configuring with a font that is not there stops at once with the same
+// message, before any rule of the build could miss the file.
+TEST(FontConversion, AMissingFileStopsTheConfigurationByName) {
+    const std::string folder = freshFolder();
+    const Outcome result = run(
+        quoted(MISHEN_CMAKE_COMMAND) + " -S " + quoted(MISHEN_SOURCE_DIR) + " -B " +
+        quoted(folder + "/build") + " -DMISHEN_FONT_FILE=" + quoted(folder + "/absent.psf") +
+        " -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TESTS=OFF -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=OFF");
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.output.find("mishen: font " + folder + "/absent.psf: not found"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("No rule to make target"), std::string::npos) << result.output;
+}
+
 TEST(FontConversion, AcceptsAPsf2FontWhoseHeaderSizeIsAbove255) {
     Psf2Header bigHeader;
     bigHeader.headerSize = 300;
