@@ -46,12 +46,19 @@ constexpr NumberPlace heightPlace{4, 23, 4};      // "h=2880"
 constexpr NumberPlace shellSpeedPlace{5, 21, 3};  // "    =180"
 constexpr NumberPlace distancePlace{7, 1, 4};     // "=4230"
 
-// The number right-aligned in the cells of the lesson's number (in the code
-// page's text, one byte a cell).
+// The number in the place of the lesson's number (in the code page's text,
+// one byte a cell), the rest of the line closing up to a shorter one: the
+// ranges give no number longer than the lesson's.
 void putNumber(std::string& line, const NumberPlace& place, int value) {
-    std::string written = std::to_string(value);
-    if (written.size() < place.width) written.insert(0, place.width - written.size(), ' ');
-    line.replace(place.first, place.width, written);
+    line.replace(place.first, place.width, std::to_string(value));
+}
+
+// A gravity other than the one the statement takes for granted (9.8 m/s^2)
+// is said after the last line, as the solution writes it.
+constexpr std::size_t lastLine = 9;  // "воздухе."
+std::string gravitySentence(const Problem& problem) {
+    if (problem.gravityTenths == lessonProblem.gravityTenths) return {};
+    return cp866(" Принять g=" + formatFieldValue(ProblemField::gravity, problem.gravityTenths) + " м/с^2.");
 }
 
 struct Segment {
@@ -76,6 +83,7 @@ Task<> showFullStatement(Display& display, LessonContext& context, const Problem
     putNumber(lines[heightPlace.line], heightPlace, problem.height);
     putNumber(lines[shellSpeedPlace.line], shellSpeedPlace, problem.shellSpeed);
     putNumber(lines[distancePlace.line], distancePlace, problem.distance);
+    lines[lastLine] += gravitySentence(problem);
 
     display.clearScreen();
     display.setGraphicsMode();

@@ -163,6 +163,11 @@ void drawGivenValues(Display& display, const Problem& problem) {
         givenValues[0], {2, 1, h}, {3, 1, distance}, {4, 4, v0}, givenValues[4],
     };
     for (const Label& label : values) printLabel(display, label);
+    // A gravity other than the usual 9.8 m/s^2 is given too, on the row left
+    // above the separator.
+    if (problem.gravityTenths != lessonProblem.gravityTenths)
+        printLabel(display,
+                   {5, 1, "g=" + formatFieldValue(ProblemField::gravity, problem.gravityTenths) + " м/с^2"});
 
     // Separator: right of the given values, then under them, above the sought angle.
     display.drawLine(100, 1, 100, 130);

@@ -72,16 +72,36 @@ TEST(VariantSolution, NoMeetingGivesTheLeastSpeed) {
                });
 }
 
-TEST(VariantFullStatement, NumbersTakeTheLessonsCellsRightAligned) {
+TEST(VariantFullStatement, NumbersStandInTheLessonsPlacesWithoutPadding) {
     ScreenRig rig;
     show<showFullStatement>(rig, variantProblem(1));
     expectRows(rig.display, {
-                                {13, 18, "дирижабля над землей h= 870 м. Начальная"},
-                                {14, 38, "= 95 м/с. Расстояние"},
+                                {13, 18, "дирижабля над землей h=870 м. Начальная "},
+                                {14, 38, "=95 м/с. Расстояние "},
                                 {16, 18, "=1530 м. Определить начальный угол движения"},
+                                // At g = 9.8 the statement says nothing of g, as the lesson's does.
+                                {18, 18, "воздухе.    "},
                             });
     // V0 still fills its gap, columns 34-37 of row 14.
     EXPECT_TRUE(symbolInArea(rig.display, v0Pixels, 271, 210, 264, 208, 295, 223));
+}
+
+// A gravity other than 9.8 m/s^2 is one of the givens: on the full statement
+// after its last line, on the short statement under V0, as the solution writes it.
+TEST(VariantStatements, AnotherGravityIsGivenOnBoth) {
+    Problem moon = lessonProblem;
+    moon.gravityTenths = 16;
+    ScreenRig full, brief;
+    show<showFullStatement>(full, moon);
+    expectRows(full.display, {{18, 18, "воздухе. Принять g=1.6 м/с^2."}});
+    show<showShortStatement>(brief, moon);
+    expectRows(brief.display, {{4, 4, "=180 м/с"}, {5, 1, "g=1.6 м/с^2"}});
+    // Left of the separator at x 100, above the one at y 80.
+    EXPECT_TRUE(areaIs(brief.display, 100, 1, 100, 130, white));
+    EXPECT_TRUE(areaIs(brief.display, 1, 80, 100, 80, white));
+    ScreenRig usual;
+    show<showShortStatement>(usual, variantProblem(1));
+    EXPECT_TRUE(areaIs(usual.display, 0, 64, 99, 79, 0)) << "row 5 is empty at g = 9.8";
 }
 
 TEST(VariantShortStatement, GivenValuesAndTheAirshipToScale) {
