@@ -91,6 +91,19 @@ wait_fullscreen() {
         sleep 0.2
     done
 }
+# The window's place on the screen and its size, as "X Y W H" (xwininfo).
+window_place() {
+    xwininfo -id "$wid" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# Waits up to 5 s for window_place to be "X Y W H"; the words say after what.
+wait_place() {
+    local expected=$1 what=$2 deadline=$((SECONDS + 5))
+    until [ "$(window_place)" = "$expected" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what: the window is at $(window_place), expected $expected"
+        sleep 0.1
+    done
+}
 # How many pixels of the rectangle x, y, w, h of the last screenshot have the colour (#RRGGBB).
 count() { convert "$shot" -crop "$3x$4+$1+$2" +repage txt:- | grep -ci "$5" || true; }
 

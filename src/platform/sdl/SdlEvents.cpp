@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlScreenKeys.h"
 #include "platform/sdl/SdlTitle.h"
 #include "platform/sdl/SdlView.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
 #include "system/Classroom.h"
 #ifdef MISHEN_SNAPSHOTS
@@ -106,7 +107,7 @@ void SdlEvents::carryOut(const ClassroomRequests& requests, const Classroom& cla
 
 void SdlEvents::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (!setFullScreen(window_, !full)) {
         std::fprintf(stderr, "mishen: cannot switch full screen: %s\n", SDL_GetError());
         return;
     }

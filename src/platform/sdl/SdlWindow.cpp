@@ -1,4 +1,5 @@
-// The window opened and closed, and the message for a display that is not there.
+// The window opened and closed, full screen with a window manager and
+// without, and the message for a display that is not there.
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -52,6 +53,24 @@ std::string unknownVideoDriver() {
     return std::string("no video driver '") + requested + "' (SDL_VIDEODRIVER); SDL here offers " + known;
 }
 
+// Where the window was, and how large, before the program itself made it
+// cover its display; kept for the way back, which no window manager keeps.
+struct WindowedPlace {
+    Uint32 window = 0;  // SDL's id of the window; 0 when none is kept
+    SDL_Rect place{};
+};
+WindowedPlace windowedPlace;
+
+// With no window manager to carry out full screen, SDL only believes the
+// window covers its display (and has the picture drawn for that size): the
+// window is made to, and where it was before is kept.
+void coverDisplay(SDL_Window* window, const SDL_Rect& before) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return;
+    windowedPlace = {SDL_GetWindowID(window), before};
+    xPlaceWindow(window, display);
+}
+
 }  // namespace
 
 SdlWindow::Video::Video() {
@@ -96,6 +115,26 @@ SdlWindow::SdlWindow(const char* title, bool fullscreen) : window_(nullptr, Clos
                                    screenHeight * scale, flags));
     if (!window_) throw SdlError(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), screenWidth, screenHeight);
+    // The X window is still at its windowed place and size: the way back from
+    // full screen returns there.
+    SDL_Rect windowed{};
+    if (fullscreen && !managerDoesFullScreen(window_.get()) && xWindowPlace(window_.get(), windowed))
+        coverDisplay(window_.get(), windowed);
+}
+
+bool setFullScreen(SDL_Window* window, bool on) {
+    const bool byManager = managerDoesFullScreen(window);
+    SDL_Rect before{};
+    const bool placed = !byManager && on && xWindowPlace(window, before);
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (byManager) return true;
+    if (placed) {
+        coverDisplay(window, before);
+    } else if (!on && windowedPlace.window == SDL_GetWindowID(window)) {
+        xPlaceWindow(window, windowedPlace.place);
+        windowedPlace = {};
+    }
+    return true;
 }
 
 void setWindowIcon(SDL_Window* window, const WindowIcon& icon) {

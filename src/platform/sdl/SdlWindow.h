@@ -15,7 +15,8 @@ class SdlWindow {
 public:
     // Starts SDL's video and opens the window, hidden (how it presents is not
     // known yet), at the largest whole scale of the picture that leaves room
-    // on the desktop, so that its first picture is exact; or full screen.
+    // on the desktop, so that its first picture is exact; or full screen
+    // (setFullScreen's, so also where no window manager runs).
     // Throws SdlError naming the display it tried when it reaches none.
     SdlWindow(const char* title, bool fullscreen);
 
@@ -39,6 +40,13 @@ private:
     Video video_;  // first made, last gone
     std::unique_ptr<SDL_Window, Close> window_;
 };
+
+// Turns the window's desktop full screen on or off: as SDL does it where a
+// window manager carries it out (or the window is not on X11); on an X server
+// that none manages (a kiosk's), the program itself makes the window cover
+// its display, and on the way back puts it where it was, as large as it was.
+// False, with SDL's error, when SDL refuses.
+bool setFullScreen(SDL_Window* window, bool on);
 
 // Gives the window the icon (ignored when its pixels do not make a square of its size).
 void setWindowIcon(SDL_Window* window, const WindowIcon& icon);

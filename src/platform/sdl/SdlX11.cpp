@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MISHEN_HAVE_XLIB)
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #endif
 
 namespace mishen {
@@ -89,7 +91,83 @@ bool windowExists(Display* display, Window window) {
     return XGetWindowAttributes(display, window, &attributes) != 0;
 }
 
+// While the window manager's properties are read: a window they name that is
+// gone (a manager that has died leaves its property behind) is no error.
+int (*handlerBeforeLook)(Display*, XErrorEvent*) = nullptr;
+int onLookError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    return handlerBeforeLook ? handlerBeforeLook(display, error) : 0;
+}
+
+// The window's property of the type, as far as `count` items of 32 bits go
+// (a Window or an Atom each); empty when it has none.
+std::vector<unsigned long> property(Display* display, Window window, Atom name, Atom type, long count) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, name, 0, count, False, type, &actualType, &format, &items, &left,
+                           &data) == Success &&
+        data && actualType == type && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + items);
+    }
+    if (data) XFree(data);
+    return values;
+}
+
+// The manager's own window, as the EWMH names it on the root window and again
+// on itself; 0 when no such manager runs.
+Window managerWindow(Display* display, Window root) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == 0) return 0;
+    const std::vector<unsigned long> named = property(display, root, check, XA_WINDOW, 1);
+    if (named.empty()) return 0;
+    const std::vector<unsigned long> itself = property(display, named[0], check, XA_WINDOW, 1);
+    return !itself.empty() && itself[0] == named[0] ? named[0] : 0;
+}
+
 }  // namespace
+
+bool managerDoesFullScreen(SDL_Window* window) {
+    Display* display = displayOf(window);
+    if (!display) return true;
+    const Window root = DefaultRootWindow(display);
+    XSync(display, False);
+    handlerBeforeLook = XSetErrorHandler(onLookError);
+    bool does = false;
+    if (managerWindow(display, root) != 0) {
+        const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+        const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+        for (const unsigned long atom : property(display, root, supported, XA_ATOM, 4096))
+            if (atom == fullScreen) does = true;
+    }
+    XSync(display, False);
+    XSetErrorHandler(handlerBeforeLook);
+    return does;
+}
+
+bool xWindowPlace(SDL_Window* window, SDL_Rect& place) {
+    Display* display = displayOf(window);
+    const Window xWindow = windowOf(window);
+    XWindowAttributes attributes{};
+    if (!display || xWindow == 0 || XGetWindowAttributes(display, xWindow, &attributes) == 0) return false;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, xWindow, attributes.root, 0, 0, &x, &y, &child)) return false;
+    place = {x, y, attributes.width, attributes.height};
+    return true;
+}
+
+void xPlaceWindow(SDL_Window* window, const SDL_Rect& place) {
+    Display* display = displayOf(window);
+    const Window xWindow = windowOf(window);
+    if (!display || xWindow == 0 || place.w <= 0 || place.h <= 0) return;
+    XMoveResizeWindow(display, xWindow, place.x, place.y, unsigned(place.w), unsigned(place.h));
+    XRaiseWindow(display, xWindow);
+    XFlush(display);
+}
 
 void nameXMessages() {
     XSetIOErrorHandler(onXIOError);
@@ -168,6 +246,9 @@ int xConnectionFd(SDL_Window* window) {
 }
 
 void nameXMessages() {}
+bool managerDoesFullScreen(SDL_Window*) { return true; }
+bool xWindowPlace(SDL_Window*, SDL_Rect&) { return false; }
+void xPlaceWindow(SDL_Window*, const SDL_Rect&) {}
 std::optional<bool> xDirectRendering(SDL_Window*) { return std::nullopt; }
 void watchWindowLoss(SDL_Window*) {}
 bool destroysWatchedWindow(const SDL_SysWMmsg&) { return false; }

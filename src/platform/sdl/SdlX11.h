@@ -1,8 +1,9 @@
 // What the window needs of the X server beneath SDL: the connection's socket,
 // for waits that sleep until the server sends something; whether the server
 // offers direct rendering; a window taken away by another client (destroyed,
-// or its connection killed) taken as a closed one; and key events whose text
-// stays in Latin-1. Kept apart
+// or its connection killed) taken as a closed one; key events whose text
+// stays in Latin-1; and full screen where no window manager carries it out
+// (a kiosk's bare X server). Kept apart
 // because the X headers it needs define macros (Bool, Status, None ...) that
 // must not reach the rest of the code.
 #pragma once
@@ -11,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_SysWMmsg;
+struct SDL_Rect;
 
 namespace mishen {
 
@@ -26,6 +28,21 @@ int xConnectionFd(SDL_Window* window);
 // Whether the window's X server lets clients draw with the graphics hardware
 // (Mesa's DRI3 or DRI2, NVIDIA's NV-GLX); nullopt when the window is not on X11.
 std::optional<bool> xDirectRendering(SDL_Window* window);
+
+// Whether a window manager that carries out full screen as SDL asks for it
+// (an EWMH one, listing _NET_WM_STATE_FULLSCREEN among what it supports)
+// manages the screen;
+// true when the window is not on X11, where full screen is SDL's own. False
+// on an X server that no manager or an older one manages: SDL's request then
+// changes nothing there, and the program must size and place the window itself.
+bool managerDoesFullScreen(SDL_Window* window);
+// The window's place on the X server, in the root window's coordinates, and
+// its size; false when the window is not on X11.
+bool xWindowPlace(SDL_Window* window, SDL_Rect& place);
+// Moves and resizes the window on the X server and raises it over the others,
+// behind SDL's back: SDL learns its new place and size from the server's
+// notice, as it would from a window manager's.
+void xPlaceWindow(SDL_Window* window, const SDL_Rect& place);
 
 // From now on, an X error about the window once another client has destroyed
 // it (requests SDL still makes for it) no longer ends the program: it marks
