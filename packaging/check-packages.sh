@@ -5,7 +5,9 @@
 #   (desktop-file-validate), its software-centre entry (appstreamcli, no
 #   network), its manual page, its icons; its program run from the unpacked
 #   package; the glibc floor of its program (packaging/linux/check-floor.sh);
-#   then installed with apt, run (--version, and the window test of tests/e2e),
+#   its hardening (hardening-check) and control-flow protection (CET: its
+#   machine code, and the GNU property notes of the build's objects); then
+#   installed with apt, run (--version, and the window test of tests/e2e),
 #   and removed again.
 #   The rpm: rpmlint (no error; packaging/linux/rpmlintrc), the same files as
 #   the .deb, requirements by soname only; installed into a scratch root with
@@ -27,7 +29,9 @@
 # window's screenshots and snapshot (shots/, and msi-shots/ for the program
 # the MSI installed). GLIBC_FLOOR (default 2.28) is the newest glibc the Linux
 # program may need; MISHEN_WINDOWS_PROGRAM, when set, is the unstripped
-# mishen.exe of the build, whose symbols show the stack protector.
+# mishen.exe of the build, whose symbols show the stack protector;
+# MISHEN_LINUX_BUILD, when set, is the Linux program's build folder, whose
+# objects and unstripped program show the control-flow protection.
 set -euo pipefail
 
 usage="usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER"
@@ -88,6 +92,41 @@ out=$("$root/bin/mishen" --version)
 echo "$out"
 "$here/linux/check-floor.sh" "$root/bin/mishen" "$floor" || fail "the program needs a newer glibc than $floor"
 echo "dependencies: $(dpkg-deb -f "$deb" Depends)"
+
+step "hardening-check, control-flow protection"
+# hardening-check sees control-flow protection only in the program's own GNU
+# property note, which the linker writes when every object linked in has it;
+# the build root's C start files (Scrt1.o, crti.o ...), GCC 10's static
+# runtime and the static SDL2 are not built for it, so the program never has
+# the note (and the system never turns the protection on for it). Everything
+# else hardening-check looks for must be there; the protection of the
+# program's own code is read from its machine code and its objects instead.
+report=$(hardening-check --nocfprotection "$root/bin/mishen") || { echo "$report"; fail "hardening-check"; }
+echo "$report"
+branches=$(objdump -d "$root/bin/mishen" | grep -c $'\tendbr64' || true)
+[ "$branches" -gt 0 ] || fail "the program has no endbr64: it is built without -fcf-protection"
+echo "the program's machine code: $branches endbr64 (the targets of indirect branches)"
+if [ -n "${MISHEN_LINUX_BUILD:-}" ]; then
+    build=$(realpath "$MISHEN_LINUX_BUILD")
+    # The objects built with the build's own flags: not the tools built for
+    # this machine during the build (host-tools).
+    mapfile -t objects < <(find "$build" -name '*.o' -path '*/CMakeFiles/*.dir/*' -not -path "$build/host-tools/*" \
+        -not -path "$build/mishen_host_tools-prefix/*" | LC_ALL=C sort)
+    [ "${#objects[@]}" -gt 0 ] || fail "no objects in $build"
+    unmarked=()
+    for object in "${objects[@]}"; do
+        readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK' || unmarked+=("${object#"$build/"}")
+    done
+    [ "${#unmarked[@]}" -eq 0 ] || fail "objects without the IBT and SHSTK property: ${unmarked[*]}"
+    echo "the build's ${#objects[@]} objects: every one's GNU property note says x86 feature: IBT, SHSTK"
+    # main is entered by an indirect call from the C library: its first instruction marks it as a target.
+    address=$(nm "$build/mishen" | awk '$2 == "T" && $3 == "main" { print $1 }')
+    [ -n "$address" ] || fail "$build/mishen has no symbol main"
+    first=$(objdump -d --start-address="0x$address" --stop-address="$(printf '0x%x' $((0x$address + 4)))" \
+        "$build/mishen" | awk -F '\t' '/^ *[0-9a-f]+:/ { print $3; exit }')
+    [[ "$first" == endbr64* ]] || fail "main begins with '$first', not endbr64"
+    echo "main begins with endbr64"
+fi
 
 step "apt-get install $(basename "$deb")"
 if dpkg-query -W -f='${Status}' mishen 2>/dev/null | grep -q 'installed'; then

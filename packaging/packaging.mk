@@ -50,6 +50,11 @@ ZIP_FILE := $(DIST)/mishen-$(VERSION)-win64.zip
 RPM_FILE := $(DIST)/mishen-$(VERSION)-1.x86_64.rpm
 MSI_FILE := $(DIST)/mishen-$(VERSION)-x64.msi
 
+# Control-flow protection (CET: indirect-branch tracking and the shadow
+# stack) for the packaged Linux program, where this compiler (the build
+# root's toolchain runs it) has it; asked only when the program is built.
+LINUX_CF_PROTECTION = $(shell g++ -fcf-protection=full -Werror -S -x c++ -o /dev/null /dev/null 2>/dev/null && \
+                        echo -fcf-protection=full)
 DEB_PACKAGES := dpkg-dev file binutils
 LINUX_ROOT_PACKAGES := apt dpkg-dev cmake make gcc g++ pkg-config debian-archive-keyring
 RPM_PACKAGES := rpm file
@@ -57,7 +62,7 @@ MSI_PACKAGES := wixl msitools unzip
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev cmake make console-data \
                     libpng-dev
 CHECK_PACKAGES := lintian rpmlint rpm desktop-file-utils appstream man-db unzip icoutils wine wine64 xvfb xauth \
-                  xdotool imagemagick x11-apps msitools binutils-mingw-w64-x86-64
+                  xdotool imagemagick x11-apps msitools binutils-mingw-w64-x86-64 devscripts binutils
 
 .PHONY: install linux-root linux-root-deps linux-program deb deb-deps rpm rpm-deps windows windows-deps \
         msi msi-deps package-check package-check-deps
@@ -79,15 +84,16 @@ linux-root: linux-root-deps
 	JOBS=$(JOBS) packaging/linux/sdl2.sh $(LINUX_WORK) $(LINUX_SYSROOT) $(LINUX_TOOLCHAIN)
 
 # The program the .deb and the .rpm carry: built against the older root with
-# Debian's own hardening flags (dpkg-buildflags, all of them) and stack-clash
-# protection, then checked for the newest glibc it needs and run with the
-# older release's C library.
+# Debian's own hardening flags (dpkg-buildflags, all of them), stack-clash
+# protection and control-flow protection, then checked for the newest glibc
+# it needs and run with the older release's C library.
 linux-program: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 linux-program: deps deb-deps linux-root
 	@# Configured afresh: the flags below join the toolchain's own only on a
 	@# folder's first configuration (CMake reads CXXFLAGS and LDFLAGS then).
 	rm -rf $(DEB_BUILD)
-	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) -fstack-clash-protection" \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) -fstack-clash-protection \
+	    $(LINUX_CF_PROTECTION)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	$(CMAKE) --preset deb -DCMAKE_TOOLCHAIN_FILE=$(abspath $(LINUX_TOOLCHAIN)) \
 	    -DMISHEN_OLD_SYSROOT=$(LINUX_SYSROOT) -DCMAKE_FIND_ROOT_PATH=$(LINUX_SDL2)
@@ -151,6 +157,6 @@ package-check-deps:
 	$(call install_missing,$(CHECK_PACKAGES),--no-install-recommends)
 
 package-check: deb rpm windows msi build package-check-deps
-	GLIBC_FLOOR=$(GLIBC_FLOOR) MISHEN_WINDOWS_PROGRAM=$(WINDOWS_BUILD)/mishen.exe \
+	GLIBC_FLOOR=$(GLIBC_FLOOR) MISHEN_WINDOWS_PROGRAM=$(WINDOWS_BUILD)/mishen.exe MISHEN_LINUX_BUILD=$(DEB_BUILD) \
 	packaging/check-packages.sh $(DEB_FILE) $(RPM_FILE) $(ZIP_FILE) $(MSI_FILE) $(RELEASE_BUILD)/tools/mishen_render \
 	    $(BUILD)/package-check
