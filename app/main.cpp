@@ -115,10 +115,12 @@ int main(int argc, char** argv) {
         lesson.setProblem(chosen.problem.choice);
         return platform.run(lesson);
     } catch (const mishen::SdlError& error) {
-        heldBack.release(std::string("mishen: ") + error.what());
+        // It names the display, the driver asked for and SDL's own words:
+        // the environment's text, shown as the terminal takes it.
+        heldBack.release("mishen: " + mishen::printableText(error.what()));
         return 1;
     } catch (const std::exception& error) {
-        heldBack.release(std::string("mishen: internal error: ") + error.what());
+        heldBack.release("mishen: internal error: " + mishen::printableText(error.what()));
         return 1;
     }
 }

@@ -96,6 +96,15 @@ head -n 1 "$work/err" | grep -q "^mishen: cannot reach.*':$number'" ||
     fail "DISPLAY=:$number without XDG_RUNTIME_DIR: the program's line is not the first: $(cat "$work/err")"
 all_lines_named "DISPLAY=:$number without XDG_RUNTIME_DIR"
 
+# A display's name is the environment's text: it reaches the terminal escaped
+# and on the program's one line.
+run env -u WAYLAND_DISPLAY DISPLAY=$':'"$number"$'\e]0;PWNED\a\nmishen: fake line' "$program"
+expect "DISPLAY with control characters" 1
+! grep -q $'[\e\a]' "$work/err" || fail "the display's name reached the terminal raw: $(cat -v "$work/err")"
+grep -qF "':$number\x1b]0;PWNED\x07\x0amishen: fake line'" "$work/err" ||
+    fail "the display's name not shown escaped: $(cat -v "$work/err")"
+! grep -q '^mishen: fake line' "$work/err" || fail "the display's name forged a line: $(cat -v "$work/err")"
+
 # The X server killed under the window: status 1, and Xlib's word comes as the program's.
 lost_number=$(free_display $((RANDOM % 400 + 500)))
 Xvfb ":$lost_number" -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 &

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "display/Printable.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlScreenKeys.h"
 #include "platform/sdl/SdlTitle.h"
@@ -108,7 +109,8 @@ void SdlEvents::carryOut(const ClassroomRequests& requests, const Classroom& cla
 void SdlEvents::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!setFullScreen(window_, !full)) {
-        std::fprintf(stderr, "mishen: cannot switch full screen: %s\n", SDL_GetError());
+        std::fprintf(stderr, "mishen: cannot switch full screen: %s\n",
+                     printableText(SDL_GetError()).c_str());
         return;
     }
     view_.windowChanged();

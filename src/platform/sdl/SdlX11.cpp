@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "display/Printable.h"
+
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(MISHEN_HAVE_XLIB)
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -68,7 +70,9 @@ int onXIOError(Display* display) {
         std::fflush(nullptr);
         std::_Exit(0);
     }
-    std::fprintf(stderr, "mishen: lost the connection to the X display '%s'\n", name ? name : "");
+    // The display's name comes from the environment: shown as the terminal takes it.
+    std::fprintf(stderr, "mishen: lost the connection to the X display '%s'\n",
+                 printableText(name ? name : "").c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
