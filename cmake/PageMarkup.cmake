@@ -1,8 +1,9 @@
-# Writes the page's markup as the site serves it: @MISHEN_FAVICON@ becomes
-# the data: URL that mishen_icon made, so the page stays one file of markup,
-# and @MISHEN_CONTENT_POLICY@ the page's Content-Security-Policy, which allows
-# its one inline script and its one style sheet by their SHA-256 hashes
-# (computed here, from the markup as written) and nothing else inline.
+# Writes a page's markup as the site serves it (the lesson's index.html, and
+# answers.html): @MISHEN_FAVICON@ becomes the data: URL that mishen_icon made,
+# so the page stays one file of markup, and @MISHEN_CONTENT_POLICY@ the page's
+# Content-Security-Policy, which allows its one inline script and its one
+# style sheet by their SHA-256 hashes (computed here, from the markup as
+# written) and nothing else inline.
 # Run as: cmake -DINPUT=index.html -DURL=favicon.url -DOUTPUT=site/index.html
 #               -DSINGLE_FILE=ON|OFF -P PageMarkup.cmake
 cmake_minimum_required(VERSION 3.20)  # @VAR@ is plain text in the script itself
@@ -74,9 +75,10 @@ string(REPLACE "@MISHEN_FAVICON@" "${MISHEN_FAVICON}" page "${page}")
 
 hash_source("${page}" "<script>" "</script>" script_hash)
 hash_source("${page}" "<style>" "</style>" style_hash)
-# mishen.js, and the WebAssembly it compiles; the favicon; nothing fetched
-# but the WebAssembly: mishen.wasm, or when mishen.js carries it the data:
-# URL that it first tries to compile as it streams in.
+# The page's script file (mishen.js, answers.js), and the WebAssembly it
+# compiles; the favicon; nothing fetched but the WebAssembly: mishen.wasm, or
+# when the script carries it the data: URL that it first tries to compile as
+# it streams in.
 set(policy "default-src 'none'; script-src 'self' ${script_hash} 'wasm-unsafe-eval'; style-src 'self' ${style_hash}")
 string(APPEND policy "; img-src data:; base-uri 'none'; form-action 'self'")
 if(SINGLE_FILE)
