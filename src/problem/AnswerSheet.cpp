@@ -11,23 +11,25 @@ namespace {
 
 // One variant's data and answers as written.
 struct AnswerRow {
-    std::string variant, h, distance, v0, g, alpha, t1, t2;
+    std::string variant, h, distance, v0, g;
+    std::string alpha;         // to a tenth of a degree
+    std::string wholeDegrees;  // as the solution's result line gives it
+    std::string tanAlpha, t1, t2;
     bool meets;
-    std::string meetHeight, leastV0;
+    std::string meetTime, meetHeight, leastV0;  // the meeting's, or the least V0 where they do not meet
 };
 
 AnswerRow answerRow(int number) {
     const Problem problem = variantProblem(number);
     const ProblemAnswer answer = solve(problem);
-    return {std::to_string(number),
-            std::to_string(problem.height),
-            std::to_string(problem.distance),
+    return {std::to_string(number), std::to_string(problem.height), std::to_string(problem.distance),
             std::to_string(problem.shellSpeed),
             formatFieldValue(ProblemField::gravity, problem.gravityTenths),
-            std::to_string(wholeDegrees(answer.alphaDegrees)),
-            formatFixed(answer.bombFallTime, 1),
-            formatFixed(answer.shellTime, 1),
-            answer.meetsInAir,
+            formatFixed(answer.alphaDegrees, 1), std::to_string(wholeDegrees(answer.alphaDegrees)),
+            formatFixed(answer.tanAlpha, 2), formatFixed(answer.bombFallTime, 1),
+            formatFixed(answer.shellTime, 1), answer.meetsInAir,
+            // They meet when the shell reaches the bomb's vertical: at t2.
+            answer.meetsInAir ? formatFixed(answer.shellTime, 1) : "",
             answer.meetsInAir ? formatFixed(answer.meetHeight, 0) : "",
             answer.meetsInAir ? "" : formatFixed(answer.leastShellSpeed, 1)};
 }
@@ -50,7 +52,8 @@ struct Column {
 };
 
 constexpr Column columns[] = {
-    {"Вариант", 7}, {"h, м", 6}, {"L, м", 6}, {"V₀, м/с", 8}, {"α, °", 5}, {"t1, с", 6}, {"t2, с", 6},
+    {"Вариант", 7}, {"h, м", 6}, {"L, м", 6},  {"V₀, м/с", 8},
+    {"α, °", 10},   {"tg α", 5}, {"t1, с", 6}, {"t2, с", 6},
 };
 
 }  // namespace
@@ -61,11 +64,13 @@ std::string answerTable(int first, int last) {
     table += "Ответ\n";
     for (int number = first; number <= last; ++number) {
         const AnswerRow row = answerRow(number);
-        const std::string* cells[] = {&row.variant, &row.h,  &row.distance, &row.v0,
-                                      &row.alpha,   &row.t1, &row.t2};
+        // α to a tenth, and in brackets the whole degrees the solution gives.
+        const std::string alpha = row.alpha + " (" + row.wholeDegrees + ")";
+        const std::string* cells[] = {&row.variant, &row.h,        &row.distance, &row.v0,
+                                      &alpha,       &row.tanAlpha, &row.t1,       &row.t2};
         std::size_t i = 0;
         for (const std::string* cell : cells) table += rightAligned(*cell, columns[i++].width) + "  ";
-        table += row.meets ? "t2<=t1: встреча на высоте " + row.meetHeight + " м"
+        table += row.meets ? "t2<=t1: встреча через " + row.meetTime + " с на высоте " + row.meetHeight + " м"
                            : "t2>t1: бомба упадёт раньше, нужна V₀>=" + row.leastV0 + " м/с";
         table += '\n';
     }
@@ -73,13 +78,15 @@ std::string answerTable(int first, int last) {
 }
 
 std::string answerCsv(int first, int last) {
-    std::string csv = "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0\n";
+    std::string csv =
+        "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0,tg_alpha,meet_time_s\n";
     for (int number = first; number <= last; ++number) {
         const AnswerRow row = answerRow(number);
         for (const std::string* cell :
              {&row.variant, &row.h, &row.distance, &row.v0, &row.g, &row.alpha, &row.t1, &row.t2})
             csv += *cell + ",";
-        csv += std::string(row.meets ? "1" : "0") + "," + row.meetHeight + "," + row.leastV0 + "\n";
+        csv += std::string(row.meets ? "1" : "0") + "," + row.meetHeight + "," + row.leastV0 + "," +
+               row.tanAlpha + "," + row.meetTime + "\n";
     }
     return csv;
 }

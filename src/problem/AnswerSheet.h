@@ -11,8 +11,9 @@ namespace mishen {
 // after last), one line each after a heading, in UTF-8.
 std::string answerTable(int first, int last);
 // The same as CSV with the header
-// variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0
-// where meets is 1 or 0 and the one of the last two that does not apply is empty.
+// variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0,tg_alpha,meet_time_s
+// where alpha_deg is to a tenth of a degree, meets is 1 or 0, and what does
+// not apply (the meeting's height and time, or the least V0) is empty.
 std::string answerCsv(int first, int last);
 
 }  // namespace mishen

@@ -19,24 +19,26 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(AnswerSheet, CsvHasTheHeaderAndOneRoundedLinePerVariant) {
-    // Variant 1 (870, 1530, 95): α = arctan(870/1530) = 29.6°, t1 = 13.32,
-    // t2 = 1760.1/95 = 18.53 > t1, least V0 132.09. Variant 2 (1240, 2060,
-    // 190): α = 31.05°, t1 = 15.91, t2 = 2404.4/190 = 12.65, meeting at
-    // 1240 − 4.9·12.655² = 455.3 m.
+    // Variant 1 (870, 1530, 95): tg α = 870/1530 = 0.569, α = 29.62°, t1 =
+    // 13.32, t2 = 1760.1/95 = 18.53 > t1, least V0 132.09. Variant 2 (1240,
+    // 2060, 190): tg α = 0.602, α = 31.04°, t1 = 15.91, t2 = 2404.4/190 =
+    // 12.65, meeting then at 1240 − 4.9·12.655² = 455.3 m.
     const std::vector<std::string> expected = {
-        "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0",
-        "1,870,1530,95,9.8,30,13.3,18.5,0,,132.1",
-        "2,1240,2060,190,9.8,31,15.9,12.7,1,455,",
+        "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0,tg_alpha,meet_time_s",
+        "1,870,1530,95,9.8,29.6,13.3,18.5,0,,132.1,0.57,",
+        "2,1240,2060,190,9.8,31.0,15.9,12.7,1,455,,0.60,12.7",
     };
     EXPECT_EQ(lines(answerCsv(1, 2)), expected);
 }
 
 TEST(AnswerSheet, TableLinesUpItsColumnsAndGivesTheVerdict) {
     const std::vector<std::string> expected = {
-        "Вариант    h, м    L, м   V₀, м/с   α, °   t1, с   t2, с  Ответ",
-        "      1     870    1530        95     30    13.3    18.5  t2>t1: бомба упадёт раньше, нужна "
-        "V₀>=132.1 м/с",
-        "      2    1240    2060       190     31    15.9    12.7  t2<=t1: встреча на высоте 455 м",
+        "Вариант    h, м    L, м   V₀, м/с        α, °   tg α   t1, с   t2, с  Ответ",
+        "      1     870    1530        95   29.6 (30)   0.57    13.3    18.5  t2>t1: бомба упадёт раньше, "
+        "нужна V₀>=132.1 м/с",
+        "      2    1240    2060       190   31.0 (31)   0.60    15.9    12.7  t2<=t1: встреча через 12.7 с "
+        "на "
+        "высоте 455 м",
     };
     EXPECT_EQ(lines(answerTable(1, 2)), expected);
 }

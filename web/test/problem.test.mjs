@@ -116,10 +116,50 @@ test('«Варианты и ответы» prints a card per variant and the key
   assert.match(await page.locator('.card').first().innerText(), /h = 870 м, начальная скорость снаряда V₀ = 95 м\/с, расстояние по горизонтали от орудия до дирижабля L = 1530 м, g = 9,8 м\/с²/);
   // Variants 1 and 2 worked by hand (tests/problem/answer_sheet_test.cpp).
   const cells = (n) => page.locator('#answers tr').nth(n).locator('td').allInnerTexts();
-  assert.deepEqual(await cells(0), ['1', '870', '1530', '95', '30', '13,3', '18,5', 't2 > t1: бомба упадёт раньше; нужна V₀ ≥ 132,1 м/с']);
-  assert.deepEqual(await cells(1), ['2', '1240', '2060', '190', '31', '15,9', '12,7', 't2 ≤ t1: встреча на высоте 455 м']);
+  // α to a tenth with the solution's whole degrees, tg α, and the meeting's time.
+  assert.deepEqual(await cells(0), ['1', '870', '1530', '95', '29,6 (30)', '0,57', '13,3', '18,5',
+                                    't2 > t1: бомба упадёт раньше; нужна V₀ ≥ 132,1 м/с']);
+  assert.deepEqual(await cells(1), ['2', '1240', '2060', '190', '31,0 (31)', '0,60', '15,9', '12,7',
+                                    't2 ≤ t1: встреча через 12,7 с на высоте 455 м']);
+  // Six cards a sheet, every sheet a page of its own, each card with a line for the pupil.
+  assert.deepEqual(await page.locator('.sheet').evaluateAll((sheets) => sheets.map((s) => s.children.length)),
+                   [6, 6, 6, 6, 6]);
+  assert.match(await page.locator('.card').nth(7).innerText(), /Фамилия, имя _+ +Класс _+/);
   await page.emulateMedia({ media: 'print' });
   assert.equal(await page.locator('#key').evaluate((e) => getComputedStyle(e).breakBefore), 'page');
+  assert.equal(await page.locator('.sheet').nth(1).evaluate((e) => getComputedStyle(e).breakBefore), 'page');
   assert.equal(await page.locator('.controls').evaluate((e) => getComputedStyle(e).display), 'none');
+  await page.close();
+});
+
+test('a card keeps each number with its unit on one line, however narrow', { timeout: 60000 }, async () => {
+  const page = await site.browser.newPage({ viewport: { width: 420, height: 800 } });
+  await page.goto(site.server.url + 'answers.html?from=1&to=6');
+  await page.waitForFunction(() => document.body.getAttribute('data-ready') === '6');
+  // Every given's box is one line high: its text never wraps inside it.
+  const heights = await page.locator('.card .given').evaluateAll((givens) => givens.map((g) => {
+    const line = parseFloat(getComputedStyle(g).lineHeight) || 16;
+    return [g.textContent, g.getClientRects().length, g.getBoundingClientRect().height <= 1.5 * line];
+  }));
+  assert.equal(heights.length, 6 * 4);
+  for (const [text, rects, oneLine] of heights) assert.ok(rects === 1 && oneLine, `«${text}» is split`);
+  assert.deepEqual(heights.slice(0, 4).map((h) => h[0]), ['h = 870 м', 'V₀ = 95 м/с', 'L = 1530 м', 'g = 9,8 м/с²']);
+  await page.close();
+});
+
+test('a range of variants the lesson does not have is refused in Russian, and nothing is printed', { timeout: 60000 }, async () => {
+  const page = await site.browser.newPage({ viewport: { width: 1000, height: 800 } });
+  for (const range of ['from=0&to=5', 'from=1&to=1000', 'from=9&to=3', 'from=abc&to=3']) {
+    await page.goto(site.server.url + 'answers.html?' + range);
+    await page.waitForFunction(() => document.body.getAttribute('data-ready') === '0');
+    const message = await page.locator('#failure').innerText();
+    assert.match(message, /целые числа от 1 до 999/, range);
+    assert.doesNotMatch(message, /[A-Za-z]{3,}/, `${range}: ${message}`);
+    await page.emulateMedia({ media: 'print' });
+    for (const part of ['#cards', '#key']) {
+      assert.equal(await page.locator(part).evaluate((e) => getComputedStyle(e).display), 'none', `${range}: ${part}`);
+    }
+    await page.emulateMedia({ media: 'screen' });
+  }
   await page.close();
 });
