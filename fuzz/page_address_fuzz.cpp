@@ -1,9 +1,13 @@
 // Fuzz target for the page's address: any query. Its fields are one more
 // than its '&'s at most; written out again with every byte percent-encoded
-// they read back the same; the options are those of the last "scale" field
-// with a known value.
+// they read back the same; the address is taken exactly when every field is
+// known, given once and read by the problem's reader, and variant does not
+// come with the values: then the problem is theirs, with the lesson's data for
+// what is left out; else the refusal is one printable line and the problem
+// the lesson's own. scale=integer counts when it is the one scale field.
 //
 // Input: the query, as the page's location.search holds it.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +16,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/web/PageAddress.h"
+#include "problem/FieldReader.h"
 
 namespace {
 
@@ -42,14 +47,67 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fields.size() > separators + 1) fuzz::failure(target, "fields", "more than the '&'s allow");
 
     std::string again = "?";
-    bool wholeFactorsOnly = false;
+    std::vector<std::string> names;
+    bool taken = true, variantGiven = false, valuesGiven = false;
+    int scales = 0;
+    bool integer = false;
+    ProblemChoice expected;
+    Problem problem = lessonProblem;
+    std::vector<ProblemField> given;
     for (const auto& [name, value] : fields) {
         if (again.size() > 1) again += '&';
         again += encoded(name) + "=" + encoded(value);
-        if (name == "scale" && (value == "integer" || value == "fill")) wholeFactorsOnly = value == "integer";
+        for (const std::string& before : names) taken = taken && before != name;
+        names.push_back(name);
+        if (name == "scale") {
+            ++scales;
+            integer = value == "integer";
+            taken = taken && (value == "integer" || value == "fill");
+            continue;
+        }
+        if (name == "variant") {
+            variantGiven = true;
+            const ValueReading number = readNumber(value, variantRule);
+            taken = taken && number.accepted();
+            if (number.accepted()) expected = variantChoice(number.value);
+            continue;
+        }
+        bool known = false;
+        for (const ProblemFieldInfo& info : problemFields) {
+            if (info.key != name) continue;
+            known = true;
+            valuesGiven = true;
+            const ValueReading reading = readField(info.field, value);
+            taken = taken && reading.accepted();
+            if (reading.accepted()) {
+                setFieldValue(problem, info.field, reading.value);
+                given.push_back(info.field);
+            }
+        }
+        taken = taken && known;
     }
     if (queryFields(again) != fields) fuzz::failure(target, "fields", "do not read back once encoded");
-    if (pageOptions(query).wholeFactorsOnly != wholeFactorsOnly)
-        fuzz::failure(target, "options", "not those of the last known scale field");
+    taken = taken && !(variantGiven && valuesGiven);
+
+    const PageAddress address = readPageAddress(query);
+    if (address.wholeFactorsOnly != (scales == 1 && integer))
+        fuzz::failure(target, "scale", "not that of the one scale field");
+    if (address.refusal.empty() != taken)
+        fuzz::failure(target, "refusal", "given or missing against the rule");
+    for (const char c : address.refusal)
+        if (std::uint8_t(c) < 0x20 || c == 0x7f) fuzz::failure(target, "refusal", "a control byte in it");
+    if (!taken) {
+        if (!(address.choice == ProblemChoice{}))
+            fuzz::failure(target, "choice", "a refused address's problem taken");
+        return 0;
+    }
+    if (valuesGiven) expected = {problem, 0};
+    if (!(address.choice == expected)) fuzz::failure(target, "choice", "not the address's problem");
+    std::vector<ProblemField> fromLesson;
+    if (valuesGiven)
+        for (const ProblemFieldInfo& info : problemFields)
+            if (std::find(given.begin(), given.end(), info.field) == given.end())
+                fromLesson.push_back(info.field);
+    if (address.fromLesson != fromLesson) fuzz::failure(target, "from the lesson", "not the values left out");
     return 0;
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "platform/web/PageAddress.h"
 #include "platform/web/WebPlatform.h"
 #include "problem/Variant.h"
-#include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 
 namespace {
@@ -16,6 +16,17 @@ namespace {
 EM_JS(void, mishen_page_problem, (const char* json), {
     if (Module['onProblem']) Module['onProblem'](JSON.parse(UTF8ToString(json)));
 });
+
+// The query the page's form asks about (Module.askedQuery) into buffer, cut
+// to size bytes with its end; the bytes it takes whole, with its end.
+EM_JS(int, mishen_page_asked_query, (char* buffer, int size), {
+    var query = Module['askedQuery'] || "";
+    if (size > 0) stringToUTF8(query, buffer, size);
+    return lengthBytesUTF8(query) + 1;
+});
+
+// The reader's verdict on it, as Module.verdict.
+EM_JS(void, mishen_page_verdict, (const char* json), { Module['verdict'] = JSON.parse(UTF8ToString(json)); });
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -26,15 +37,28 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// "L=4230 м, g=9.8 м/с^2": the values the lesson's own data gave.
+std::string fromLessonText(const mishen::PageAddress& address) {
+    using namespace mishen;
+    std::string text;
+    for (const ProblemField field : address.fromLesson) {
+        if (!text.empty()) text += ", ";
+        text += std::string(parameterName(field)) + "=" + formatFieldValue(field, fieldValue(lessonProblem, field)) +
+                " " + std::string(fieldInfo(field).unit);
+    }
+    return text;
+}
+
 // The problem, its name, every field with its unit and range (the page's form
-// takes them from here), and why the address's problem was refused, if it was.
-std::string problemJson(const mishen::ProblemChoice& choice, const std::string& refused) {
+// takes them from here), what the address left to the lesson's data, and why
+// the address's problem was refused, if it was.
+std::string problemJson(const mishen::ProblemChoice& choice, const mishen::PageAddress& address) {
     using namespace mishen;
     std::string json = "{\"name\":" + quoted(choiceName(choice)) + ",\"tag\":" + quoted(choiceTag(choice)) +
                        ",\"variant\":" + std::to_string(choice.variant) +
                        ",\"firstVariant\":" + std::to_string(firstVariant) +
-                       ",\"lastVariant\":" + std::to_string(lastVariant) + ",\"refused\":" + quoted(refused) +
-                       ",\"fields\":[";
+                       ",\"lastVariant\":" + std::to_string(lastVariant) + ",\"refused\":" + quoted(address.refusal) +
+                       ",\"fromLesson\":" + quoted(fromLessonText(address)) + ",\"fields\":[";
     const char* separator = "";
     for (const ProblemFieldInfo& info : problemFields) {
         json += separator;
@@ -42,7 +66,7 @@ std::string problemJson(const mishen::ProblemChoice& choice, const std::string& 
         json += "{\"key\":" + quoted(std::string(info.key)) + ",\"unit\":" + quoted(std::string(info.unit)) +
                 ",\"least\":" + quoted(formatFieldValue(info.field, info.least)) +
                 ",\"most\":" + quoted(formatFieldValue(info.field, info.most)) +
-                ",\"step\":" + quoted(info.decimals > 0 ? "0.1" : "1") +
+                ",\"decimal\":" + (info.decimals > 0 ? "true" : "false") +
                 ",\"value\":" + quoted(formatFieldValue(info.field, fieldValue(choice.problem, info.field))) +
                 "}";
     }
@@ -55,26 +79,38 @@ class PagePlatform : public mishen::WebPlatform {
 public:
     const mishen::Lesson* lesson = nullptr;
     void nameProblem(const std::string&, const std::string&) override {
-        if (lesson) mishen_page_problem(problemJson(lesson->problem(), "").c_str());
+        if (lesson) mishen_page_problem(problemJson(lesson->problem(), {}).c_str());
     }
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The page's form asks whether the address it would give opens the lesson
+// with its problem: the same reader's verdict, so that the form never offers
+// a link the lesson refuses.
+extern "C" EMSCRIPTEN_KEEPALIVE void mishen_page_check() {
+    const int size = mishen_page_asked_query(nullptr, 0);
+    std::string query(std::size_t(size > 1 ? size : 1), '\0');
+    if (size > 1) mishen_page_asked_query(query.data(), size);
+    query.resize(std::size_t(size > 1 ? size - 1 : 0));
+    const mishen::PageAddress address = mishen::readPageAddress(query);
+    mishen_page_verdict(
+        ("{\"refused\":" + quoted(address.refusal) + ",\"name\":" + quoted(address.refusedName) + "}").c_str());
+}
+
+int main() {
     // The page's platform and lesson live as long as the page: main returns
     // at once and the page's timers run the lesson's frames.
     static PagePlatform platform;
     static mishen::Lesson lesson(platform);
     platform.lesson = &lesson;
 
-    // The page's address turned into the desktop's options (web/problem.js);
-    // a refused one is named on the page and the lesson keeps its own data.
-    const mishen::ParsedCommandLine commandLine =
-        mishen::parseCommandLine(mishen::Reader::page, mishen::commandLineArguments(argc, argv));
-    const std::string refused = commandLine.valid() ? "" : commandLine.error;
-    if (refused.empty()) lesson.setProblem(commandLine.options.problem.choice);
-    mishen_page_problem(problemJson(lesson.problem(), refused).c_str());
+    // The problem the page's address asks for, read with the page's layout
+    // options; a refused one is named on the page and the lesson keeps its
+    // own data.
+    const mishen::PageAddress& address = platform.address();
+    lesson.setProblem(address.choice);
+    mishen_page_problem(problemJson(lesson.problem(), address).c_str());
 
     platform.start(lesson);
     return 0;

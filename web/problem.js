@@ -1,27 +1,16 @@
-// The teacher's problem on the page: the address's ?h=…&L=…&v0=…&g=… or
-// ?variant=N handed to the program as its command-line options, the page's
-// title naming the problem, a note when the address's problem was refused,
-// and «Своя задача»: a form with the program's own fields and ranges, a link
-// for the class that opens the lesson with that problem, and the printable
-// «Варианты и ответы». Loaded after the page's script and before mishen.js.
+// The teacher's problem on the page: the page's title naming the problem the
+// program read from the address (?h=…&L=…&v0=…&g=… or ?variant=N), a note when
+// the address's problem was refused, and «Своя задача»: a form with the
+// program's own fields and ranges, a link for the class that opens the lesson
+// with that problem (checked by the program's own reader of the address
+// before it is offered), and the printable «Варианты и ответы». Loaded after
+// the page's script and before mishen.js.
 (function () {
   'use strict';
   var Module = window.Module;
   if (!Module) return;
   var baseTitle = document.title;
-
-  // --- the address -----------------------------------------------------------
-
-  var query = new URLSearchParams(window.location.search);
   var keys = ['h', 'L', 'v0', 'g'];
-  var args = [];
-  if (query.has('variant')) {
-    args = ['--variant', query.get('variant')];
-  } else if (keys.some(function (key) { return query.has(key); })) {
-    args = ['--problem', keys.filter(function (key) { return query.has(key); })
-      .map(function (key) { return key + '=' + query.get(key); }).join(',')];
-  }
-  Module.arguments = args;
 
   // --- the panel ---------------------------------------------------------------
 
@@ -99,20 +88,28 @@
 
     var form = document.createElement('form');
     form.id = 'problem-form';
-    form.noValidate = false;
+    form.noValidate = true;  // the program's reader checks the values
+    if (problem.fromLesson) {
+      var rest = document.createElement('p');
+      rest.id = 'problem-rest';
+      rest.textContent = 'Не заданы в адресе страницы и взяты из задачи урока: ' + problem.fromLesson + '.';
+      form.appendChild(rest);
+    }
     problem.fields.forEach(function (field) {
       var label = document.createElement('label');
       var text = document.createElement('span');
       text.textContent = (labels[field.key] || field.key) + ', ' + field.unit;
+      // Text, not a number field: the program's reader decides what is a
+      // value, so that the browser neither rewrites nor refuses one in words
+      // of its own.
       var input = document.createElement('input');
-      input.type = 'number';
+      input.type = 'text';
       input.name = field.key;
-      input.required = true;
-      input.inputMode = field.step === '1' ? 'numeric' : 'decimal';
-      input.min = field.least;
-      input.max = field.most;
-      input.step = field.step;
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.inputMode = field.decimal ? 'decimal' : 'numeric';
       input.value = field.value;
+      input.addEventListener('input', function () { input.setCustomValidity(''); });
       var range = document.createElement('span');
       range.className = 'range';
       range.id = 'problem-range-' + field.key;
@@ -155,14 +152,31 @@
       problem.fields.forEach(function (field) { out[field.key] = form.elements[field.key].value.trim(); });
       return out;
     }
+    // The link for the typed values, once the program's reader takes it;
+    // else the refusal is shown at the field it names and there is no link.
+    function checkedLink() {
+      var link = lessonLink(values());
+      Module.askedQuery = new URL(link).search;
+      Module._mishen_page_check();
+      var verdict = Module.verdict || { refused: '' };
+      problem.fields.forEach(function (field) { form.elements[field.key].setCustomValidity(''); });
+      if (!verdict.refused) return link;
+      var input = form.elements[verdict.name];
+      copied.textContent = 'Задача не принята: ' + verdict.refused + '.';
+      if (input && input.setCustomValidity) {
+        input.setCustomValidity(verdict.refused);
+        input.reportValidity();
+      }
+      return '';
+    }
     form.addEventListener('submit', function (event) {
       event.preventDefault();
-      if (!form.reportValidity()) return;
-      window.location.href = lessonLink(values());
+      var link = checkedLink();
+      if (link) window.location.href = link;
     });
     copy.addEventListener('click', function () {
-      if (!form.reportValidity()) return;
-      var link = lessonLink(values());
+      var link = checkedLink();
+      if (!link) return;
       var shown = function (text) { copied.textContent = text; };
       if (navigator.clipboard && navigator.clipboard.writeText) {
         navigator.clipboard.writeText(link).then(function () { shown('Ссылка скопирована: ' + link); },
@@ -176,41 +190,12 @@
 
   // --- what the program tells -------------------------------------------------
 
-  // The address's first value out of its range, in the page's words, from the
-  // program's own ranges; "" when the program refused it for another reason.
-  function refusal(problem) {
-    if (query.has('variant')) {
-      var n = Number(query.get('variant'));
-      if (!(Number.isInteger(n) && n >= problem.firstVariant && n <= problem.lastVariant)) {
-        return 'variant=' + query.get('variant') + ' — есть варианты от ' + problem.firstVariant + ' до ' +
-               problem.lastVariant;
-      }
-      return '';
-    }
-    for (var i = 0; i < problem.fields.length; ++i) {
-      var field = problem.fields[i];
-      var range = ' — допустимо от ' + field.least + ' до ' + field.most + ' ' + field.unit;
-      if (!query.has(field.key)) {
-        if (field.key !== 'g') return 'нет параметра ' + field.key + '=…';
-        continue;
-      }
-      var text = query.get(field.key);
-      var value = Number(text);
-      var decimals = field.step === '1' ? 0 : 1;
-      var written = /^[0-9]+(\.[0-9])?$/.test(text) && (decimals > 0 || text.indexOf('.') < 0);
-      if (!written || value < Number(field.least) || value > Number(field.most)) {
-        return field.key + '=' + text + range;
-      }
-    }
-    return '';
-  }
-
   // At the start and after each change on the data screen (F2 in the menu).
   Module.onProblem = function (problem) {
     document.title = problem.name ? 'Мишень — ' + problem.name : baseTitle;
     window.mishenProblemTag = problem.tag;
     if (problem.refused) {
-      note.textContent = 'Задача из адреса страницы не принята: ' + (refusal(problem) || problem.refused) +
+      note.textContent = 'Задача из адреса страницы не принята: ' + problem.refused +
                          '. Урок идёт с данными задачи урока.';
       note.hidden = false;
     }

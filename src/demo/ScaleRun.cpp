@@ -135,13 +135,7 @@ ScaleRun::ScaleRun(Display& display, LessonContext& context, const Problem& prob
 
 Task<WorldEnd> ScaleRun::run() {
     // The page offers this world's own keys (V0, the digits) while it is shown.
-    struct OfferedKeys {
-        LessonContext& context;
-        explicit OfferedKeys(LessonContext& c) : context(c) { context.offerKeys(KeySet::problemWorld); }
-        ~OfferedKeys() { context.offerKeys(KeySet::common); }
-        OfferedKeys(const OfferedKeys&) = delete;
-        OfferedKeys& operator=(const OfferedKeys&) = delete;
-    } offered(context_);
+    const OfferedKeys offered(context_, KeySet::problemWorld);
     for (;;) {
         now_ = context_.now();
         draw();

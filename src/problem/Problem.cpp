@@ -40,16 +40,9 @@ std::string formatFieldValue(ProblemField field, int value) {
     return formatFixed(value / 10.0, decimals);
 }
 
-std::string fieldRangeRule(ProblemField field) {
+bool fieldAllows(ProblemField field, int value) {
     const auto& info = fieldInfo(field);
-    return std::string(info.key) + " must be " + formatFieldValue(field, info.least) + " to " +
-           formatFieldValue(field, info.most) + " " + std::string(info.unit);
-}
-
-std::string fieldRangeError(ProblemField field, int value) {
-    const auto& info = fieldInfo(field);
-    if (value >= info.least && value <= info.most) return "";
-    return std::string(info.key) + "=" + formatFieldValue(field, value) + ": " + fieldRangeRule(field);
+    return value >= info.least && value <= info.most;
 }
 
 ProblemAnswer solve(const Problem& problem) {

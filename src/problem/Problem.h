@@ -32,17 +32,18 @@ enum class ProblemField { height, distance, shellSpeed, gravity };
 struct ProblemFieldInfo {
     ProblemField field;
     std::string_view key;   // as written in "h=2000,L=3000,v0=250,g=9.8"
-    std::string_view unit;  // as the screens print it (UTF-8)
+    std::string_view unit;       // as the screens print it (UTF-8)
+    std::string_view asciiUnit;  // as the command line writes it
     int least;
     int most;
     int decimals;
 };
 
 inline constexpr std::array<ProblemFieldInfo, 4> problemFields{{
-    {ProblemField::height, "h", "м", 100, 9990, 0},
-    {ProblemField::distance, "L", "м", 100, 9990, 0},
-    {ProblemField::shellSpeed, "v0", "м/с", 10, 990, 0},
-    {ProblemField::gravity, "g", "м/с^2", 10, 250, 1},
+    {ProblemField::height, "h", "м", "m", 100, 9990, 0},
+    {ProblemField::distance, "L", "м", "m", 100, 9990, 0},
+    {ProblemField::shellSpeed, "v0", "м/с", "m/s", 10, 990, 0},
+    {ProblemField::gravity, "g", "м/с^2", "m/s^2", 10, 250, 1},
 }};
 
 const ProblemFieldInfo& fieldInfo(ProblemField field);
@@ -50,11 +51,9 @@ int fieldValue(const Problem& problem, ProblemField field);
 void setFieldValue(Problem& problem, ProblemField field, int value);
 // A stored value as it is written: "2880", "9.8".
 std::string formatFieldValue(ProblemField field, int value);
-// The field's range as a sentence: "h must be 100 to 9990 м".
-std::string fieldRangeRule(ProblemField field);
-// "" when the value is allowed, else a sentence naming the value and its
-// range, e.g. "h=50: h must be 100 to 9990 m".
-std::string fieldRangeError(ProblemField field, int value);
+// Whether the field's range holds the stored value (problem/FieldReader reads
+// and refuses written ones).
+bool fieldAllows(ProblemField field, int value);
 
 // What follows from a problem, unrounded.
 struct ProblemAnswer {

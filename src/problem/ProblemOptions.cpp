@@ -1,31 +1,13 @@
-// Reading the values of the problem's options: whole numbers digit by digit,
-// so that no locale, sign or overflow can slip a value past its range.
+// Reading the problem's options: "key=value" fields split at commas, each
+// value read by the problem's one reader (problem/FieldReader).
 #include "problem/ProblemOptions.h"
 
 #include <array>
-#include <optional>
+
+#include "problem/FieldReader.h"
 
 namespace mishen {
 namespace {
-
-// Digits with at most `decimals` of them after one point (or comma), as a whole number
-// of the last digit's unit ("9.8" with one decimal is 98); none for anything else.
-std::optional<int> readNumber(std::string_view text, int decimals) {
-    int value = 0, digits = 0, after = -1;
-    for (char c : text) {
-        if ((c == '.' || c == ',') && after < 0 && decimals > 0 && digits > 0) {
-            after = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || digits >= 6) return std::nullopt;
-        value = value * 10 + (c - '0');
-        ++digits;
-        if (after >= 0 && ++after > decimals) return std::nullopt;
-    }
-    if (digits == 0 || after == 0) return std::nullopt;
-    for (int i = after < 0 ? 0 : after; i < decimals; ++i) value *= 10;
-    return value;
-}
 
 const ProblemFieldInfo* fieldNamed(std::string_view key) {
     for (const auto& info : problemFields)
@@ -33,20 +15,31 @@ const ProblemFieldInfo* fieldNamed(std::string_view key) {
     return nullptr;
 }
 
-}  // namespace
-
-std::optional<int> readFieldValue(ProblemField field, std::string_view text) {
-    return readNumber(text, fieldInfo(field).decimals);
+bool allDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
 }
+
+}  // namespace
 
 std::string parseProblem(std::string_view text, Problem& problem) {
     Problem read = lessonProblem;
     std::array<bool, problemFields.size()> seen{};
+    std::string_view previous;  // the field before, as written
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         const std::size_t equals = item.find('=');
+        // "g=9,8": the comma that separates the fields cut a decimal in two.
+        if (equals == std::string_view::npos && allDigits(item) && !previous.empty() &&
+            previous.find('.') == std::string_view::npos) {
+            const std::string whole(previous);
+            return whole + "," + std::string(item) + ": write the decimal with a point (" + whole + "." +
+                   std::string(item) + "); a comma separates the values";
+        }
         const ProblemFieldInfo* info =
             equals == std::string_view::npos ? nullptr : fieldNamed(item.substr(0, equals));
         if (!info) return "'" + std::string(item) + "': expected h=…, L=…, v0=… and g=… (g may be left out)";
@@ -54,11 +47,10 @@ std::string parseProblem(std::string_view text, Problem& problem) {
         if (seen[index]) return std::string(info->key) + " is given twice";
         seen[index] = true;
         const std::string_view written = item.substr(equals + 1);
-        const std::optional<int> value = readFieldValue(info->field, written);
-        if (!value)
-            return std::string(info->key) + "=" + std::string(written) + ": " + fieldRangeRule(info->field);
-        if (std::string error = fieldRangeError(info->field, *value); !error.empty()) return error;
-        setFieldValue(read, info->field, *value);
+        const ValueReading value = readField(info->field, written);
+        if (!value.accepted()) return fieldRefusal(info->field, info->key, written, value.fault, Wording::commandLine);
+        setFieldValue(read, info->field, value.value);
+        previous = item;
     }
     for (const auto& info : problemFields)
         if (!seen[std::size_t(info.field)] && info.field != ProblemField::gravity)
@@ -68,10 +60,9 @@ std::string parseProblem(std::string_view text, Problem& problem) {
 }
 
 std::string parseVariant(std::string_view text, int& number) {
-    const std::optional<int> value = readNumber(text, 0);
-    if (!value) return "'" + std::string(text) + "': the variant must be a number from 1 to 999";
-    if (std::string error = variantRangeError(*value); !error.empty()) return error;
-    number = *value;
+    const ValueReading value = readNumber(text, variantRule);
+    if (!value.accepted()) return variantRefusal(text, value.fault, Wording::commandLine);
+    number = value.value;
     return "";
 }
 

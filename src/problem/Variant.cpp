@@ -44,12 +44,6 @@ Problem variantProblem(int number) {
     return problem;
 }
 
-std::string variantRangeError(int number) {
-    if (number >= firstVariant && number <= lastVariant) return "";
-    return "variant " + std::to_string(number) + ": the variant must be " + std::to_string(firstVariant) +
-           " to " + std::to_string(lastVariant);
-}
-
 ProblemChoice variantChoice(int number) { return {variantProblem(number), number}; }
 
 std::string choiceName(const ProblemChoice& choice) {

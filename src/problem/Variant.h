@@ -18,8 +18,6 @@ inline constexpr int lastVariant = 999;
 // differ in each of h, L and V0, and about a third do not meet in the air.
 // How they are made is written out in the README (section for teachers).
 Problem variantProblem(int number);
-// "" for a number that has a variant, else a sentence naming it and the range.
-std::string variantRangeError(int number);
 
 // The problem a lesson runs with: `variant` is its number, or 0 when the
 // problem is the lesson's own or was entered.

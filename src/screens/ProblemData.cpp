@@ -1,7 +1,8 @@
 // The data screen: the teacher types the problem's four values, each shown
 // with its unit and range, in a double brown frame like the statement's.
 // Up and Down move between the fields and «По умолчанию», digits and
-// Backspace edit, Enter accepts, Esc leaves the problem as it was.
+// Backspace edit, Enter accepts, Esc leaves the problem as it was. What may be
+// typed and what is refused is the problem's one reader's (problem/FieldReader).
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "problem/Problem.h"
-#include "problem/ProblemOptions.h"
+#include "problem/FieldReader.h"
 #include "screens/Screens.h"
 #include "system/LessonContext.h"
 
@@ -22,12 +23,12 @@ namespace {
 constexpr int arrowColumn = 11;
 constexpr int labelColumn = 13;
 constexpr int valueColumn = 45;
-constexpr int valueCells = 6;  // the longest text typed and the cursor
-constexpr std::size_t longestText = 5;
+constexpr int valueCells = 6;  // the longest text typed (4) and the cursor, with room
 constexpr int unitColumn = 52;
 constexpr int rangeColumn = 59;
 constexpr int defaultsRow = 18;
 constexpr int messageRow = 22;
+constexpr int reasonRow = 23;  // why a move or Enter waits
 const std::string arrow(1, '\x1a');
 
 // The fields in the order of problemFields, each on its row with its label;
@@ -77,6 +78,7 @@ struct Editing {
     std::size_t choice = 0;                     // a field, or defaultsChoice
     bool fresh = true;                          // the first digit replaces the text
     std::string refusal;                        // shown in red until the next key
+    std::string_view waits;                     // under it: what waits for an allowed value
 };
 
 void fillTexts(Editing& editing, const Problem& problem) {
@@ -108,6 +110,7 @@ void draw(Display& display, const Editing& editing) {
     printAt(display, arrowRow, arrowColumn, arrow, white);
     if (!editing.refusal.empty())
         printAt(display, messageRow, labelColumn, cp866(editing.refusal), brightRed);
+    if (!editing.waits.empty()) printAt(display, reasonRow, labelColumn, cp866(editing.waits), lightGrey);
     display.setTextColor(white);
 
     placeSymbol(display, v0Symbol, v0X, v0Y, white);
@@ -118,47 +121,59 @@ void draw(Display& display, const Editing& editing) {
 // "" when the field's text is a value in its range, else the refusal.
 std::string refusalOf(const Editing& editing, std::size_t i) {
     const ProblemField field = problemFields[i].field;
-    const std::optional<int> value = readFieldValue(field, editing.texts[i]);
-    const ProblemFieldInfo& info = fieldInfo(field);
-    if (value && *value >= info.least && *value <= info.most) return "";
-    return std::string(fieldLines[i].name) + "=" + editing.texts[i] + ": допустимо " + rangeText(field) +
-           " " + std::string(info.unit) + ".";
+    const ValueReading reading = readField(field, editing.texts[i]);
+    if (reading.accepted()) return "";
+    return fieldRefusal(field, fieldLines[i].name, editing.texts[i], reading.fault, Wording::lesson) + ".";
 }
 
+// A digit, '.', ',' or Backspace; a key the field's text may not take is
+// refused with a note.
 void type(Editing& editing, const std::string& key) {
     std::string& text = editing.texts[editing.choice];
     if (key == keys::backspace) {
         if (!text.empty()) text.pop_back();
-    } else {
-        if (editing.fresh) text.clear();
-        if (text.size() < longestText) text += key;
+        editing.fresh = false;
+        return;
     }
+    const std::string_view kept = editing.fresh ? std::string_view() : std::string_view(text);
+    const std::string note =
+        typingRefusal(problemFields[editing.choice].field, fieldLines[editing.choice].name, kept, key[0]);
+    if (!note.empty()) {
+        editing.refusal = note + ".";
+        return;
+    }
+    if (editing.fresh) text.clear();
+    text += key;
     editing.fresh = false;
 }
 
-bool typeable(const std::string& key, std::size_t choice) {
+bool typeable(const std::string& key) {
     if (key.size() != 1) return false;
     const char c = key[0];
-    if (c >= '0' && c <= '9') return true;
-    if (c == '\b') return true;
-    return (c == '.' || c == ',') && problemFields[choice].decimals > 0;
+    return (c >= '0' && c <= '9') || c == '\b' || c == '.' || c == ',';
 }
 
 }  // namespace
 
 Task<bool> editProblem(Display& display, LessonContext& context, Problem& problem) {
+    // Digits, the comma and Backspace on the screen, for a whiteboard.
+    const OfferedKeys offered(context, KeySet::problemData);
     Editing editing;
     fillTexts(editing, problem);
     for (;;) {
         draw(display, editing);
         const std::string key = co_await context.key();
         editing.refusal.clear();
+        editing.waits = {};
         if (key == keys::escape) co_return false;
         const bool onField = editing.choice < fieldCount;
         if (key == keys::up || key == keys::down) {
             // A field is left only with a value the problem allows.
             if (onField) editing.refusal = refusalOf(editing, editing.choice);
-            if (!editing.refusal.empty()) continue;
+            if (!editing.refusal.empty()) {
+                editing.waits = "Другое поле - когда значение допустимо; Esc - выход.";
+                continue;
+            }
             const std::size_t choices = fieldCount + 1;
             editing.choice =
                 key == keys::down ? (editing.choice + 1) % choices : (editing.choice + choices - 1) % choices;
@@ -178,13 +193,16 @@ Task<bool> editProblem(Display& display, LessonContext& context, Problem& proble
                     editing.fresh = false;
                 } else {
                     setFieldValue(typed, problemFields[i].field,
-                                  *readFieldValue(problemFields[i].field, editing.texts[i]));
+                                  readField(problemFields[i].field, editing.texts[i]).value);
                 }
             }
-            if (!editing.refusal.empty()) continue;
+            if (!editing.refusal.empty()) {
+                editing.waits = "Enter примет задачу, когда все значения допустимы.";
+                continue;
+            }
             problem = typed;
             co_return true;
-        } else if (onField && typeable(key, editing.choice)) {
+        } else if (onField && typeable(key)) {
             type(editing, key);
         }
     }

@@ -20,7 +20,6 @@ constexpr ReaderSet readerBit(Reader reader) { return 1u << unsigned(reader); }
 
 constexpr ReaderSet byProgram = readerBit(Reader::program);
 constexpr ReaderSet byRenderer = readerBit(Reader::renderer);
-constexpr ReaderSet byPage = readerBit(Reader::page);
 
 // Reads an option's value (empty for an option without one, or when the line
 // ends where the value should be) into the line's options. False refuses it:
@@ -78,6 +77,7 @@ bool readAnswers(CommandLineOptions& options, std::string_view value, std::strin
     ProblemOptions& problem = options.problem;
     why = parseVariantRange(value, problem.answersFirst, problem.answersLast);
     problem.answers = true;
+    ++problem.answersGiven;
     return why.empty();
 }
 
@@ -127,14 +127,14 @@ constexpr std::array<KnownOption, 9> optionTable{{
     // Shown with --problem: every reader that takes one takes the other.
     {.name = "--variant",
      .takesValue = true,
-     .readers = byProgram | byRenderer | byPage,
+     .readers = byProgram | byRenderer,
      .usage = "[--variant N | --problem h=…,L=…,v0=…[,g=…]]",
      .helpName = "--variant N",
      .help = "the screens show variant N (1 to 999) of the problem\n",
      .read = readVariant},
     {.name = "--problem",
      .takesValue = true,
-     .readers = byProgram | byRenderer | byPage,
+     .readers = byProgram | byRenderer,
      .usage = "",
      .helpName = "--problem h=2000,L=3000,v0=250[,g=9.8]",
      .help = "the screens show this problem: h and L in m (100 to 9990),\n"
@@ -162,10 +162,9 @@ struct ReaderInfo {
     std::array<std::string_view, 2> positional;  // its positional arguments' names; empty past the last
 };
 
-constexpr std::array<ReaderInfo, 3> readerTable{{
+constexpr std::array<ReaderInfo, 2> readerTable{{
     {"mishen", {}},
     {"mishen_render", {"SCREEN", "OUT.png"}},
-    {"mishen", {}},
 }};
 
 const ReaderInfo& infoOf(Reader reader) { return readerTable[std::size_t(reader)]; }
@@ -187,6 +186,7 @@ const KnownOption* optionNamed(Reader reader, std::string_view name) {
 // What does not go together, once every argument is read; "" when all does.
 std::string togetherError(const ProblemOptions& problem) {
     if (problem.choicesGiven > 1) return "give one of --problem and --variant, once";
+    if (problem.answersGiven > 1) return "--answers is given twice";
     if (problem.csv && !problem.answers) return "--csv goes with --answers";
     if (problem.answers && problem.choicesGiven > 0)
         return "--answers prints the variants' answers: it takes no --problem or --variant";

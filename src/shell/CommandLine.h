@@ -1,5 +1,5 @@
-// The command line of the program, of the screen renderer and of the page's
-// module, read by one table of options: each option is marked with the readers
+// The command line of the program and of the screen renderer, read by one
+// table of options: each option is marked with the readers
 // that take it, and one that takes a value takes it as --name=value or as
 // --name value. Also an argument shown back to the user without the bytes that
 // would act on a terminal. Free of any platform, so that it can be tested and
@@ -15,10 +15,10 @@
 
 namespace mishen {
 
-// Who reads a command line: the program (app/main.cpp), the screen renderer
-// (tools/render.cpp, which also takes SCREEN OUT.png) and the page's module
-// (web/main.cpp, from the page's address).
-enum class Reader { program, renderer, page };
+// Who reads a command line: the program (app/main.cpp) and the screen
+// renderer (tools/render.cpp, which also takes SCREEN OUT.png). The page
+// reads its address instead (platform/web/PageAddress).
+enum class Reader { program, renderer };
 
 // What a line sets; all of it as it is by default when the line is refused.
 struct CommandLineOptions {
@@ -37,7 +37,7 @@ enum class Refusal {
     // know (--scale=sideways), or a positional argument more than the reader takes.
     unknownArgument,
     missingArgument,  // fewer positional arguments than the reader takes
-    refusedValue,     // a value out of its range, named with the range
+    refusedValue,     // a value not allowed, named with the reason
     notTogether,      // options that do not go together, or one given twice
 };
 

@@ -105,4 +105,17 @@ private:
     double now_ = 0;
 };
 
+// Offers a set of keys while it lives (a screen's own keys while the screen
+// is shown), and the common ones again after it.
+class OfferedKeys {
+public:
+    OfferedKeys(LessonContext& context, KeySet keys) : context_(context) { context_.offerKeys(keys); }
+    ~OfferedKeys() { context_.offerKeys(KeySet::common); }
+    OfferedKeys(const OfferedKeys&) = delete;
+    OfferedKeys& operator=(const OfferedKeys&) = delete;
+
+private:
+    LessonContext& context_;
+};
+
 }  // namespace mishen

@@ -16,8 +16,9 @@ class KeyQueue;
 struct ClassroomRequests;
 
 // The keys a screen takes beyond the common ones, for a platform that offers
-// keys on the screen: the problem's world also takes V0's steps and digits.
-enum class KeySet { common, problemWorld };
+// keys on the screen: the data screen takes digits, the decimal comma and
+// Backspace; the problem's world also V0's steps.
+enum class KeySet { common, problemData, problemWorld };
 
 // What the lesson's screens ask of the platform.
 class PlatformServices {

@@ -5,8 +5,10 @@
 # «Пауза» pauses (the title says so and the key stays lit) and again resumes;
 # «Клавиши» shows the key help, which the next click only closes;
 # clicking them moves the menu's arrow, opens «Краткое условие» (equal to the
-# renderer's picture of it, when the renderer is given), returns to the menu
-# and ends the program through «Выход», «Да!» with status 0.
+# renderer's picture of it, when the renderer is given), returns to the menu,
+# types a problem's height on the data screen with its own digit keys (the
+# title then names the teacher's problem), and ends the program through
+# «Выход», «Да!» with status 0.
 #
 # usage: screen_keys.sh PATH-TO-MISHEN [PATH-TO-MISHEN_RENDER]
 set -euo pipefail
@@ -18,7 +20,7 @@ render=${2:-}
 # The keys as a 780 x 480 window lays them out: a column at x 652-767, each
 # 30 pixels high, 37 apart from y 3; «Пауза» the seventh, «Клавиши» the last.
 keyX=700
-upY=18 downY=55 enterY=92 pauseY=240 helpY=462
+upY=18 downY=55 enterY=92 problemY=203 pauseY=240 helpY=462
 
 # The arrow's text row (10, 12 ... 18) in the menu, or 0.
 arrow_row() {
@@ -108,6 +110,54 @@ fi
 
 click $keyX $enterY
 wait_for "the menu again" 10 250 130 1 1 "$brown"
+
+# «Задача» opens the data screen, whose keys come in pairs: «Вверх» «Вниз»,
+# «Ввод» «Esc», 1 2, 3 4, 5 6, 7 8, 9 0, «,» and Backspace, each 48 high and
+# 60 apart from y 6, at x 652 and 716. h typed by clicks: 2 0 0 5, Backspace, 0.
+click $keyX $problemY
+wait_for "the data screen" 10 64 116 1 1 "$brown"
+digit_at() {  # the centre of digit $1's key
+    local index=$(( $1 == 0 ? 13 : $1 + 3 ))
+    echo $(( index % 2 ? 742 : 678 )) $(( 30 + (index / 2) * 60 ))
+}
+for digit in 2 0 0 5; do
+    click $(digit_at $digit)
+    sleep 0.15
+done
+click 742 450
+sleep 0.15
+click $(digit_at 0)
+sleep 0.3
+screenshot
+[ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-data.png"
+click 678 90
+waitTitle "Мишень — своя задача"
+wait_for "the menu after the data screen" 10 250 130 1 1 "$brown"
+if [ -n "$render" ]; then
+    # «Мат. решение» (row 14) of h = 2000 m with the lesson's L and V0.
+    sleep 0.3
+    screenshot
+    downs=$(( ((14 - $(arrow_row)) / 2 + 5) % 5 ))
+    for _ in $(seq "$downs"); do
+        click $keyX $downY
+        sleep 0.15
+    done
+    wait_arrow 14
+    click $keyX $enterY
+    "$render" solution "$work/typed.png" --problem h=2000,L=4230,v0=180 ||
+        fail "$render could not draw the typed problem's solution"
+    deadline=$((SECONDS + 10))
+    while :; do
+        screenshot
+        convert "$shot" -crop 640x480+0+0 +repage "$work/picture.png"
+        differing=$(pixels_differing "$work/picture.png" "$work/typed.png")
+        [ "$differing" = 0 ] && break
+        [ "$SECONDS" -lt "$deadline" ] || fail "the typed problem's solution differs in $differing pixels"
+        sleep 0.2
+    done
+    click $keyX $enterY
+    wait_for "the menu after the solution" 10 250 130 1 1 "$brown"
+fi
 sleep 0.3
 screenshot
 row=$(arrow_row)
@@ -126,4 +176,4 @@ wait_for "the exit confirmation" 10 300 120 1 1 "$brown"
 xdotool mousemove --window "$wid" $keyX $enterY click 1 2>/dev/null || true
 wait_end 5
 [ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
-echo "PASS: keys shown on the first click, the arrow moved, «Краткое условие» opened and left, the exit confirmed, all by clicks"
+echo "PASS: keys shown on the first click, the arrow moved, «Краткое условие» opened and left, a height typed on the data screen, the exit confirmed, all by clicks"

@@ -1,10 +1,8 @@
 // The command line's problem options, as the program reads them: what each
 // accepts, and a table of what each refuses with the one line that names the
-// value and its range. And a field's value read as typed, as the data screen
-// reads it.
+// value and the reason.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,20 +50,35 @@ TEST(ProblemOptions, VariantAndAnswersTakeTheirNumbers) {
     EXPECT_EQ(p.options.answersLast, 999);
 }
 
-TEST(ProblemOptions, ARefusedValueIsNamedWithItsRange) {
+// Every refusal names the value and the real reason, in English with the
+// units in ASCII.
+TEST(ProblemOptions, ARefusedValueIsNamedWithTheReason) {
     struct Case {
         std::vector<std::string_view> arguments;
         std::string_view error;
     };
     const Case cases[] = {
-        {{"--problem", "h=50,L=3000,v0=250"}, "--problem: h=50: h must be 100 to 9990 м"},
-        {{"--problem", "h=2000,L=10000,v0=250"}, "--problem: L=10000: L must be 100 to 9990 м"},
-        {{"--problem", "h=2000,L=3000,v0=9"}, "--problem: v0=9: v0 must be 10 to 990 м/с"},
-        {{"--problem", "h=2000,L=3000,v0=250,g=25.1"}, "--problem: g=25.1: g must be 1.0 to 25.0 м/с^2"},
-        {{"--problem", "h=2000,L=3000,v0=250,g=9.81"}, "--problem: g=9.81: g must be 1.0 to 25.0 м/с^2"},
-        {{"--problem", "h=-5,L=3000,v0=250"}, "--problem: h=-5: h must be 100 to 9990 м"},
-        {{"--problem", "h=2e3,L=3000,v0=250"}, "--problem: h=2e3: h must be 100 to 9990 м"},
-        {{"--problem", "h=99999999999,L=3000,v0=250"}, "--problem: h=99999999999: h must be 100 to 9990 м"},
+        {{"--problem", "h=50,L=3000,v0=250"}, "--problem: h=50: h must be 100 to 9990 m"},
+        {{"--problem", "h=2000,L=10000,v0=250"}, "--problem: L=10000: L must be 100 to 9990 m"},
+        {{"--problem", "h=2000,L=3000,v0=9"}, "--problem: v0=9: v0 must be 10 to 990 m/s"},
+        {{"--problem", "h=2000,L=3000,v0=250,g=25.1"}, "--problem: g=25.1: g must be 1.0 to 25.0 m/s^2"},
+        // In range, but with a decimal more than g takes.
+        {{"--problem", "h=2000,L=3000,v0=250,g=9.85"},
+         "--problem: g=9.85: g takes one decimal, 1.0 to 25.0 m/s^2"},
+        {{"--problem", "h=2000,L=3000,v0=250,g=9.80"},
+         "--problem: g=9.80: g takes one decimal, 1.0 to 25.0 m/s^2"},
+        // In range, but not a whole number.
+        {{"--problem", "h=2000.5,L=3000,v0=250"}, "--problem: h=2000.5: h must be a whole number, 100 to 9990 m"},
+        {{"--problem", "h=2000.0,L=3000,v0=250"}, "--problem: h=2000.0: h must be a whole number, 100 to 9990 m"},
+        {{"--problem", "h=-5,L=3000,v0=250"}, "--problem: h=-5: h must be a whole number, 100 to 9990 m"},
+        {{"--problem", "h=1e3,L=3000,v0=250"}, "--problem: h=1e3: h must be a whole number, 100 to 9990 m"},
+        {{"--problem", "h=2000,L=3000,v0=2.5e2"}, "--problem: v0=2.5e2: v0 must be a whole number, 10 to 990 m/s"},
+        {{"--problem", "h=2000,L=3000,v0=250,g=98e-1"}, "--problem: g=98e-1: g must be a number, 1.0 to 25.0 m/s^2"},
+        {{"--problem", "h=,L=3000,v0=250"}, "--problem: h=: empty; h must be a whole number, 100 to 9990 m"},
+        {{"--problem", "h=99999999999,L=3000,v0=250"}, "--problem: h=99999999999: h must be 100 to 9990 m"},
+        // Here a comma separates the values: a decimal comma is said to be one.
+        {{"--problem", "h=2000,L=3000,v0=250,g=9,8"},
+         "--problem: g=9,8: write the decimal with a point (g=9.8); a comma separates the values"},
         {{"--problem", "h=2000,v0=250"},
          "--problem: L is missing: expected h=…, L=…, v0=… and g=… (g may be left out)"},
         {{"--problem", "h=2000,h=2100,L=3000,v0=250"}, "--problem: h is given twice"},
@@ -74,41 +87,21 @@ TEST(ProblemOptions, ARefusedValueIsNamedWithItsRange) {
         {{"--problem"}, "--problem: h is missing: expected h=…, L=…, v0=… and g=… (g may be left out)"},
         {{"--variant", "0"}, "--variant: variant 0: the variant must be 1 to 999"},
         {{"--variant=1000"}, "--variant: variant 1000: the variant must be 1 to 999"},
-        {{"--variant", "seven"}, "--variant: 'seven': the variant must be a number from 1 to 999"},
+        {{"--variant", "seven"}, "--variant: 'seven': the variant must be a whole number from 1 to 999"},
+        {{"--variant", "7.0"}, "--variant: '7.0': the variant must be a whole number from 1 to 999"},
         {{"--answers", "30-1"},
          "--answers: '30-1': variants must be FIRST-LAST, from 1 to 999, the first not after the last"},
         {{"--answers", "1-1000"},
          "--answers: '1-1000': variants must be FIRST-LAST, from 1 to 999, the first not after the last"},
+        {{"--answers", "1-2", "--answers", "3-4"}, "--answers is given twice"},
     };
-    for (const Case& c : cases) EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments[0];
+    for (const Case& c : cases) EXPECT_EQ(parse(c.arguments).error, c.error) << c.arguments.back();
 }
 
-TEST(ProblemOptions, AFieldIsReadAsTypedWithOneDecimalForGravityOnly) {
-    struct Case {
-        ProblemField field;
-        std::string_view text;
-        std::optional<int> value;
-    };
-    const Case cases[] = {
-        {ProblemField::height, "2000", 2000},
-        {ProblemField::height, "0100", 100},
-        // Out of range is still a value: the range is checked apart, to be named.
-        {ProblemField::height, "50", 50},
-        {ProblemField::height, "999999", 999999},
-        {ProblemField::gravity, "9.8", 98},
-        {ProblemField::gravity, "9,8", 98},
-        {ProblemField::gravity, "25", 250},
-        {ProblemField::height, "9.8", std::nullopt},
-        {ProblemField::gravity, "9.81", std::nullopt},
-        {ProblemField::gravity, ".5", std::nullopt},
-        {ProblemField::gravity, "5.", std::nullopt},
-        {ProblemField::gravity, "9.8.", std::nullopt},
-        {ProblemField::height, "", std::nullopt},
-        {ProblemField::height, "+5", std::nullopt},
-        {ProblemField::height, " 5", std::nullopt},
-        {ProblemField::height, "1234567", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(readFieldValue(c.field, c.text), c.value) << c.text;
+TEST(ProblemOptions, LeadingZerosAreTheNumbersOwn) {
+    const Parsed p = parse({"--problem", "h=0002000,L=3000,v0=0250,g=09.8"});
+    EXPECT_EQ(p.error, "");
+    EXPECT_EQ(p.options.choice.problem, (Problem{2000, 3000, 250, 98}));
 }
 
 }  // namespace

@@ -57,26 +57,20 @@ TEST(ProblemSolve, LessonAngleIsThirtyFourQuarterDegrees) {
     EXPECT_EQ(formatFixed(solve(lessonProblem).alphaDegrees, 2), "34.25");
 }
 
-TEST(ProblemFields, RangeErrorsNameTheValueAndItsRange) {
+TEST(ProblemFields, RangesHoldTheirEndsOnly) {
     struct Case {
         ProblemField field;
         int value;
-        const char* error;
+        bool allowed;
     };
     const Case cases[] = {
-        {ProblemField::height, 99, "h=99: h must be 100 to 9990 м"},
-        {ProblemField::height, 100, ""},
-        {ProblemField::height, 9990, ""},
-        {ProblemField::distance, 9991, "L=9991: L must be 100 to 9990 м"},
-        {ProblemField::shellSpeed, 9, "v0=9: v0 must be 10 to 990 м/с"},
-        {ProblemField::shellSpeed, 990, ""},
-        {ProblemField::gravity, 9, "g=0.9: g must be 1.0 to 25.0 м/с^2"},
-        {ProblemField::gravity, 10, ""},
-        {ProblemField::gravity, 251, "g=25.1: g must be 1.0 to 25.0 м/с^2"},
+        {ProblemField::height, 99, false},     {ProblemField::height, 100, true},
+        {ProblemField::height, 9990, true},    {ProblemField::distance, 9991, false},
+        {ProblemField::shellSpeed, 9, false},  {ProblemField::shellSpeed, 990, true},
+        {ProblemField::gravity, 9, false},     {ProblemField::gravity, 10, true},
+        {ProblemField::gravity, 251, false},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(fieldRangeError(c.field, c.value), c.error) << formatFieldValue(c.field, c.value);
-    }
+    for (const auto& c : cases) EXPECT_EQ(fieldAllows(c.field, c.value), c.allowed) << c.value;
 }
 
 TEST(ProblemFields, ValuesReadAndWriteThroughTheirField) {

@@ -13,7 +13,7 @@ TEST(Variants, EveryVariantIsWithinTheRangesOnItsSteps) {
     for (int n = firstVariant; n <= lastVariant; ++n) {
         const Problem p = variantProblem(n);
         for (const auto& info : problemFields)
-            ASSERT_EQ(fieldRangeError(info.field, fieldValue(p, info.field)), "") << "variant " << n;
+            ASSERT_TRUE(fieldAllows(info.field, fieldValue(p, info.field))) << "variant " << n;
         ASSERT_EQ(p.height % 10, 0) << "variant " << n;
         ASSERT_EQ(p.distance % 10, 0) << "variant " << n;
         ASSERT_EQ(p.shellSpeed % 5, 0) << "variant " << n;
@@ -64,13 +64,6 @@ TEST(Variants, AreTheOnesTheRuleGives) {
         EXPECT_EQ(p, c.problem) << "variant " << c.number << ": " << p.height << ", " << p.distance << ", "
                                 << p.shellSpeed;
     }
-}
-
-TEST(Variants, OnlyOneToNineHundredNinetyNineExist) {
-    EXPECT_EQ(variantRangeError(1), "");
-    EXPECT_EQ(variantRangeError(999), "");
-    EXPECT_EQ(variantRangeError(0), "variant 0: the variant must be 1 to 999");
-    EXPECT_EQ(variantRangeError(1000), "variant 1000: the variant must be 1 to 999");
 }
 
 TEST(ProblemChoiceNames, NameTheVariantOrEnteredDataButNotTheLessonsOwn) {

@@ -1,5 +1,6 @@
-// The data screen: typing a problem, refusing a value out of its range with
-// the range shown, Esc leaving everything as it was, and «По умолчанию».
+// The data screen: typing a problem, refusing a value with its reason and
+// what cannot be typed with a note, Esc leaving everything as it was, and
+// «По умолчанию».
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,8 @@ TEST(ProblemData, AValueOutOfRangeIsRefusedWithItsRangeAndKeptForCorrection) {
         EXPECT_TRUE(cellShows(rig.display, 22, 13, 'h', brightRed));
         EXPECT_EQ(rig.display.printedText(9)[10], '\x1a');  // the arrow stays at h
         EXPECT_EQ(shown(rig.display, 9, 45), "50_    м      от 100 до 9990");
+        // And why the arrow keys wait.
+        EXPECT_EQ(shown(rig.display, 23, 13), "Другое поле - когда значение допустимо; Esc - выход.");
     });
     typeText(rig, "0");  // 500
     rig.platform.type(keys::down).type(keys::down).type(keys::down);
@@ -86,12 +89,44 @@ TEST(ProblemData, AValueOutOfRangeIsRefusedWithItsRangeAndKeptForCorrection) {
     rig.platform.type(keys::enter);
     rig.platform.then([&] {
         EXPECT_EQ(shown(rig.display, 22, 13), "g=26: допустимо от 1.0 до 25.0 м/с^2.");
+        EXPECT_EQ(shown(rig.display, 23, 13), "Enter примет задачу, когда все значения допустимы.");
         EXPECT_EQ(rig.display.printedText(15)[10], '\x1a');
     });
     rig.platform.type(backspace);  // 2
     rig.platform.type(keys::enter);
     EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), true);
     EXPECT_EQ(problem, (Problem{500, 4230, 180, 20}));
+}
+
+// What no value of the field could hold is refused as it is typed, with a
+// note, and the text stays as it was; an emptied field says it is empty.
+TEST(ProblemData, TypingWhatTheFieldCannotHoldIsRefusedWithANote) {
+    ScreenRig rig;
+    Problem problem = lessonProblem;
+    typeText(rig, "12345");
+    rig.platform.then([&] {
+        EXPECT_EQ(shown(rig.display, 22, 13), "h: не больше 4 цифр.");
+        EXPECT_EQ(shown(rig.display, 9, 45), "1234_  м      от 100 до 9990");
+    });
+    typeText(rig, ",");
+    rig.platform.then([&] { EXPECT_EQ(shown(rig.display, 22, 13), "h: целое число, без запятой."); });
+    rig.platform.type(keys::down).type(keys::down).type(keys::down);
+    typeText(rig, "1.62");
+    rig.platform.then([&] {
+        EXPECT_EQ(shown(rig.display, 22, 13), "g: один знак после запятой.");
+        EXPECT_EQ(shown(rig.display, 15, 45), "1.6_   м/с^2  от 1.0 до 25.0");
+    });
+    typeText(rig, ".");
+    rig.platform.then([&] { EXPECT_EQ(shown(rig.display, 22, 13), "g: в числе одна запятая."); });
+    rig.platform.type(backspace).type(backspace).type(backspace).type(keys::up);
+    rig.platform.then([&] {
+        EXPECT_EQ(shown(rig.display, 22, 13), "g: пусто; нужно число от 1.0 до 25.0 м/с^2.");
+        EXPECT_EQ(rig.display.printedText(15)[10], '\x1a');
+    });
+    typeText(rig, "9,8");
+    rig.platform.type(keys::enter);
+    EXPECT_EQ(rig.drive(editProblem(rig.display, rig.context, problem)), true);
+    EXPECT_EQ(problem, (Problem{1234, 4230, 180, 98}));
 }
 
 TEST(ProblemData, EscLeavesTheProblemAsItWas) {

@@ -125,7 +125,6 @@ TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
         {Reader::program, {"--problem", "h=2000,L=3000,v0=250,g=1.6"}, variant(ownOnTheMoon)},
         {Reader::program, {"--answers=1-30", "--csv"}, answers(1, 30, true)},
         {Reader::program, {"--csv", "--answers", "999"}, answers(999, 999, true)},
-        {Reader::program, {"--answers", "2-5", "--answers=7"}, answers(7, 7, false)},
         {Reader::renderer, {"menu", "m.png"}, rendering({"menu", "m.png"}, 24, lesson, 0)},
         {Reader::renderer, {"demo", "d.png", "--at", "5.5"}, rendering({"demo", "d.png"}, 5.5, lesson, 0)},
         {Reader::renderer, {"--at=0", "demo", "d.png"}, rendering({"demo", "d.png"}, 0, lesson, 0)},
@@ -146,11 +145,6 @@ TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
          rendering({"solution", "s.png"}, 24, own, 1)},
         // A line that asks for the usage needs no screen.
         {Reader::renderer, {"--help"}, help},
-        {Reader::page, {}, {}},
-        {Reader::page, {"--variant", "7"}, variant({variant7, 7})},
-        {Reader::page, {"--variant=7"}, variant({variant7, 7})},
-        {Reader::page, {"--problem", "h=2000,L=3000,v0=250,g=1.6"}, variant(ownOnTheMoon)},
-        {Reader::page, {"--problem=h=2000,L=3000,v0=250"}, variant(own)},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = parseCommandLine(c.reader, c.arguments);
@@ -194,12 +188,8 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
          {"menu", "m.png", "--version"},
          Refusal::unknownArgument,
          "unknown argument '--version'"},
-        {Reader::page, {"--scale=integer"}, Refusal::unknownArgument, "unknown argument '--scale=integer'"},
-        {Reader::page, {"--answers", "1-3"}, Refusal::unknownArgument, "unknown argument '--answers'"},
-        {Reader::page, {"--help"}, Refusal::unknownArgument, "unknown argument '--help'"},
-        // Positional arguments: none for the program and the page, SCREEN OUT.png for the renderer.
+        // Positional arguments: none for the program, SCREEN OUT.png for the renderer.
         {Reader::program, {"menu"}, Refusal::unknownArgument, "unknown argument 'menu'"},
-        {Reader::page, {"7"}, Refusal::unknownArgument, "unknown argument '7'"},
         {Reader::renderer, {"menu", "m.png", "n.png"}, Refusal::unknownArgument, "unknown argument 'n.png'"},
         {Reader::renderer, {}, Refusal::missingArgument, "SCREEN is missing"},
         {Reader::renderer, {"menu", "--variant", "7"}, Refusal::missingArgument, "OUT.png is missing"},
@@ -211,11 +201,11 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
         {Reader::program,
          {"--variant"},
          Refusal::refusedValue,
-         "--variant: '': the variant must be a number from 1 to 999"},
+         "--variant: '': the variant must be a whole number from 1 to 999"},
         {Reader::program,
          {"--variant", "--fullscreen"},
          Refusal::refusedValue,
-         "--variant: '--fullscreen': the variant must be a number from 1 to 999"},
+         "--variant: '--fullscreen': the variant must be a whole number from 1 to 999"},
         {Reader::renderer,
          {"demo", "d.png", "--at"},
          Refusal::refusedValue,
@@ -249,10 +239,10 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
          {"menu", "m.png", "--variant", "1000"},
          Refusal::refusedValue,
          "--variant: variant 1000: the variant must be 1 to 999"},
-        {Reader::page,
-         {"--problem", "h=50,L=3000,v0=250"},
+        {Reader::renderer,
+         {"menu", "m.png", "--problem", "h=50,L=3000,v0=250"},
          Refusal::refusedValue,
-         "--problem: h=50: h must be 100 to 9990 м"},
+         "--problem: h=50: h must be 100 to 9990 m"},
         // What does not go together, whatever else the line asks for.
         {Reader::program, {"--csv"}, Refusal::notTogether, "--csv goes with --answers"},
         {Reader::program, {"--help", "--csv"}, Refusal::notTogether, "--csv goes with --answers"},
@@ -276,10 +266,15 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
          {"menu", "m.png", "--problem", "h=2000,L=3000,v0=250", "--variant", "3"},
          Refusal::notTogether,
          "give one of --problem and --variant, once"},
-        {Reader::page,
-         {"--variant", "7", "--variant", "8"},
+        {Reader::renderer,
+         {"menu", "m.png", "--variant", "7", "--variant", "8"},
          Refusal::notTogether,
          "give one of --problem and --variant, once"},
+        // A second answer sheet would silently win over the first.
+        {Reader::program,
+         {"--answers", "1-2", "--answers", "3-4"},
+         Refusal::notTogether,
+         "--answers is given twice"},
     };
     for (const Case& c : cases) {
         const std::string line = joined(c.arguments);
@@ -299,7 +294,6 @@ TEST(CommandLine, UsageLinesComeFromTheTable) {
         usageLine(Reader::renderer),
         "usage: mishen_render SCREEN OUT.png [--at SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
         "       mishen_render --help");
-    EXPECT_EQ(usageLine(Reader::page), "usage: mishen [--variant N | --problem h=…,L=…,v0=…[,g=…]]");
 }
 
 TEST(CommandLine, HelpListsTheProgramsOptionsThoseThatOnlyPrintLast) {
@@ -323,8 +317,8 @@ TEST(CommandLine, UnknownArgumentIsShownWithControlCharactersEscaped) {
               "unknown argument '\\x1b]0;title\\x07'");
     EXPECT_EQ(parseCommandLine(Reader::program, {"--scale", "\x1b[2J"}).error,
               "unknown argument '--scale \\x1b[2J'");
-    EXPECT_EQ(parseCommandLine(Reader::page, {"--variant", "7\n8"}).error,
-              "--variant: '7\\x0a8': the variant must be a number from 1 to 999");
+    EXPECT_EQ(parseCommandLine(Reader::program, {"--variant", "7\n8"}).error,
+              "--variant: '7\\x0a8': the variant must be a whole number from 1 to 999");
     EXPECT_EQ(parseCommandLine(Reader::renderer, {"demo", "d.png", "--at=\x9b"}).error,
               "--at: '\\x9b': the moment must be a number of seconds, at least 0 and under 3600");
 }

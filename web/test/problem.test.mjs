@@ -1,7 +1,8 @@
 // The teacher's problem on the page: ?variant=7 names the variant in the
 // title and every screen shows it (the solution equals the desktop build's
-// picture of it), a refused parameter is named and the lesson keeps its own
-// data, the «Своя задача» form opens the lesson with the typed problem, the
+// picture of it), a refused address is named and the lesson keeps its own
+// data, some values take the rest from the lesson, the «Своя задача» form
+// opens the lesson with the typed problem and never offers a refused link, the
 // solution's text mirror carries ° and √, and «Варианты и ответы» prints the
 // cards and, on a page of its own, the key.
 import { test } from 'node:test';
@@ -52,23 +53,43 @@ test('the lesson\'s own solution reads with the degree and root signs', { timeou
   await page.close();
 });
 
-test('a refused parameter is named and the lesson keeps its own data', { timeout: 60000 }, async () => {
+// The address is read once, by the program's reader, with one rule.
+test('a refused address is named in Russian and the lesson keeps its own data', { timeout: 90000 }, async () => {
   const cases = [
-    ['?h=50&L=3000&v0=250', 'h=50 — допустимо от 100 до 9990 м'],
-    ['?h=2000&L=3000&v0=250&g=9.81', 'g=9.81 — допустимо от 1.0 до 25.0 м/с\\^2'],
-    ['?variant=1000', 'variant=1000 — есть варианты от 1 до 999'],
-    ['?h=2000&L=3000', 'нет параметра v0=…'],
+    ['?h=50&L=3000&v0=250', 'h=50: допустимо от 100 до 9990 м'],
+    ['?h=2000&L=3000&v0=250&g=9.81', 'g=9.81: нужен один знак после запятой, от 1.0 до 25.0 м/с\\^2'],
+    ['?variant=1000', 'variant=1000: есть варианты от 1 до 999'],
+    ['?variant=7.0', 'variant=7.0: нужно целое число от 1 до 999'],
+    ['?variant=7%00abc', 'variant=7\\\\x00abc: нужно целое число от 1 до 999'],
+    ['?h=100&h=200', 'параметр h задан дважды'],
+    ['?h=2000&L=3000&v0=250,g=1', 'v0=250,g=1: нужно целое число от 10 до 990 м/с'],
+    ['?variant=7&h=2000', 'variant задаётся без h, L, v0 и g'],
   ];
   for (const [query, named] of cases) {
     const page = await menuAt(query);
     const note = page.locator('#problem-note');
     await note.waitFor({ state: 'visible' });
-    assert.match(await note.innerText(), new RegExp(named), query);
+    assert.match(await note.innerText(), new RegExp('не принята: ' + named), query);
     assert.equal(await page.title(), 'Мишень — урок физики: выстрел из пушки по падающей бомбе', query);
     const lines = await solutionLines(page);
     assert.ok(lines.includes('tg   =2880/4230=0.68'), `${query}: ${lines.join('\n')}`);
     await page.close();
   }
+});
+
+test('an address with some of the values takes the rest from the lesson and says so', { timeout: 60000 }, async () => {
+  const page = await menuAt('?v0=250');
+  assert.equal(await page.title(), 'Мишень — своя задача');
+  assert.equal(await page.locator('#problem-note').isVisible(), false);
+  await page.locator('#problem-open').click();
+  assert.equal(await page.locator('#problem-rest').innerText(),
+               'Не заданы в адресе страницы и взяты из задачи урока: h=2880 м, L=4230 м, g=9.8 м/с^2.');
+  await page.keyboard.press('Escape');
+  const lines = await solutionLines(page);
+  assert.ok(lines.includes('tg   =2880/4230=0.68'), lines.join('\n'));
+  // t2 = √(2880² + 4230²)/250 = 5117.3/250 = 20.5 s ≤ t1 = 24.2 s: they meet.
+  assert.ok(lines.some((line) => line.startsWith('t2<=t1')), lines.join('\n'));
+  await page.close();
 });
 
 test('«Своя задача» opens the lesson with the typed problem and gives its link', { timeout: 60000 }, async () => {
@@ -78,8 +99,22 @@ test('«Своя задача» opens the lesson with the typed problem and give
   await page.getByLabel('Расстояние до дирижабля по горизонтали L, м').fill('3000');
   await page.getByLabel('Начальная скорость снаряда V₀, м/с').fill('250');
   // The form's ranges are the program's.
-  const g = page.getByLabel('Ускорение свободного падения g, м/с^2');
-  assert.deepEqual([await g.getAttribute('min'), await g.getAttribute('max'), await g.inputValue()], ['1.0', '25.0', '9.8']);
+  assert.equal(await page.getByLabel('Ускорение свободного падения g, м/с^2').inputValue(), '9.8');
+  assert.equal(await page.locator('#problem-range-g').innerText(), 'от 1.0 до 25.0 м/с^2');
+  // A spelling the lesson would refuse gets no link: the reader's refusal instead.
+  for (const [field, typed, refused] of [['h', '2000.0', 'h=2000.0: нужно целое число от 100 до 9990 м'],
+                                         ['h', '1e3', 'h=1e3: нужно целое число от 100 до 9990 м'],
+                                         ['g', '9.80', 'g=9.80: нужен один знак после запятой'],
+                                         ['v0', '2.5e2', 'v0=2.5e2: нужно целое число от 10 до 990 м/с']]) {
+    const input = page.locator(`#problem-form input[name="${field}"]`);
+    const before = await input.inputValue();
+    await input.fill(typed);
+    await page.locator('#problem-link').click();
+    const said = await page.locator('#problem-copied').innerText();
+    assert.ok(said.startsWith('Задача не принята: ' + refused), `${typed}: ${said}`);
+    assert.equal(await input.evaluate((e) => e.validationMessage.startsWith(e.name + '=')), true, typed);
+    await input.fill(before);
+  }
   await page.locator('#problem-link').click();
   await page.locator('#problem-copied').filter({ hasText: 'h=2000' }).waitFor();
   const link = (await page.locator('#problem-copied').innerText()).replace(/^[^:]*: /, '');
@@ -97,10 +132,18 @@ test('the data screen on F2 changes the problem and the page\'s title', { timeou
   const page = await menuAt('?variant=7');
   await page.keyboard.press('F2');
   await page.waitForFunction(() => document.getElementById('mirror').textContent.includes('ДАННЫЕ ЗАДАЧИ'));
-  for (const key of ['2', '0', '0', '0', 'ArrowDown', '3', '0', '0', '0', 'ArrowDown', '2', '5', '0', 'Enter']) {
+  // h typed on the page's own keys: the digits and Backspace, without V0's steps.
+  await page.mouse.click(2, 2);
+  const digit = (name) => page.getByRole('button', { name, exact: true });
+  await digit('2').waitFor({ state: 'visible' });
+  assert.equal(await page.getByRole('button', { name: 'Скорость больше', exact: true }).isVisible(), false);
+  for (const name of ['2', '0', '0', '5', 'Стереть', '0']) await digit(name).click();
+  await page.waitForFunction(() => document.getElementById('mirror').textContent.includes('h =2000_'));
+  for (const key of ['ArrowDown', '3', '0', '0', '0', 'ArrowDown', '2', '5', '0', 'Enter']) {
     await page.keyboard.press(key);
   }
   await page.waitForFunction(() => document.title === 'Мишень — своя задача');
+  await digit('2').waitFor({ state: 'hidden' });
   // The form follows the problem the data screen accepted.
   assert.equal(await page.locator('#problem-form input[name="h"]').inputValue(), '2000');
   const lines = await solutionLines(page);

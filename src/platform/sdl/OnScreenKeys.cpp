@@ -10,13 +10,20 @@
 namespace mishen {
 namespace {
 
-bool repeats(ScreenKey key) { return key == ScreenKey::up || key == ScreenKey::down; }
+// As a keyboard's keys do: the arrows, and Backspace that clears a field.
+bool repeats(ScreenKey key) {
+    return key == ScreenKey::up || key == ScreenKey::down || key == ScreenKey::backspace;
+}
 
 }  // namespace
 
 const std::string& keyCode(ScreenKey key) {
     static const std::string f2{'\0', char(scanCodes::f1 + 1)};
     static const std::string none;
+    static const std::string digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const std::string comma = ",";
+    if (key >= ScreenKey::digit0 && key <= ScreenKey::digit9)
+        return digits[int(key) - int(ScreenKey::digit0)];
     switch (key) {
         case ScreenKey::up: return keys::up;
         case ScreenKey::down: return keys::down;
@@ -24,6 +31,8 @@ const std::string& keyCode(ScreenKey key) {
         case ScreenKey::escape: return keys::escape;
         case ScreenKey::scale: return keys::f3;
         case ScreenKey::problem: return f2;
+        case ScreenKey::comma: return comma;
+        case ScreenKey::backspace: return keys::backspace;
         default: return none;
     }
 }
@@ -43,7 +52,7 @@ std::optional<ClassroomControl> keyControl(ScreenKey key) {
 
 std::optional<ScreenKey> keyAt(const KeysPlace& place, int x, int y) {
     for (std::size_t i = 0; i < place.keys.size(); ++i)
-        if (place.keys[i].contains(x, y)) return screenKeys[i];
+        if (place.keys[i].contains(x, y)) return place.shown[i];
     return std::nullopt;
 }
 

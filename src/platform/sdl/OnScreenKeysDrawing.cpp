@@ -38,7 +38,13 @@ Label labelOf(ScreenKey key) {
         case ScreenKey::fullscreen: return {cp866("Во весь экран"), 1};
         case ScreenKey::snapshot: return {cp866("Снимок"), 1};
         case ScreenKey::help: return {cp866("Клавиши"), 1};
+        case ScreenKey::comma: return {",", 2};
+        // The font's arrow to the left, as on a keyboard's Backspace.
+        case ScreenKey::backspace: return {"\x1b", 2};
+        default: break;
     }
+    if (key >= ScreenKey::digit0 && key <= ScreenKey::digit9)
+        return {std::string(1, char('0' + int(key) - int(ScreenKey::digit0))), 2};
     return {};
 }
 
@@ -55,7 +61,7 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, bool paused
     strip.assign(std::size_t(std::max(0, area.w)) * std::size_t(std::max(0, area.h)), black);
     const int scale = place.labelScale;
     for (std::size_t i = 0; i < place.keys.size(); ++i) {
-        const ScreenKey key = screenKeys[i];
+        const ScreenKey key = place.shown[i];
         const bool pressed = held == key || (paused && key == ScreenKey::pause);
         // The key's box relative to the strip, clipped to it once.
         Box box = place.keys[i];

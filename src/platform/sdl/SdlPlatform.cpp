@@ -132,4 +132,6 @@ void SdlPlatform::nameProblem(const std::string& name, const std::string& tag) {
     impl_->events.setSnapshotTag(tag);
 }
 
+void SdlPlatform::offerKeys(KeySet keys) { impl_->screenKeys.offer(keys); }
+
 }  // namespace mishen

@@ -49,6 +49,8 @@ public:
     double timeOfDay() override;
     // Into the window's title and the snapshots' names.
     void nameProblem(const std::string& name, const std::string& tag) override;
+    // The on-screen keys of the screen now shown.
+    void offerKeys(KeySet keys) override;
 
     struct Impl;
 

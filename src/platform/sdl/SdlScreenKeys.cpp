@@ -77,10 +77,19 @@ void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<Scree
 }
 
 void SdlScreenKeys::layOut(int width, int height) {
-    const WindowLayout layout = layoutWindow(width, height, keys_.shown(), mode_);
+    const WindowLayout layout = layoutWindow(width, height, keys_.shown(), mode_, set_);
     if (layout == scene_.layout && drawn_) return;
     scene_.layout = layout;
     drawn_ = false;
+}
+
+void SdlScreenKeys::offer(KeySet set) {
+    if (set == set_) return;
+    set_ = set;
+    ++offers_;
+    // A key held from the last set acts no more.
+    keys_.cancel();
+    layOut(scene_.layout.width, scene_.layout.height);
 }
 
 const WindowScene& SdlScreenKeys::scene(int width, int height) {

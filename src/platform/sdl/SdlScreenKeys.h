@@ -32,9 +32,12 @@ public:
     std::optional<double> nextRepeat() const { return keys_.nextRepeat(); }
     // «Пауза» shows whether the lesson is paused.
     void showPaused(bool paused) { keys_.showPaused(paused); }
+    // The keys of the set the screen now shown takes.
+    void offer(KeySet set);
 
-    // Changes whenever the scene must be drawn again: the keys shown, one pressed.
-    std::uint64_t revision() const { return keys_.revision(); }
+    // Changes whenever the scene must be drawn again: the keys shown, one
+    // pressed, another set offered.
+    std::uint64_t revision() const { return keys_.revision() + offers_; }
     // The scene for a drawable area of this size.
     const WindowScene& scene(int width, int height);
 
@@ -49,6 +52,8 @@ private:
 
     SDL_Window* window_;
     ScaleMode mode_;
+    KeySet set_ = KeySet::common;
+    std::uint64_t offers_ = 0;  // how many times another set was offered
     OnScreenKeys keys_;
     WindowScene scene_;
     std::vector<std::uint8_t> strip_;

@@ -24,15 +24,18 @@ int labelScaleFor(int side) { return std::max(1, side / keySidePerLabelScale); }
 int longestLabelWidth(int side) { return longestKeyLabel * 8 * labelScaleFor(side); }
 constexpr int rowsUnder = 4;  // the keys' rows under the picture
 
-// The keys spread over the strip's middle: beside the picture one column,
-// each key as wide as the longest label and a quarter side, its height the
-// side, reduced when the strip is too short for all; under it four rows,
-// each key the side high and as wide as the longest label allows.
-KeysPlace placeKeys(const Strip& strip, int side) {
+// The keys spread over the strip's middle: beside the picture one column
+// (two, side by side, for a set longer than the common one), each key as wide
+// as the longest label and a quarter side (or half that), its height the
+// side, reduced when the strip is too short for all; under it four rows, each
+// key the side high and as wide as the longest label allows.
+KeysPlace placeKeys(const Strip& strip, int side, std::span<const ScreenKey> keys) {
     KeysPlace place;
     place.strip = strip.box;
-    const int count = int(screenKeys.size());
-    const int lanes = strip.column ? 1 : rowsUnder;
+    place.shown.assign(keys.begin(), keys.end());
+    const int count = int(keys.size());
+    const int columns = (count + int(screenKeys.size()) - 1) / int(screenKeys.size());
+    const int lanes = strip.column ? columns : rowsUnder;
     const int perLane = (count + lanes - 1) / lanes;
     const int length = strip.column ? strip.box.h : strip.box.w;
     const int across = strip.column ? strip.box.w : strip.box.h;
@@ -43,7 +46,7 @@ KeysPlace placeKeys(const Strip& strip, int side) {
         // perLane sides and a quarter side between each two.
         along = std::max(1, std::min(side, length * 4 / (perLane * 5 - 1)));
         gapAlong = along / 4;
-        wide = std::max(1, std::min(across - 2 * gap, labelRoom));
+        wide = std::max(1, (std::min(across - 2 * gap, labelRoom) - (lanes - 1) * gap) / lanes);
     } else {
         // Half gaps along the rows: a portrait window's width holds four of the longest label.
         gapAlong = gap / 2;
@@ -55,10 +58,13 @@ KeysPlace placeKeys(const Strip& strip, int side) {
     const int acrossRun = lanes * wide + (lanes - 1) * gap;
     const int across0 = (across - acrossRun) / 2;
     for (int i = 0; i < count; ++i) {
-        const int at = along0 + (i % perLane) * (along + gapAlong);
-        const int lane = across0 + (i / perLane) * (wide + gap);
-        place.keys[std::size_t(i)] = strip.column ? Box{strip.box.x + lane, strip.box.y + at, wide, along}
-                                                  : Box{strip.box.x + at, strip.box.y + lane, along, wide};
+        // Row by row: under the picture a row is a lane, beside it a row holds one key of each lane.
+        const int position = strip.column ? i / lanes : i % perLane;
+        const int laneOf = strip.column ? i % lanes : i / perLane;
+        const int at = along0 + position * (along + gapAlong);
+        const int lane = across0 + laneOf * (wide + gap);
+        place.keys.push_back(strip.column ? Box{strip.box.x + lane, strip.box.y + at, wide, along}
+                                          : Box{strip.box.x + at, strip.box.y + lane, along, wide});
     }
     place.labelScale = labelScaleFor(side);
     return place;
@@ -108,7 +114,12 @@ int keyStripHeightUnder(int width, int height) {
     return rowsUnder * side + (rowsUnder + 1) * (side / 4);
 }
 
-WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode) {
+std::span<const ScreenKey> offeredKeys(KeySet set) {
+    if (set == KeySet::problemData) return dataScreenKeys;
+    return screenKeys;
+}
+
+WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode, KeySet set) {
     WindowLayout layout;
     layout.width = width;
     layout.height = height;
@@ -143,7 +154,7 @@ WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode)
             strip = {Box{0, stripY, width, height - stripY}, false};
         }
     }
-    layout.keys = placeKeys(strip, side);
+    layout.keys = placeKeys(strip, side, offeredKeys(set));
     return layout;
 }
 

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
+
+#include "system/Platform.h"
 
 namespace mishen {
 
@@ -30,9 +34,9 @@ struct PictureFit {
 // The picture in an area of the given size, centred in it.
 PictureFit fitPicture(int width, int height, ScaleMode mode);
 
-// The on-screen keys, in the order they are laid out (top to bottom beside
-// the picture; left to right, row by row, under it): the lesson's keys, then
-// the classroom controls.
+// The on-screen keys. Each set is laid out in its order (top to bottom beside
+// the picture, in pairs when there are more than a column holds; left to
+// right, row by row, under it).
 enum class ScreenKey {
     up,
     down,
@@ -47,19 +51,45 @@ enum class ScreenKey {
     fullscreen,
     snapshot,
     help,
+    digit0,
+    digit1,
+    digit2,
+    digit3,
+    digit4,
+    digit5,
+    digit6,
+    digit7,
+    digit8,
+    digit9,
+    comma,
+    backspace,
 };
+// The lesson's keys, then the classroom controls: what every screen offers.
 inline constexpr std::array<ScreenKey, 13> screenKeys{
     ScreenKey::up,         ScreenKey::down,     ScreenKey::enter, ScreenKey::escape, ScreenKey::scale,
     ScreenKey::problem,    ScreenKey::pause,    ScreenKey::step,  ScreenKey::slower, ScreenKey::faster,
     ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help};
+// The data screen's: the keys that move and leave, and the digits, the
+// decimal comma and Backspace in pairs, for typing a problem at a whiteboard.
+inline constexpr std::array<ScreenKey, 16> dataScreenKeys{
+    ScreenKey::up,     ScreenKey::down,   ScreenKey::enter,  ScreenKey::escape,
+    ScreenKey::digit1, ScreenKey::digit2, ScreenKey::digit3, ScreenKey::digit4,
+    ScreenKey::digit5, ScreenKey::digit6, ScreenKey::digit7, ScreenKey::digit8,
+    ScreenKey::digit9, ScreenKey::digit0, ScreenKey::comma,  ScreenKey::backspace};
+
+// The keys the window offers for the set the screen takes. The problem's
+// world takes the common ones here: its own (V0's steps, the typed angle)
+// are the keyboard's.
+std::span<const ScreenKey> offeredKeys(KeySet set);
 
 // The longest label («Во весь экран»), in font cells.
 inline constexpr int longestKeyLabel = 13;
 
 struct KeysPlace {
-    Box strip;                                // the band the keys sit in, never over the picture
-    std::array<Box, screenKeys.size()> keys;  // each key's box, in screenKeys order
-    int labelScale = 1;                       // each font pixel of a label drawn this many times
+    Box strip;                     // the band the keys sit in, never over the picture
+    std::vector<ScreenKey> shown;  // the keys, in their set's order
+    std::vector<Box> keys;         // each key's box, in the same order
+    int labelScale = 1;            // each font pixel of a label drawn this many times
     bool operator==(const KeysPlace&) const = default;
 };
 
@@ -80,10 +110,12 @@ int keyStripThickness(int width, int height);
 // How tall the keys' strip under the picture is at least: four rows of keys.
 int keyStripHeightUnder(int width, int height);
 
-// The picture alone, or the picture and the keys: the keys go into the space
-// the picture leaves beside or under it when that is wide enough; otherwise
-// the picture makes room for them on the side that leaves it larger.
-WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode);
+// The picture alone, or the picture and the keys of the set: the keys go into
+// the space the picture leaves beside or under it when that is wide enough;
+// otherwise the picture makes room for them on the side that leaves it
+// larger. The strip is as large for every set.
+WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode,
+                          KeySet set = KeySet::common);
 
 // Where a plate of this size goes: in the margin beside the picture (left,
 // then right, then above, then below) where one is free of the keys and

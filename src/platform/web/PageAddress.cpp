@@ -1,7 +1,11 @@
-// The page's address read into its options.
+// The page's address read into what the page takes from it.
 #include "platform/web/PageAddress.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "display/Printable.h"
+#include "problem/FieldReader.h"
 
 namespace mishen {
 namespace {
@@ -50,13 +54,76 @@ std::vector<std::pair<std::string, std::string>> queryFields(std::string_view qu
     return fields;
 }
 
-PageOptions pageOptions(std::string_view query) {
-    PageOptions options;
-    for (const auto& [name, value] : queryFields(query)) {
-        if (name == "scale" && (value == "integer" || value == "fill"))
-            options.wholeFactorsOnly = value == "integer";
+std::string_view parameterName(ProblemField field) { return fieldInfo(field).key; }
+
+PageAddress readPageAddress(std::string_view query) {
+    PageAddress address;
+    const auto fields = queryFields(query);
+    Problem problem = lessonProblem;
+    bool valuesGiven = false, variantGiven = false;
+    std::vector<std::string> seen;
+    std::vector<ProblemField> given;
+    std::string refusal, refusedName;  // the first, as the page names it
+    const auto refuse = [&](std::string why, std::string_view name) {
+        if (!refusal.empty()) return;
+        refusal = std::move(why);
+        refusedName = printableText(name);
+    };
+    for (const auto& [name, value] : fields) {
+        const std::string shownName = printableText(name);
+        const bool again = std::find(seen.begin(), seen.end(), name) != seen.end();
+        seen.push_back(name);
+        if (again) {
+            refuse("параметр " + shownName + " задан дважды", name);
+            if (name == "scale") address.wholeFactorsOnly = false;
+            continue;
+        }
+        if (name == "scale") {
+            if (value == "integer" || value == "fill")
+                address.wholeFactorsOnly = value == "integer";
+            else
+                refuse("scale=" + printableText(value) + ": бывает scale=integer или scale=fill", name);
+            continue;
+        }
+        if (name == "variant") {
+            variantGiven = true;
+            const ValueReading number = readNumber(value, variantRule);
+            if (number.accepted())
+                address.choice = variantChoice(number.value);
+            else
+                refuse(variantRefusal(printableText(value), number.fault, Wording::lesson), name);
+            continue;
+        }
+        const ProblemFieldInfo* info = nullptr;
+        for (const ProblemFieldInfo& candidate : problemFields)
+            if (candidate.key == name) info = &candidate;
+        if (!info) {
+            refuse("параметр " + shownName + " странице не известен (известны h, L, v0, g, variant и scale)", name);
+            continue;
+        }
+        valuesGiven = true;
+        const ValueReading reading = readField(info->field, value);
+        if (!reading.accepted()) {
+            refuse(fieldRefusal(info->field, info->key, printableText(value), reading.fault, Wording::lesson), name);
+            continue;
+        }
+        setFieldValue(problem, info->field, reading.value);
+        given.push_back(info->field);
     }
-    return options;
+    if (variantGiven && valuesGiven) refuse("variant задаётся без h, L, v0 и g: вариант сам даёт свои данные", "variant");
+    if (!refusal.empty()) {
+        address.choice = {};
+        address.refusal = std::move(refusal);
+        address.refusedName = std::move(refusedName);
+        return address;
+    }
+    if (valuesGiven) {
+        address.choice = {problem, 0};
+        for (const ProblemFieldInfo& info : problemFields)
+            if (std::find(given.begin(), given.end(), info.field) == given.end())
+                address.fromLesson.push_back(info.field);
+    }
+    return address;
 }
 
 }  // namespace mishen

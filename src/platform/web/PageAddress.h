@@ -1,6 +1,7 @@
-// The options the page takes from its address: the query part of it
-// ("?scale=integer"), read as a browser reads a form's fields. Plain C++,
-// built natively too, for its tests and fuzzing.
+// What the page takes from its address: the query part of it
+// ("?scale=integer&h=2000&v0=250"), read once, with one rule, by the
+// problem's own reader. Plain C++, built natively too, for its tests and
+// fuzzing.
 #pragma once
 
 #include <string>
@@ -8,10 +9,21 @@
 #include <utility>
 #include <vector>
 
+#include "problem/Problem.h"
+#include "problem/Variant.h"
+
 namespace mishen {
 
-struct PageOptions {
+struct PageAddress {
     bool wholeFactorsOnly = false;  // ?scale=integer: the picture enlarged by whole numbers only
+    ProblemChoice choice;           // the lesson's own unless the address gives a problem
+    // The values the address left out and the lesson's own data gave, when it
+    // gives some of them.
+    std::vector<ProblemField> fromLesson;
+    // Why the address's problem was not taken, in Russian (UTF-8, printable),
+    // "" when it was or there was none.
+    std::string refusal;
+    std::string refusedName;  // the parameter it names, as the address writes it ("" for none)
 };
 
 // The name=value fields of a query (with or without its leading '?'),
@@ -19,8 +31,16 @@ struct PageOptions {
 // empty value, an empty field is skipped.
 std::vector<std::pair<std::string, std::string>> queryFields(std::string_view query);
 
-// The options: for each name the page knows, the last field of that name
-// with a value it knows counts; other fields are left to the page.
-PageOptions pageOptions(std::string_view query);
+// The page's parameters are scale (integer or fill), variant (1 to 999), and
+// h, L, v0 and g, each read as the data screen reads it; those left out take
+// the lesson's own data. A parameter given twice or one the page does not
+// know, a value refused (a separator or any other byte after a number
+// included) or variant together with the values refuses the address's
+// problem, and the refusal names the first: the lesson keeps its own data.
+// A right scale counts even so.
+PageAddress readPageAddress(std::string_view query);
+
+// The page's names for the problem's values, as the address writes them.
+std::string_view parameterName(ProblemField field);
 
 }  // namespace mishen

@@ -82,9 +82,10 @@ std::string pageQuery() {
 WebPlatform::WebPlatform()
     : frame_(std::size_t(screenWidth) * screenHeight, 0xFF000000u), start_(emscripten_get_now()) {
     mishen_web_start(pageKeyTable().c_str(), screenKeyRepeat::firstDelay, screenKeyRepeat::perSecond);
-    // The page lays out the picture by the options in its address.
-    const PageOptions options = pageOptions(pageQuery());
-    mishen_web_page_options(options.wholeFactorsOnly ? 1 : 0);
+    // The page's address, read once: the page lays out the picture by it, and
+    // the page's program takes its problem.
+    address_ = readPageAddress(pageQuery());
+    mishen_web_page_options(address_.wholeFactorsOnly ? 1 : 0);
     // The page's help on F1 lists the keys as the window's does.
     std::string help;
     for (const std::string& line : keyHelp(KeyHelpFor::page)) help += line + '\n';
@@ -181,7 +182,10 @@ void WebPlatform::showText(const Display& display) {
 void WebPlatform::announce(const std::string& utf8Text) { mishen_web_announce(utf8Text.c_str()); }
 
 void WebPlatform::offerKeys(KeySet keys) {
-    mishen_web_keys_offered(keys == KeySet::problemWorld ? "problemWorld" : "common");
+    const char* name = keys == KeySet::problemWorld ? "problemWorld"
+                       : keys == KeySet::problemData ? "problemData"
+                                                     : "common";
+    mishen_web_keys_offered(name);
 }
 
 bool WebPlatform::pumpKeys(Classroom& classroom, KeyQueue& keys) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/present/ChangedRows.h"
+#include "platform/web/PageAddress.h"
 #include "platform/present/ShownPicture.h"
 #include "system/Classroom.h"
 #include "system/FrameLoop.h"
@@ -51,6 +52,8 @@ public:
     void offerKeys(KeySet keys) override;
 
     const Classroom& classroom() const { return classroom_; }
+    // What the page's address asks for.
+    const PageAddress& address() const { return address_; }
 
 private:
     void show(const Display& display);
@@ -68,6 +71,7 @@ private:
     std::string shownText_;             // the grid's bytes the page was last given
     std::string plateText_;             // the state plate's text the page was last given
     double start_ = 0;
+    PageAddress address_;
 };
 
 }  // namespace mishen

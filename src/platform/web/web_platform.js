@@ -161,8 +161,9 @@ mergeInto(LibraryManager.library, {
     if (Module['onAnnounce']) Module['onAnnounce'](UTF8ToString(text));
   },
 
-  // The keys the screen now shown takes: "common", or "problemWorld" (the
-  // problem's scale, which also takes V0's steps and typed digits).
+  // The keys the screen now shown takes: "common", "problemData" (the data
+  // screen: digits, the comma and Backspace) or "problemWorld" (the problem's
+  // scale, which also takes V0's steps).
   mishen_web_keys_offered: function(keySet) {
     if (Module['onKeys']) Module['onKeys'](UTF8ToString(keySet));
   },

@@ -74,6 +74,29 @@ TEST_F(OnScreenKeysTest, EachKeyStandsForItsCodeOrItsControl) {
     }
 }
 
+// The data screen's keys at 640 x 480: pairs at x 512 and 576, 52 wide,
+// rows 48 high and 60 apart from y 6.
+TEST_F(OnScreenKeysTest, TheDataScreensKeysTypeDigitsTheCommaAndBackspace) {
+    place = layoutWindow(640, 480, true, ScaleMode::fill, KeySet::problemData).keys;
+    const auto at = [](int index) { return std::pair{index % 2 ? 602 : 538, 30 + index / 2 * 60}; };
+    std::string codes;
+    for (int index = 0; index < 16; ++index) {
+        typed.clear();
+        const auto [x, y] = at(index);
+        keys.pointerDown(mouse, x, y, 0, place, typed);
+        keys.pointerUp(mouse);
+        ASSERT_EQ(typed.size(), 1u) << "key " << index;
+        if (index >= 4) codes += keyCode(typed[0]);
+    }
+    EXPECT_EQ(codes, "1234567890,\b");
+    // Backspace repeats while held, as a keyboard's does.
+    typed.clear();
+    const auto [x, y] = at(15);
+    keys.pointerDown(finger, x, y, 0, place, typed);
+    holdUntil(0, 0.95);
+    EXPECT_EQ(typed, std::vector<Key>(10, Key::backspace));
+}
+
 TEST_F(OnScreenKeysTest, SlidingOntoAControlDoesNotCarryItOut) {
     keys.pointerDown(finger, keysX, keyY(5), 0, place, typed);      // «Задача»
     keys.pointerMoved(finger, keysX, keyY(6), 0.1, place, typed);   // «Пауза»

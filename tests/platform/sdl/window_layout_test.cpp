@@ -162,6 +162,45 @@ TEST(WindowLayout, KeysBesideOrUnderThePictureNeverOverIt) {
     }
 }
 
+// The data screen's sixteen keys in the same strip: beside the picture two
+// columns of eight, each (strip's room for a label, less a gap) / 2 wide and
+// the side high with a quarter side between, row by row; under it four rows
+// of four, as the common keys are.
+TEST(WindowLayout, TheDataScreensKeysComeInPairsBesideThePictureAndInRowsUnderIt) {
+    struct Case {
+        const char* what;
+        int width, height;
+        Box first;   // «Вверх»
+        int across;  // to the key beside it (the next in its row)
+        int down;    // to the row under it
+        int perRow;
+    };
+    const Case cases[] = {
+        // Side 76: (123 - 19) / 2 = 52 wide, 8 x 76 + 7 x 19 = 741 of 768 rows.
+        {"1366x768", 1366, 768, {1219, 13, 52, 76}, 71, 95, 2},
+        // Side 48: (116 - 12) / 2 = 52 wide, 8 x 48 + 7 x 12 = 468 of 480 rows.
+        {"640x480", 640, 480, {512, 6, 52, 48}, 64, 60, 2},
+        {"portrait", 480, 640, {7, 400, 112, 48}, 118, 60, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowLayout common = layoutWindow(c.width, c.height, true, ScaleMode::fill);
+        const WindowLayout data = layoutWindow(c.width, c.height, true, ScaleMode::fill, KeySet::problemData);
+        EXPECT_EQ(data.picture, common.picture);
+        EXPECT_EQ(data.keys.strip, common.keys.strip);
+        ASSERT_EQ(data.keys.shown, std::vector<ScreenKey>(dataScreenKeys.begin(), dataScreenKeys.end()));
+        ASSERT_EQ(data.keys.keys.size(), dataScreenKeys.size());
+        for (std::size_t i = 0; i < data.keys.keys.size(); ++i) {
+            const int column = int(i) % c.perRow, row = int(i) / c.perRow;
+            const Box expected{c.first.x + column * c.across, c.first.y + row * c.down, c.first.w, c.first.h};
+            EXPECT_EQ(data.keys.keys[i], expected) << "key " << i;
+        }
+    }
+    // The problem's world offers the common keys here.
+    EXPECT_EQ(layoutWindow(640, 480, true, ScaleMode::fill, KeySet::problemWorld).keys,
+              layoutWindow(640, 480, true, ScaleMode::fill).keys);
+}
+
 TEST(WindowLayout, WithoutKeysThePictureAloneDecides) {
     const WindowLayout layout = layoutWindow(640, 480, false, ScaleMode::fill);
     EXPECT_FALSE(layout.keysShown);

@@ -1,5 +1,5 @@
-// The page's address: its fields as a browser decodes them, and the options
-// they give.
+// The page's address: its fields as a browser decodes them, the layout and
+// the problem they give, and every way an address is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +35,7 @@ TEST(PageAddress, FieldsAreSplitAndDecodedAsAFormsAre) {
     for (const Case& c : cases) EXPECT_EQ(queryFields(c.query), c.fields) << c.query;
 }
 
-TEST(PageAddress, ScaleIntegerAsksForWholeFactorsAndTheLastKnownValueCounts) {
+TEST(PageAddress, ScaleIntegerAsksForWholeFactors) {
     struct Case {
         std::string_view query;
         bool wholeFactorsOnly;
@@ -43,19 +43,82 @@ TEST(PageAddress, ScaleIntegerAsksForWholeFactorsAndTheLastKnownValueCounts) {
     const std::vector<Case> cases = {
         {"", false},
         {"?scale=integer", true},
-        {"?lang=ru&scale=integer&x", true},
         {"?scale=fill", false},
-        {"?scale=integer&scale=fill", false},
-        {"?scale=fill&scale=integer", true},
-        {"?scale=integer&scale=sideways", true},
+        {"?scale=%69nteger", true},
+        {"?scale=integer&h=50&L=3000&v0=250", true},  // a refused problem leaves the layout
+        {"?scale=integer&scale=integer", false},      // given twice: neither counts
         {"?scale=Integer", false},
         {"?scale=integer2", false},
         {"?xscale=integer", false},
         {"?scale", false},
-        {"?scale=%69nteger", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pageOptions(c.query).wholeFactorsOnly, c.wholeFactorsOnly) << c.query;
+        EXPECT_EQ(readPageAddress(c.query).wholeFactorsOnly, c.wholeFactorsOnly) << c.query;
+}
+
+// The problem the address gives, with the values it leaves out taken from the
+// lesson's own data.
+TEST(PageAddress, TheProblemTakesTheLessonsDataForWhatIsLeftOut) {
+    using enum ProblemField;
+    struct Case {
+        std::string_view query;
+        ProblemChoice choice;
+        std::vector<ProblemField> fromLesson;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, {}},
+        {"?scale=integer", {}, {}},
+        {"?variant=7", variantChoice(7), {}},
+        {"?h=2000&L=3000&v0=250&g=1.6", {{2000, 3000, 250, 16}, 0}, {}},
+        {"?h=2000&L=3000&v0=250", {{2000, 3000, 250, 98}, 0}, {gravity}},
+        {"?v0=250", {{2880, 4230, 250, 98}, 0}, {height, distance, gravity}},
+        {"?g=1,6&h=2000", {{2000, 4230, 180, 16}, 0}, {distance, shellSpeed}},
+        {"?g=9%2C8", {{2880, 4230, 180, 98}, 0}, {height, distance, shellSpeed}},
+    };
+    for (const Case& c : cases) {
+        const PageAddress address = readPageAddress(c.query);
+        EXPECT_EQ(address.refusal, "") << c.query;
+        EXPECT_EQ(address.choice, c.choice) << c.query;
+        EXPECT_EQ(address.fromLesson, c.fromLesson) << c.query;
+    }
+}
+
+// One rule for every parameter: the first fault is named in Russian, and the
+// lesson keeps its own data.
+TEST(PageAddress, AFaultAnywhereRefusesTheProblemAndIsNamed) {
+    struct Case {
+        std::string_view query;
+        std::string_view refusal;
+        std::string_view name;
+    };
+    const std::vector<Case> cases = {
+        {"?h=100&h=200&L=3000&v0=250", "параметр h задан дважды", "h"},
+        {"?variant=7&variant=7", "параметр variant задан дважды", "variant"},
+        {"?lang=ru&variant=7", "параметр lang странице не известен (известны h, L, v0, g, variant и scale)",
+         "lang"},
+        {"?h=2000&L=3000&v0=250,g=1", "v0=250,g=1: нужно целое число от 10 до 990 м/с", "v0"},
+        {"?variant=7&h=2000", "variant задаётся без h, L, v0 и g: вариант сам даёт свои данные", "variant"},
+        {"?variant=7.0", "variant=7.0: нужно целое число от 1 до 999", "variant"},
+        {"?variant=7abc", "variant=7abc: нужно целое число от 1 до 999", "variant"},
+        {"?variant=7%00abc", "variant=7\\x00abc: нужно целое число от 1 до 999", "variant"},
+        {"?variant=1000", "variant=1000: есть варианты от 1 до 999", "variant"},
+        {"?variant=", "variant: пусто; нужно целое число от 1 до 999", "variant"},
+        {"?h=50&L=3000&v0=250", "h=50: допустимо от 100 до 9990 м", "h"},
+        {"?h=2000.0", "h=2000.0: нужно целое число от 100 до 9990 м", "h"},
+        {"?h=1e3", "h=1e3: нужно целое число от 100 до 9990 м", "h"},
+        {"?g=9.80", "g=9.80: нужен один знак после запятой, от 1.0 до 25.0 м/с^2", "g"},
+        {"?g=98e-1", "g=98e-1: нужно число от 1.0 до 25.0 м/с^2", "g"},
+        {"?v0=2.5e2", "v0=2.5e2: нужно целое число от 10 до 990 м/с", "v0"},
+        {"?h", "h: пусто; нужно целое число от 100 до 9990 м", "h"},
+        {"?scale=sideways&variant=7", "scale=sideways: бывает scale=integer или scale=fill", "scale"},
+        {"?h=%1b%5b2J", "h=\\x1b[2J: нужно целое число от 100 до 9990 м", "h"},
+    };
+    for (const Case& c : cases) {
+        const PageAddress address = readPageAddress(c.query);
+        EXPECT_EQ(address.refusal, c.refusal) << c.query;
+        EXPECT_EQ(address.refusedName, c.name) << c.query;
+        EXPECT_EQ(address.choice, ProblemChoice{}) << c.query;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// Reading a value, the words of its refusals, and the data screen's typing rules.
+#include "problem/FieldReader.h"
+
+#include <cstddef>
+
+namespace mishen {
+namespace {
+
+// Far above any range, so that a long run of digits stays out of range
+// instead of overflowing.
+constexpr int saturated = 100'000'000;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSeparator(char c) { return c == '.' || c == ','; }
+
+std::string written(int value, int decimals) {
+    if (decimals == 0) return std::to_string(value);
+    std::string text = std::to_string(value);
+    if (text.size() <= std::size_t(decimals)) text.insert(0, std::size_t(decimals) + 1 - text.size(), '0');
+    text.insert(text.size() - std::size_t(decimals), ".");
+    return text;
+}
+
+std::string rangeWords(NumberRule rule, Wording wording) {
+    const std::string least = written(rule.least, rule.decimals), most = written(rule.most, rule.decimals);
+    return wording == Wording::lesson ? "от " + least + " до " + most : least + " to " + most;
+}
+
+// The number of digits of the largest value before the separator.
+int wholeDigits(NumberRule rule) {
+    int digits = 1;
+    int scale = 1;
+    for (int i = 0; i < rule.decimals; ++i) scale *= 10;
+    for (int whole = rule.most / scale; whole >= 10; whole /= 10) ++digits;
+    return digits;
+}
+
+std::string named(std::string_view name, std::string_view text) {
+    return std::string(name) + "=" + std::string(text) + ": ";
+}
+
+std::string refusal(std::string_view name, std::string_view text, ValueFault fault, NumberRule rule,
+                    std::string_view unit, Wording wording) {
+    const std::string range = rangeWords(rule, wording) + (unit.empty() ? "" : " " + std::string(unit));
+    const bool whole = rule.decimals == 0;
+    if (wording == Wording::lesson) {
+        const std::string kind = whole ? "нужно целое число " : "нужно число ";
+        switch (fault) {
+            case ValueFault::none: return "";
+            case ValueFault::empty: return std::string(name) + ": пусто; " + kind + range;
+            case ValueFault::notANumber:
+            case ValueFault::notWhole: return named(name, text) + kind + range;
+            case ValueFault::tooManyDecimals:
+                return named(name, text) + "нужен один знак после запятой, " + range;
+            case ValueFault::outOfRange: return named(name, text) + "допустимо " + range;
+        }
+        return "";
+    }
+    const std::string kind = whole ? " must be a whole number, " : " must be a number, ";
+    switch (fault) {
+        case ValueFault::none: return "";
+        case ValueFault::empty: return named(name, text) + "empty; " + std::string(name) + kind + range;
+        case ValueFault::notANumber:
+        case ValueFault::notWhole: return named(name, text) + std::string(name) + kind + range;
+        case ValueFault::tooManyDecimals:
+            return named(name, text) + std::string(name) + " takes one decimal, " + range;
+        case ValueFault::outOfRange: return named(name, text) + std::string(name) + " must be " + range;
+    }
+    return "";
+}
+
+}  // namespace
+
+NumberRule ruleOf(ProblemField field) {
+    const ProblemFieldInfo& info = fieldInfo(field);
+    return {info.least, info.most, info.decimals};
+}
+
+ValueReading readNumber(std::string_view text, NumberRule rule) {
+    if (text.empty()) return {0, ValueFault::empty};
+    int value = 0, before = 0, after = 0, separators = 0;
+    for (char c : text) {
+        if (isSeparator(c)) {
+            ++separators;
+        } else if (!isDigit(c)) {
+            return {0, ValueFault::notANumber};
+        } else {
+            (separators == 0 ? before : after) += 1;
+            value = value >= saturated ? saturated : value * 10 + (c - '0');
+        }
+    }
+    if (separators > 1 || before == 0 || (separators == 1 && after == 0)) return {0, ValueFault::notANumber};
+    if (separators == 1 && rule.decimals == 0) return {0, ValueFault::notWhole};
+    if (after > rule.decimals) return {0, ValueFault::tooManyDecimals};
+    for (int i = after; i < rule.decimals; ++i) value = value >= saturated ? saturated : value * 10;
+    if (value < rule.least || value > rule.most) return {value, ValueFault::outOfRange};
+    return {value, ValueFault::none};
+}
+
+ValueReading readField(ProblemField field, std::string_view text) { return readNumber(text, ruleOf(field)); }
+
+std::string fieldRefusal(ProblemField field, std::string_view name, std::string_view written, ValueFault fault,
+                         Wording wording) {
+    const ProblemFieldInfo& info = fieldInfo(field);
+    return refusal(name, written, fault, ruleOf(field), wording == Wording::lesson ? info.unit : info.asciiUnit,
+                   wording);
+}
+
+std::string variantRefusal(std::string_view written, ValueFault fault, Wording wording) {
+    if (wording == Wording::lesson && fault == ValueFault::outOfRange)
+        return named("variant", written) + "есть варианты " + rangeWords(variantRule, wording);
+    if (wording == Wording::commandLine && fault != ValueFault::outOfRange)
+        return "'" + std::string(written) + "': the variant must be a whole number from 1 to 999";
+    if (wording == Wording::commandLine)
+        return "variant " + std::string(written) + ": the variant must be " + rangeWords(variantRule, wording);
+    return refusal("variant", written, fault, variantRule, "", wording);
+}
+
+std::string typingRefusal(ProblemField field, std::string_view name, std::string_view text, char typed) {
+    const NumberRule rule = ruleOf(field);
+    const std::size_t separator = text.find_first_of(".,");
+    const bool hasSeparator = separator != std::string_view::npos;
+    const std::string prefix = std::string(name) + ": ";
+    if (isSeparator(typed)) {
+        if (rule.decimals == 0) return prefix + "целое число, без запятой";
+        if (hasSeparator) return prefix + "в числе одна запятая";
+        if (text.empty()) return prefix + "сначала цифры, потом запятая";
+        return "";
+    }
+    if (!isDigit(typed)) return prefix + "только цифры";
+    if (hasSeparator) {
+        if (int(text.size() - separator - 1) >= rule.decimals) return prefix + "один знак после запятой";
+        return "";
+    }
+    const int most = wholeDigits(rule);
+    if (int(text.size()) >= most)
+        return prefix + "не больше " + std::to_string(most) + " цифр" + (rule.decimals > 0 ? " до запятой" : "");
+    return "";
+}
+
+}  // namespace mishen
