@@ -110,11 +110,12 @@ DemoWorld openingWorld(const Problem& problem) {
     return problem == lessonProblem ? DemoWorld::lesson : DemoWorld::problem;
 }
 
-ScaleRun::ScaleRun(Display& display, LessonContext& context, const Problem& problem)
+ScaleRun::ScaleRun(Display& display, LessonContext& context, const Problem& problem, int aimTenths)
     : display_(display),
       context_(context),
       problem_(problem),
       scale_(sceneScaleFor(problem)),
+      aimTenths_(std::clamp(aimTenths, 0, 900)),
       shellSpeed_(problem.shellSpeed) {
     display_.clearScreen();
     display_.setGraphicsMode();

@@ -35,7 +35,9 @@ public:
     static constexpr double framesPerSecond = 60;
     static constexpr int shotsKept = 3;  // the paths of the last three shots stay
 
-    ScaleRun(Display& display, LessonContext& context, const Problem& problem = lessonProblem);
+    // The barrel starts at 30° unless the caller aims it (a pupil's own angle), in tenths of a degree.
+    ScaleRun(Display& display, LessonContext& context, const Problem& problem = lessonProblem,
+             int aimTenths = 300);
 
     Task<WorldEnd> run();
 

@@ -117,7 +117,10 @@ std::string variantRefusal(std::string_view written, ValueFault fault, Wording w
 }
 
 std::string typingRefusal(ProblemField field, std::string_view name, std::string_view text, char typed) {
-    const NumberRule rule = ruleOf(field);
+    return typingRefusal(ruleOf(field), name, text, typed);
+}
+
+std::string typingRefusal(NumberRule rule, std::string_view name, std::string_view text, char typed) {
     const std::size_t separator = text.find_first_of(".,");
     const bool hasSeparator = separator != std::string_view::npos;
     const std::string prefix = std::string(name) + ": ";
@@ -129,7 +132,10 @@ std::string typingRefusal(ProblemField field, std::string_view name, std::string
     }
     if (!isDigit(typed)) return prefix + "только цифры";
     if (hasSeparator) {
-        if (int(text.size() - separator - 1) >= rule.decimals) return prefix + "один знак после запятой";
+        if (int(text.size() - separator - 1) >= rule.decimals)
+            return prefix + (rule.decimals == 1 ? std::string("один знак после запятой")
+                                                : "не больше " + std::to_string(rule.decimals) +
+                                                      " знаков после запятой");
         return "";
     }
     const int most = wholeDigits(rule);

@@ -65,5 +65,7 @@ std::string variantRefusal(std::string_view written, ValueFault fault, Wording w
 // digit past the field's length (the digits of its largest value, before and
 // after the separator).
 std::string typingRefusal(ProblemField field, std::string_view name, std::string_view text, char typed);
+// The same for a value of any rule (the pupil's answers).
+std::string typingRefusal(NumberRule rule, std::string_view name, std::string_view text, char typed);
 
 }  // namespace mishen

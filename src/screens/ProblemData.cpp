@@ -12,8 +12,9 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
-#include "problem/Problem.h"
 #include "problem/FieldReader.h"
+#include "problem/Problem.h"
+#include "screens/Form.h"
 #include "screens/Screens.h"
 #include "system/LessonContext.h"
 
@@ -50,22 +51,6 @@ constexpr std::size_t defaultsChoice = fieldCount;  // the line «По умол�
 
 // V0 in the blanks of the shell speed's label (columns 40-43), 3 pixels below the row's top.
 constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
-
-struct FrameLine {
-    int x1, y1, x2, y2;
-};
-
-// Inner rectangle, then outer, 7 pixels apart, round rows 8 to 19.
-constexpr FrameLine frameLines[] = {
-    {64, 116, 600, 116}, {64, 116, 64, 308}, {64, 308, 600, 308}, {600, 308, 600, 116},
-    {57, 109, 607, 109}, {57, 109, 57, 315}, {57, 315, 607, 315}, {607, 315, 607, 109},
-};
-
-void printAt(Display& display, int row, int column, const std::string& text, int colour) {
-    display.setTextColor(colour);
-    display.setTextPosition(row, column);
-    display.printText(text, false);
-}
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
@@ -114,8 +99,7 @@ void draw(Display& display, const Editing& editing) {
     display.setTextColor(white);
 
     placeSymbol(display, v0Symbol, v0X, v0Y, white);
-    for (const FrameLine& l : frameLines)
-        display.drawLine(float(l.x1), float(l.y1), float(l.x2), float(l.y2), brown);
+    drawFormFrame(display);
 }
 
 // "" when the field's text is a value in its range, else the refusal.
@@ -124,33 +108,6 @@ std::string refusalOf(const Editing& editing, std::size_t i) {
     const ValueReading reading = readField(field, editing.texts[i]);
     if (reading.accepted()) return "";
     return fieldRefusal(field, fieldLines[i].name, editing.texts[i], reading.fault, Wording::lesson) + ".";
-}
-
-// A digit, '.', ',' or Backspace; a key the field's text may not take is
-// refused with a note.
-void type(Editing& editing, const std::string& key) {
-    std::string& text = editing.texts[editing.choice];
-    if (key == keys::backspace) {
-        if (!text.empty()) text.pop_back();
-        editing.fresh = false;
-        return;
-    }
-    const std::string_view kept = editing.fresh ? std::string_view() : std::string_view(text);
-    const std::string note =
-        typingRefusal(problemFields[editing.choice].field, fieldLines[editing.choice].name, kept, key[0]);
-    if (!note.empty()) {
-        editing.refusal = note + ".";
-        return;
-    }
-    if (editing.fresh) text.clear();
-    text += key;
-    editing.fresh = false;
-}
-
-bool typeable(const std::string& key) {
-    if (key.size() != 1) return false;
-    const char c = key[0];
-    return (c >= '0' && c <= '9') || c == '\b' || c == '.' || c == ',';
 }
 
 }  // namespace
@@ -202,8 +159,10 @@ Task<bool> editProblem(Display& display, LessonContext& context, Problem& proble
             }
             problem = typed;
             co_return true;
-        } else if (onField && typeable(key)) {
-            type(editing, key);
+        } else if (onField) {
+            const std::size_t i = editing.choice;
+            typeInto(editing.texts[i], editing.fresh, key, ruleOf(problemFields[i].field), fieldLines[i].name,
+                     editing.refusal);
         }
     }
 }

@@ -39,6 +39,11 @@ Task<ScreenEnd> dataScreen(Lesson& lesson) {
     co_return ScreenEnd::back;
 }
 
+Task<ScreenEnd> selfCheckScreen(Lesson& lesson) {
+    co_await checkSelf(lesson);
+    co_return ScreenEnd::back;
+}
+
 constexpr LessonScreenEntry screenTable[] = {
     {LessonScreen::title, "title", 0, "", titleThenMenu},
     {LessonScreen::menu, "menu", 0, "", runMainMenu},
@@ -49,6 +54,8 @@ constexpr LessonScreenEntry screenTable[] = {
     {LessonScreen::exitConfirmation, "exit", 18, "Выход", exitScreen},
     // Opened with F2 from the main menu, not one of its entries.
     {LessonScreen::problemData, "data", 0, "", dataScreen},
+    // Opened with F4 from the main menu.
+    {LessonScreen::selfCheck, "check", 0, "", selfCheckScreen},
 };
 
 Task<int> screenProgram(Lesson& lesson, const LessonScreenEntry& entry) {
@@ -63,6 +70,7 @@ std::span<const LessonScreenEntry> lessonScreens() { return screenTable; }
 Lesson::Lesson(PlatformServices& services) : context_(services), demonstration_(display_, context_) {}
 
 void Lesson::setProblem(const ProblemChoice& problem) {
+    if (!(problem == problem_)) selfCheck_ = {};
     problem_ = problem;
     context_.nameProblem(choiceName(problem_), choiceTag(problem_));
 }

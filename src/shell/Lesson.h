@@ -12,6 +12,7 @@
 #include "demo/Demonstration.h"
 #include "display/Display.h"
 #include "problem/Variant.h"
+#include "screens/SelfCheck.h"
 #include "shell/Shell.h"
 #include "system/FrameLoop.h"
 #include "system/LessonContext.h"
@@ -29,7 +30,8 @@ enum class LessonScreen {
     solution,
     demonstration,
     exitConfirmation,
-    problemData
+    problemData,
+    selfCheck
 };
 
 // One screen of the lesson: what names it, where the main menu offers it, and
@@ -73,7 +75,10 @@ public:
     // The problem every screen shows: the lesson's own data unless set here
     // (from the command line or the page) or on the data screen.
     const ProblemChoice& problem() const { return problem_; }
+    // A new problem starts a new self-check sheet.
     void setProblem(const ProblemChoice& problem);
+    // The pupil's answers on «ПРОВЕРЬ СЕБЯ», kept from one visit to the next.
+    SelfCheckSheet& selfCheckSheet() { return selfCheck_; }
     // The message of the programming error that stopped the program; empty
     // while none has.
     const std::string& stopMessage() const { return stopMessage_; }
@@ -85,6 +90,7 @@ private:
     LessonContext context_;
     Demonstration demonstration_;
     ProblemChoice problem_;
+    SelfCheckSheet selfCheck_;
     Task<int> program_;
     std::string stopMessage_;
 };

@@ -27,6 +27,9 @@ Task<ScreenEnd> runMainMenu(Lesson& lesson);
 // The data screen: the problem typed there and accepted becomes the lesson's,
 // named for the platform.
 Task<> changeProblem(Lesson& lesson);
+// «ПРОВЕРЬ СЕБЯ» for the lesson's problem, with the solution and the
+// problem's world at the pupil's angle when asked for, until Esc.
+Task<> checkSelf(Lesson& lesson);
 // True on "Да!" (the screen then cleared), false on "Нет!".
 Task<bool> confirmExit(Display& display, LessonContext& context);
 // Shows the stop message of a programming error and waits for a key: status 1.

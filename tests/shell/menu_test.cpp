@@ -126,6 +126,24 @@ TEST(MainMenu, KeysTypedAheadAreTakenInOrder) {
     runMenu(rig);
 }
 
+// F4 opens «ПРОВЕРЬ СЕБЯ»; Esc brings the menu back, and the answers stay
+// for the next visit until the problem changes.
+TEST(MainMenu, F4OpensTheSelfCheckWhoseAnswersStayUntilTheProblemChanges) {
+    Rig rig;
+    rig.platform.type(keys::f4).then(
+        [&] { EXPECT_TRUE(textAt(rig.display, 4, 34, cp866("ПРОВЕРЬ СЕБЯ"), 15)); });
+    rig.platform.type("3").type("4").type(keys::escape).then([&] {
+        EXPECT_TRUE(arrowOnlyOn(rig.display, 10, 10, 18));
+    });
+    rig.platform.type(keys::f4).then([&] { EXPECT_TRUE(textAt(rig.display, 9, 45, "34_", 14)); });
+    rig.platform.type(keys::escape).then([&] {
+        EXPECT_EQ(rig.lesson.selfCheckSheet().texts[0], "34");
+        rig.lesson.setProblem(variantChoice(7));
+        EXPECT_EQ(rig.lesson.selfCheckSheet().texts[0], "");
+    });
+    runMenu(rig);
+}
+
 TEST(ExitConfirmation, DrawsQuestionAnswersFrameAndArrowOnYes) {
     Rig rig;
     rig.platform.then([&] {
