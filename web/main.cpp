@@ -43,8 +43,9 @@ std::string fromLessonText(const mishen::PageAddress& address) {
     std::string text;
     for (const ProblemField field : address.fromLesson) {
         if (!text.empty()) text += ", ";
-        text += std::string(parameterName(field)) + "=" + formatFieldValue(field, fieldValue(lessonProblem, field)) +
-                " " + std::string(fieldInfo(field).unit);
+        text += std::string(parameterName(field)) + "=" +
+                formatFieldValue(field, fieldValue(lessonProblem, field)) + " " +
+                std::string(fieldInfo(field).unit);
     }
     return text;
 }
@@ -57,7 +58,8 @@ std::string problemJson(const mishen::ProblemChoice& choice, const mishen::PageA
     std::string json = "{\"name\":" + quoted(choiceName(choice)) + ",\"tag\":" + quoted(choiceTag(choice)) +
                        ",\"variant\":" + std::to_string(choice.variant) +
                        ",\"firstVariant\":" + std::to_string(firstVariant) +
-                       ",\"lastVariant\":" + std::to_string(lastVariant) + ",\"refused\":" + quoted(address.refusal) +
+                       ",\"lastVariant\":" + std::to_string(lastVariant) +
+                       ",\"refused\":" + quoted(address.refusal) +
                        ",\"fromLesson\":" + quoted(fromLessonText(address)) + ",\"fields\":[";
     const char* separator = "";
     for (const ProblemFieldInfo& info : problemFields) {
@@ -95,7 +97,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mishen_page_check() {
     query.resize(std::size_t(size > 1 ? size - 1 : 0));
     const mishen::PageAddress address = mishen::readPageAddress(query);
     mishen_page_verdict(
-        ("{\"refused\":" + quoted(address.refusal) + ",\"name\":" + quoted(address.refusedName) + "}").c_str());
+        ("{\"refused\":" + quoted(address.refusal) + ",\"name\":" + quoted(address.refusedName) + "}")
+            .c_str());
 }
 
 int main() {

@@ -99,11 +99,11 @@ ValueReading readNumber(std::string_view text, NumberRule rule) {
 
 ValueReading readField(ProblemField field, std::string_view text) { return readNumber(text, ruleOf(field)); }
 
-std::string fieldRefusal(ProblemField field, std::string_view name, std::string_view written, ValueFault fault,
-                         Wording wording) {
+std::string fieldRefusal(ProblemField field, std::string_view name, std::string_view written,
+                         ValueFault fault, Wording wording) {
     const ProblemFieldInfo& info = fieldInfo(field);
-    return refusal(name, written, fault, ruleOf(field), wording == Wording::lesson ? info.unit : info.asciiUnit,
-                   wording);
+    return refusal(name, written, fault, ruleOf(field),
+                   wording == Wording::lesson ? info.unit : info.asciiUnit, wording);
 }
 
 std::string variantRefusal(std::string_view written, ValueFault fault, Wording wording) {
@@ -112,7 +112,8 @@ std::string variantRefusal(std::string_view written, ValueFault fault, Wording w
     if (wording == Wording::commandLine && fault != ValueFault::outOfRange)
         return "'" + std::string(written) + "': the variant must be a whole number from 1 to 999";
     if (wording == Wording::commandLine)
-        return "variant " + std::string(written) + ": the variant must be " + rangeWords(variantRule, wording);
+        return "variant " + std::string(written) + ": the variant must be " +
+               rangeWords(variantRule, wording);
     return refusal("variant", written, fault, variantRule, "", wording);
 }
 
@@ -133,14 +134,15 @@ std::string typingRefusal(NumberRule rule, std::string_view name, std::string_vi
     if (!isDigit(typed)) return prefix + "только цифры";
     if (hasSeparator) {
         if (int(text.size() - separator - 1) >= rule.decimals)
-            return prefix + (rule.decimals == 1 ? std::string("один знак после запятой")
-                                                : "не больше " + std::to_string(rule.decimals) +
-                                                      " знаков после запятой");
+            return prefix + (rule.decimals == 1
+                                 ? std::string("один знак после запятой")
+                                 : "не больше " + std::to_string(rule.decimals) + " знаков после запятой");
         return "";
     }
     const int most = wholeDigits(rule);
     if (int(text.size()) >= most)
-        return prefix + "не больше " + std::to_string(most) + " цифр" + (rule.decimals > 0 ? " до запятой" : "");
+        return prefix + "не больше " + std::to_string(most) + " цифр" +
+               (rule.decimals > 0 ? " до запятой" : "");
     return "";
 }
 

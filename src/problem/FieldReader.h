@@ -54,8 +54,8 @@ enum class Wording { commandLine, lesson };
 // the reason: "h=2000.5: h must be a whole number, 100 to 9990 m",
 // "g=9.85: нужен один знак после запятой, от 1.0 до 25.0 м/с^2". `written` is put in as
 // it is: a caller that shows it makes it printable.
-std::string fieldRefusal(ProblemField field, std::string_view name, std::string_view written, ValueFault fault,
-                         Wording wording);
+std::string fieldRefusal(ProblemField field, std::string_view name, std::string_view written,
+                         ValueFault fault, Wording wording);
 // The same for a variant's number: "variant=7.0: нужно целое число от 1 до 999".
 std::string variantRefusal(std::string_view written, ValueFault fault, Wording wording);
 

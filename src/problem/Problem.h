@@ -31,7 +31,7 @@ enum class ProblemField { height, distance, shellSpeed, gravity };
 // stored unit (g in tenths); `decimals` is how many digits follow the point.
 struct ProblemFieldInfo {
     ProblemField field;
-    std::string_view key;   // as written in "h=2000,L=3000,v0=250,g=9.8"
+    std::string_view key;        // as written in "h=2000,L=3000,v0=250,g=9.8"
     std::string_view unit;       // as the screens print it (UTF-8)
     std::string_view asciiUnit;  // as the command line writes it
     int least;

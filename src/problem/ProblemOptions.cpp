@@ -48,7 +48,8 @@ std::string parseProblem(std::string_view text, Problem& problem) {
         seen[index] = true;
         const std::string_view written = item.substr(equals + 1);
         const ValueReading value = readField(info->field, written);
-        if (!value.accepted()) return fieldRefusal(info->field, info->key, written, value.fault, Wording::commandLine);
+        if (!value.accepted())
+            return fieldRefusal(info->field, info->key, written, value.fault, Wording::commandLine);
         setFieldValue(read, info->field, value.value);
         previous = item;
     }

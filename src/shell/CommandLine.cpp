@@ -195,7 +195,6 @@ std::string togetherError(const ProblemOptions& problem) {
 
 std::string unknown(std::string_view shown) { return "unknown argument '" + std::string(shown) + "'"; }
 
-
 }  // namespace
 
 std::vector<std::string_view> commandLineArguments(int argc, const char* const* argv) {
@@ -309,6 +308,5 @@ std::vector<std::string_view> optionNames(Reader reader) {
         if (takes(reader, option)) names.push_back(option.name);
     return names;
 }
-
 
 }  // namespace mishen

@@ -48,7 +48,8 @@ TEST(FieldReader, EachRefusalNamesItsRealReason) {
         // In range, yet refused for what they are, never for the range.
         {height, "2000.5", ValueFault::notWhole, "h=2000.5: нужно целое число от 100 до 9990 м"},
         {height, "2000,0", ValueFault::notWhole, "h=2000,0: нужно целое число от 100 до 9990 м"},
-        {gravity, "9.85", ValueFault::tooManyDecimals, "g=9.85: нужен один знак после запятой, от 1.0 до 25.0 м/с^2"},
+        {gravity, "9.85", ValueFault::tooManyDecimals,
+         "g=9.85: нужен один знак после запятой, от 1.0 до 25.0 м/с^2"},
         {gravity, "1.625", ValueFault::tooManyDecimals,
          "g=1.625: нужен один знак после запятой, от 1.0 до 25.0 м/с^2"},
         {gravity, "9.8.1", ValueFault::notANumber, "g=9.8.1: нужно число от 1.0 до 25.0 м/с^2"},
@@ -66,7 +67,8 @@ TEST(FieldReader, EachRefusalNamesItsRealReason) {
         const ValueReading reading = readField(c.field, c.text);
         EXPECT_EQ(reading.fault, c.fault) << c.text;
         if (c.said.empty()) continue;
-        EXPECT_EQ(fieldRefusal(c.field, fieldInfo(c.field).key, c.text, reading.fault, Wording::lesson), c.said);
+        EXPECT_EQ(fieldRefusal(c.field, fieldInfo(c.field).key, c.text, reading.fault, Wording::lesson),
+                  c.said);
     }
 }
 

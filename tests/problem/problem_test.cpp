@@ -64,10 +64,10 @@ TEST(ProblemFields, RangesHoldTheirEndsOnly) {
         bool allowed;
     };
     const Case cases[] = {
-        {ProblemField::height, 99, false},     {ProblemField::height, 100, true},
-        {ProblemField::height, 9990, true},    {ProblemField::distance, 9991, false},
-        {ProblemField::shellSpeed, 9, false},  {ProblemField::shellSpeed, 990, true},
-        {ProblemField::gravity, 9, false},     {ProblemField::gravity, 10, true},
+        {ProblemField::height, 99, false},    {ProblemField::height, 100, true},
+        {ProblemField::height, 9990, true},   {ProblemField::distance, 9991, false},
+        {ProblemField::shellSpeed, 9, false}, {ProblemField::shellSpeed, 990, true},
+        {ProblemField::gravity, 9, false},    {ProblemField::gravity, 10, true},
         {ProblemField::gravity, 251, false},
     };
     for (const auto& c : cases) EXPECT_EQ(fieldAllows(c.field, c.value), c.allowed) << c.value;

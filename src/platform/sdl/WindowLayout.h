@@ -114,8 +114,7 @@ int keyStripHeightUnder(int width, int height);
 // the space the picture leaves beside or under it when that is wide enough;
 // otherwise the picture makes room for them on the side that leaves it
 // larger. The strip is as large for every set.
-WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode,
-                          KeySet set = KeySet::common);
+WindowLayout layoutWindow(int width, int height, bool keysShown, ScaleMode mode, KeySet set = KeySet::common);
 
 // Where a plate of this size goes: in the margin beside the picture (left,
 // then right, then above, then below) where one is free of the keys and

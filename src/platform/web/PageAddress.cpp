@@ -98,19 +98,22 @@ PageAddress readPageAddress(std::string_view query) {
         for (const ProblemFieldInfo& candidate : problemFields)
             if (candidate.key == name) info = &candidate;
         if (!info) {
-            refuse("параметр " + shownName + " странице не известен (известны h, L, v0, g, variant и scale)", name);
+            refuse("параметр " + shownName + " странице не известен (известны h, L, v0, g, variant и scale)",
+                   name);
             continue;
         }
         valuesGiven = true;
         const ValueReading reading = readField(info->field, value);
         if (!reading.accepted()) {
-            refuse(fieldRefusal(info->field, info->key, printableText(value), reading.fault, Wording::lesson), name);
+            refuse(fieldRefusal(info->field, info->key, printableText(value), reading.fault, Wording::lesson),
+                   name);
             continue;
         }
         setFieldValue(problem, info->field, reading.value);
         given.push_back(info->field);
     }
-    if (variantGiven && valuesGiven) refuse("variant задаётся без h, L, v0 и g: вариант сам даёт свои данные", "variant");
+    if (variantGiven && valuesGiven)
+        refuse("variant задаётся без h, L, v0 и g: вариант сам даёт свои данные", "variant");
     if (!refusal.empty()) {
         address.choice = {};
         address.refusal = std::move(refusal);

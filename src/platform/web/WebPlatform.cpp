@@ -182,7 +182,7 @@ void WebPlatform::showText(const Display& display) {
 void WebPlatform::announce(const std::string& utf8Text) { mishen_web_announce(utf8Text.c_str()); }
 
 void WebPlatform::offerKeys(KeySet keys) {
-    const char* name = keys == KeySet::problemWorld ? "problemWorld"
+    const char* name = keys == KeySet::problemWorld  ? "problemWorld"
                        : keys == KeySet::problemData ? "problemData"
                                                      : "common";
     mishen_web_keys_offered(name);

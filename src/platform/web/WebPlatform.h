@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/present/ChangedRows.h"
-#include "platform/web/PageAddress.h"
 #include "platform/present/ShownPicture.h"
+#include "platform/web/PageAddress.h"
 #include "system/Classroom.h"
 #include "system/FrameLoop.h"
 #include "system/Platform.h"
