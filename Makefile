@@ -10,8 +10,10 @@
 #                end-to-end, browser or sanitizer run)
 #   make test    check the formatting, build build/dev and run every test there
 #                (the end-to-end ones under Xvfb), then the unit tests again under
-#                ASan + UBSan in build/sanitize, then the browser test of the
-#                WebAssembly build (build/web) in Chromium
+#                ASan + UBSan in build/sanitize (GCC) and in build/sanitize-clang
+#                (Clang, which also stops at a float converted to an integer
+#                that cannot hold it), then the browser test of the WebAssembly
+#                build (build/web) in Chromium
 #   make format  reformat the C++ sources with the checked-in .clang-format
 #   make bench   Release build of the benchmarks in build/bench, then run them
 #   make fuzz    build the fuzz targets (clang, ASan + UBSan) in build/fuzz and run
@@ -41,9 +43,10 @@ RUN_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev cons
 DEV_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev
 FORMAT_PACKAGES := clang-format
 # The end-to-end tests: the program in a window on Xvfb, under openbox for full
-# screen, its pictures read back with xwd and ImageMagick.
+# screen, its pictures read back with xwd and ImageMagick; Clang and its
+# sanitizers' runtime for the second sanitizer build.
 TEST_PACKAGES := $(DEV_PACKAGES) $(FORMAT_PACKAGES) xvfb xauth xdotool imagemagick x11-apps x11-utils \
-                 openbox python3
+                 openbox python3 clang libclang-rt-dev
 BENCH_PACKAGES := cmake make g++ libbenchmark-dev console-data
 
 .PHONY: all deps check-deps test-deps format-deps bench-deps configure configure-strict build run \
@@ -114,6 +117,10 @@ test: test-deps format-check configure-strict
 	$(CMAKE) --preset sanitize
 	$(CMAKE) --build --preset sanitize -j$(JOBS)
 	$(CTEST) --preset sanitize -j$(JOBS)
+	@# Clang's UBSan also checks the conversions of floats to integers.
+	$(CMAKE) --preset sanitize-clang
+	$(CMAKE) --build --preset sanitize-clang -j$(JOBS)
+	$(CTEST) --preset sanitize-clang -j$(JOBS)
 	@# The same program in the browser: WebAssembly build and a Chromium test.
 	$(MAKE) web-test
 
