@@ -8,6 +8,8 @@
 #include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "problem/AnswerSheet.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSources.h"
 #include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 
@@ -66,6 +68,10 @@ bool printed(void (*print)()) {
 
 void printVersion() { std::printf("mishen %s\n", MISHEN_VERSION); }
 
+// What --settings prints, once the settings are read.
+std::string settingsReport;
+void printSettings() { std::fputs(settingsReport.c_str(), stdout); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,18 +107,39 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The administrator's settings, then the command line over them; a bad
+    // entry is named and the program goes on without it.
+    const mishen::SettingsSources sources = mishen::findSettingsSources();
+    mishen::Settings settings = mishen::readSettings(sources.texts);
+    settings.complaints.insert(settings.complaints.begin(), sources.complaints.begin(),
+                               sources.complaints.end());
+    mishen::applyCommandLine(chosen, settings);
+    for (const std::string& complaint : settings.complaints)
+        std::fprintf(stderr, "mishen: %s\n", complaint.c_str());
+    if (chosen.settings) {
+        settingsReport =
+            "# The settings in force: each source over the one before, the command line over all.\n";
+        for (const std::string& place : sources.looked) settingsReport += "# " + place + "\n";
+        settingsReport += mishen::describeSettings(settings);
+        if (printed(printSettings)) return 0;
+        std::fprintf(stderr, "mishen: cannot write to standard output\n");
+        return 1;
+    }
+
     // Until the window is open, what SDL and the libraries beneath it print
     // waits behind the program's own line.
     mishen::HeldBackErrors heldBack;
     try {
         mishen::SdlOptions options;
-        options.fullscreen = chosen.fullscreen;
-        options.wholeFactorsOnly = chosen.wholeFactorsOnly;
+        options.fullscreen = settings.fullscreen.value;
+        options.wholeFactorsOnly = settings.wholeFactorsOnly.value;
+        options.keysShown = settings.keysShown.value;
+        options.picturesFolder = settings.pictures.value;
         options.icon = {windowIconSize, mishen::iconPixels(windowIconSize)};
         mishen::SdlPlatform platform(options);
         heldBack.release();
         mishen::Lesson lesson(platform);
-        lesson.setProblem(chosen.problem.choice);
+        lesson.setProblem(settings.choice.value);
         return platform.run(lesson);
     } catch (const mishen::SdlError& error) {
         // It names the display, the driver asked for and SDL's own words:

@@ -83,7 +83,7 @@ bool readAnswers(CommandLineOptions& options, std::string_view value, std::strin
 
 // In the order of the program's usage line; --help lists the options that
 // only print last.
-constexpr std::array<KnownOption, 9> optionTable{{
+constexpr std::array<KnownOption, 10> optionTable{{
     {.name = "--fullscreen",
      .readers = byProgram,
      .usage = "[--fullscreen]",
@@ -101,6 +101,7 @@ constexpr std::array<KnownOption, 9> optionTable{{
          [](CommandLineOptions& o, std::string_view value, std::string&) {
              if (value != "integer" && value != "fill") return false;
              o.wholeFactorsOnly = value == "integer";
+             o.scaleGiven = true;
              return true;
          }},
     {.name = "--help",
@@ -117,6 +118,14 @@ constexpr std::array<KnownOption, 9> optionTable{{
      .helpName = "--version",
      .help = "show the version and exit\n",
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.version = true; }},
+    {.name = "--settings",
+     .readers = byProgram,
+     .onlyPrints = true,
+     .usage = "[--settings]",
+     .helpName = "--settings",
+     .help = "show the settings in force and where each comes\n"
+             "from, and exit\n",
+     .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.settings = true; }},
     {.name = "--at",
      .takesValue = true,
      .readers = byRenderer,

@@ -24,8 +24,10 @@ enum class Reader { program, renderer };
 struct CommandLineOptions {
     bool help = false;
     bool version = false;
+    bool settings = false;          // print the settings in force, and where each comes from
     bool fullscreen = false;        // desktop full screen instead of a window
     bool wholeFactorsOnly = false;  // the picture scaled by whole numbers only
+    bool scaleGiven = false;        // --scale is on the line (it wins over the settings)
     ProblemOptions problem;
     double momentSeconds = 24;            // the renderer's moment of the demonstration's run
     std::vector<std::string> positional;  // the reader's positional arguments, in order

@@ -287,7 +287,7 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
 
 TEST(CommandLine, UsageLinesComeFromTheTable) {
     EXPECT_EQ(usageLine(),
-              "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version] "
+              "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version] [--settings] "
               "[--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
               "       mishen --answers FIRST-LAST [--csv]");
     EXPECT_EQ(
@@ -308,7 +308,9 @@ TEST(CommandLine, HelpListsTheProgramsOptionsThoseThatOnlyPrintLast) {
               "  --answers 1-30     print the answer sheet of variants 1 to 30 and exit\n"
               "  --csv              with --answers: as CSV\n"
               "  --help             show this help and exit\n"
-              "  --version          show the version and exit\n");
+              "  --version          show the version and exit\n"
+              "  --settings         show the settings in force and where each comes\n"
+              "                     from, and exit\n");
 }
 
 // What the user typed is shown in every refusal as the terminal can take it.

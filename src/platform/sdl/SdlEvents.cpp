@@ -122,7 +122,7 @@ void SdlEvents::takeSnapshot(double realNow) {
     const Display* display = view_.display();
     if (!display) return;
 #ifdef MISHEN_SNAPSHOTS
-    const SnapshotResult result = saveSnapshot(*display, snapshotTag_);
+    const SnapshotResult result = saveSnapshot(*display, snapshotTag_, picturesFolder_);
     std::fprintf(stderr, "%s\n", result.message.c_str());
     const std::string note = result.saved ? "Снимок " + fileName(result.path) : "Снимок не сохранён";
 #else

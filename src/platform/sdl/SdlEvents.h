@@ -32,6 +32,8 @@ public:
     bool take(Classroom& classroom, KeyQueue& keys, double realNow);
     // The problem's tag that snapshot names carry ("v7"; empty for the lesson's own data).
     void setSnapshotTag(const std::string& tag) { snapshotTag_ = tag; }
+    // The folder snapshots go into; "" the user's pictures folder.
+    void setPicturesFolder(const std::string& folder) { picturesFolder_ = folder; }
 
 private:
     // False when the event closes the window.
@@ -45,6 +47,7 @@ private:
     SdlView& view_;
     SdlTitle& title_;
     std::string snapshotTag_;
+    std::string picturesFolder_;
     std::vector<ScreenKey> pressed_;  // the on-screen keys that acted in one round of events
 };
 

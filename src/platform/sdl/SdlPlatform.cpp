@@ -60,6 +60,8 @@ struct SdlPlatform::Impl {
           screenKeys(window, options.wholeFactorsOnly ? ScaleMode::integer : ScaleMode::fill),
           view(window, screenKeys) {
         setWindowIcon(window, options.icon);
+        events.setPicturesFolder(options.picturesFolder);
+        if (options.keysShown) screenKeys.show();
         watchWindowLoss(window);
         lookUpKeysInLatin1(window);
         SDL_ShowWindow(window);

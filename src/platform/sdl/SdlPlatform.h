@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/WindowIcon.h"
@@ -19,6 +20,8 @@ namespace mishen {
 struct SdlOptions {
     bool fullscreen = false;        // desktop full screen instead of a window
     bool wholeFactorsOnly = false;  // the picture only ever scaled by whole numbers, with black borders
+    bool keysShown = false;         // the on-screen keys from the start, not only after a click or a touch
+    std::string picturesFolder;     // where F12 saves; "" the user's pictures folder
     WindowIcon icon;
 };
 

@@ -83,6 +83,17 @@ void SdlScreenKeys::layOut(int width, int height) {
     drawn_ = false;
 }
 
+void SdlScreenKeys::show() {
+    if (keys_.shown()) return;
+    keys_.show();
+    // Before the first picture the window's size is all there is to go by;
+    // the next scene lays the keys out for the drawable area.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    layOut(width, height);
+    makeRoom();
+}
+
 void SdlScreenKeys::offer(KeySet set) {
     if (set == set_) return;
     set_ = set;

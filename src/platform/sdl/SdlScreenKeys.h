@@ -34,6 +34,8 @@ public:
     void showPaused(bool paused) { keys_.showPaused(paused); }
     // The keys of the set the screen now shown takes.
     void offer(KeySet set);
+    // Shows the keys without waiting for a press (as the settings may ask).
+    void show();
 
     // Changes whenever the scene must be drawn again: the keys shown, one
     // pressed, another set offered.

@@ -208,7 +208,8 @@ SnapshotResult saveSnapshot(const Display& display, const std::string& folder, c
     return result;
 }
 
-SnapshotResult saveSnapshot(const Display& display, const std::string& problemTag) {
+SnapshotResult saveSnapshot(const Display& display, const std::string& problemTag,
+                            const std::string& chosenFolder) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -216,9 +217,9 @@ SnapshotResult saveSnapshot(const Display& display, const std::string& problemTa
 #else
     localtime_r(&now, &local);
 #endif
-    std::string folder;
+    std::string folder = chosenFolder;
     try {
-        folder = picturesFolder();
+        if (folder.empty()) folder = picturesFolder();
     } catch (const std::exception& e) {
         SnapshotResult result;
         result.message = "mishen: cannot find the pictures folder: " + printableText(e.what());

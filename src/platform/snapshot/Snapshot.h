@@ -31,7 +31,9 @@ std::string snapshotName(const std::tm& localTime, int copy, const std::string& 
 // written gives saved == false and a message naming it.
 SnapshotResult saveSnapshot(const Display& display, const std::string& folder, const std::tm& localTime,
                             const std::string& problemTag = "");
-// The same into the pictures folder at the present local time.
-SnapshotResult saveSnapshot(const Display& display, const std::string& problemTag = "");
+// The same at the present local time into `folder`, or into the pictures
+// folder when it is "".
+SnapshotResult saveSnapshot(const Display& display, const std::string& problemTag = "",
+                            const std::string& folder = "");
 
 }  // namespace mishen
