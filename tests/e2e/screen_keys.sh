@@ -18,9 +18,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 render=${2:-}
 
 # The keys as a 780 x 480 window lays them out: a column at x 652-767, each
-# 30 pixels high, 37 apart from y 3; «Пауза» the seventh, «Клавиши» the last.
+# 27 pixels high, 33 apart from y 12; «Пауза» the eighth, «Клавиши» the last.
 keyX=700
-upY=18 downY=55 enterY=92 problemY=203 pauseY=240 helpY=462
+upY=25 downY=58 enterY=91 problemY=190 pauseY=256 helpY=454
 
 # The arrow's text row (10, 12 ... 18) in the menu, or 0.
 arrow_row() {
@@ -48,7 +48,7 @@ wait_for "the menu's brown frame" 20 250 130 1 1 "$brown"
 
 click 300 200
 deadline=$((SECONDS + 10))
-while screenshot; [ "$(window_size)" != "780 480" ] || [ "$(count 652 3 116 30 "$key_face")" -eq 0 ]; do
+while screenshot; [ "$(window_size)" != "780 480" ] || [ "$(count 652 12 116 27 "$key_face")" -eq 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "no keys after a click: window $(window_size)"
     sleep 0.2
 done
@@ -66,12 +66,12 @@ waitTitle() {
 }
 click $keyX $pauseY
 waitTitle "Мишень — Пауза"
-wait_for "«Пауза» lit while paused" 5 652 225 116 30 '#55FFFF'
+wait_for "«Пауза» lit while paused" 5 652 243 116 27 '#55FFFF'
 [ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-paused.png"
 click $keyX $pauseY
 waitTitle "Мишень"
 deadline=$((SECONDS + 5))
-while screenshot; [ "$(count 652 225 116 30 '#55FFFF')" -ne 0 ]; do
+while screenshot; [ "$(count 652 243 116 27 '#55FFFF')" -ne 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "«Пауза» stays lit after the lesson resumed"
     sleep 0.1
 done

@@ -31,6 +31,7 @@ const std::string& keyCode(ScreenKey key) {
         case ScreenKey::escape: return keys::escape;
         case ScreenKey::scale: return keys::f3;
         case ScreenKey::problem: return f2;
+        case ScreenKey::check: return keys::f4;
         case ScreenKey::comma: return comma;
         case ScreenKey::backspace: return keys::backspace;
         default: return none;

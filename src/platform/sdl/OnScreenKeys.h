@@ -1,6 +1,6 @@
 // The keys the window draws beside the picture for a mouse, a touch screen or
 // an interactive whiteboard: the lesson's («Вверх», «Вниз», «Ввод», «Esc»,
-// «Масштаб», «Задача») and the classroom controls («Пауза», «Шаг»,
+// «Масштаб», «Задача», «Проверка») and the classroom controls («Пауза», «Шаг»,
 // «Медленнее», «Быстрее», «Во весь экран», «Снимок», «Клавиши»). A key acts when
 // pressed; «Вверх» and «Вниз» repeat while held, like a keyboard's
 // auto-repeat; a pointer that slides onto another of the lesson's keys

@@ -31,6 +31,7 @@ Label labelOf(ScreenKey key) {
         case ScreenKey::escape: return {"Esc", 1};
         case ScreenKey::scale: return {cp866("Масштаб"), 1};
         case ScreenKey::problem: return {cp866("Задача"), 1};
+        case ScreenKey::check: return {cp866("Проверка"), 1};
         case ScreenKey::pause: return {cp866("Пауза"), 1};
         case ScreenKey::step: return {cp866("Шаг"), 1};
         case ScreenKey::slower: return {cp866("Медленнее"), 1};

@@ -44,6 +44,7 @@ enum class ScreenKey {
     escape,
     scale,
     problem,
+    check,
     pause,
     step,
     slower,
@@ -65,10 +66,10 @@ enum class ScreenKey {
     backspace,
 };
 // The lesson's keys, then the classroom controls: what every screen offers.
-inline constexpr std::array<ScreenKey, 13> screenKeys{
-    ScreenKey::up,         ScreenKey::down,     ScreenKey::enter, ScreenKey::escape, ScreenKey::scale,
-    ScreenKey::problem,    ScreenKey::pause,    ScreenKey::step,  ScreenKey::slower, ScreenKey::faster,
-    ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help};
+inline constexpr std::array<ScreenKey, 14> screenKeys{
+    ScreenKey::up,      ScreenKey::down,       ScreenKey::enter,    ScreenKey::escape, ScreenKey::scale,
+    ScreenKey::problem, ScreenKey::check,      ScreenKey::pause,    ScreenKey::step,   ScreenKey::slower,
+    ScreenKey::faster,  ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help};
 // The data screen's: the keys that move and leave, and the digits, the
 // decimal comma and Backspace in pairs, for typing a problem at a whiteboard.
 inline constexpr std::array<ScreenKey, 16> dataScreenKeys{

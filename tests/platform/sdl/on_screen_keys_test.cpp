@@ -20,7 +20,7 @@ using Key = ScreenKey;
 
 constexpr int keysX = 600;
 // The middle of each key, in screenKeys order.
-constexpr int keyY(int index) { return 3 + 37 * index + 15; }
+constexpr int keyY(int index) { return 12 + 33 * index + 13; }
 constexpr int upY = keyY(0), downY = keyY(1), enterY = keyY(2), escapeY = keyY(3);
 constexpr std::int64_t mouse = -1;
 constexpr std::int64_t finger = 7;
@@ -54,6 +54,7 @@ TEST_F(OnScreenKeysTest, EachKeyStandsForItsCodeOrItsControl) {
         {Key::escape, "\x1b", std::nullopt},
         {Key::scale, std::string("\x00\x3d", 2), std::nullopt},    // F3
         {Key::problem, std::string("\x00\x3c", 2), std::nullopt},  // F2
+        {Key::check, std::string("\x00\x3e", 2), std::nullopt},    // F4
         {Key::pause, none, ClassroomControl::pause},
         {Key::step, none, ClassroomControl::step},
         {Key::slower, none, ClassroomControl::slower},
@@ -99,8 +100,8 @@ TEST_F(OnScreenKeysTest, TheDataScreensKeysTypeDigitsTheCommaAndBackspace) {
 
 TEST_F(OnScreenKeysTest, SlidingOntoAControlDoesNotCarryItOut) {
     keys.pointerDown(finger, keysX, keyY(5), 0, place, typed);      // «Задача»
-    keys.pointerMoved(finger, keysX, keyY(6), 0.1, place, typed);   // «Пауза»
-    keys.pointerMoved(finger, keysX, keyY(10), 0.2, place, typed);  // «Во весь экран»
+    keys.pointerMoved(finger, keysX, keyY(7), 0.1, place, typed);   // «Пауза»
+    keys.pointerMoved(finger, keysX, keyY(11), 0.2, place, typed);  // «Во весь экран»
     EXPECT_EQ(typed, std::vector<Key>{Key::problem});
     EXPECT_FALSE(keys.held());
 }
@@ -164,7 +165,7 @@ TEST_F(OnScreenKeysTest, OnlyThePointerThatPressedMovesOrLifts) {
 TEST_F(OnScreenKeysTest, PressesBesideTheKeysOrBeforeTheyShowDoNothing) {
     keys.pointerDown(mouse, 300, 200, 0, place, typed);   // the picture
     keys.pointerDown(mouse, keysX, 1, 0, place, typed);   // above «Вверх»
-    keys.pointerDown(mouse, keysX, 36, 0, place, typed);  // between «Вверх» and «Вниз»
+    keys.pointerDown(mouse, keysX, 42, 0, place, typed);  // between «Вверх» and «Вниз»
     keys.pointerDown(mouse, 505, upY, 0, place, typed);   // left of «Вверх»
     EXPECT_TRUE(typed.empty());
 
