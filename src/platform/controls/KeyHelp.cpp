@@ -29,6 +29,8 @@ std::vector<std::string> keyHelp(KeyHelpFor where) {
     }
     lines.push_back("F1                эта справка");
     lines.push_back("");
+    // Which version a classroom runs, for whoever looks after it.
+    lines.push_back(std::string("Мишень, версия ") + MISHEN_VERSION);
     lines.push_back("Любая клавиша или касание - закрыть");
     return lines;
 }
