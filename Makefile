@@ -19,6 +19,10 @@
 #   make fuzz    build the fuzz targets (clang, ASan + UBSan) in build/fuzz and run
 #                each for FUZZ_SECONDS (default 180), side by side; a finding fails
 #   make fuzz-ci the same for 60 seconds each, as CI runs it
+#   make fuzz-long the problem's values, the data screen, the problem's world,
+#                the page's address and the command line for FUZZ_RUNS
+#                executions each (default 10 million), over several processes,
+#                going on from the corpora in build/fuzz/long/; not run by CI
 #   make deps    install what building and running the program need, nothing else
 #   make web     the browser version into build/web/site/ (see web/web.mk)
 #   make install, deb, windows, package-check
@@ -50,7 +54,7 @@ TEST_PACKAGES := $(DEV_PACKAGES) $(FORMAT_PACKAGES) xvfb xauth xdotool imagemagi
 BENCH_PACKAGES := cmake make g++ libbenchmark-dev console-data
 
 .PHONY: all deps check-deps test-deps format-deps bench-deps configure configure-strict build run \
-        check test format format-check bench fuzz-deps fuzz-build fuzz fuzz-ci clean
+        check test format format-check bench fuzz-deps fuzz-build fuzz fuzz-ci fuzz-long clean
 
 all: build
 
@@ -156,6 +160,14 @@ fuzz: fuzz-build
 
 fuzz-ci:
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+# NAME:PROCESSES, the slower targets over more processes so that all end at
+# about the same time (see fuzz/run_long.sh; FUZZ_LONG_SECONDS caps each).
+FUZZ_RUNS ?= 10000000
+FUZZ_LONG_TARGETS ?= problem_values:2 data_screen:4 problem_world:6 page_address:1 command_line:1
+
+fuzz-long: fuzz-build
+	fuzz/run_long.sh $(FUZZ_BUILD) $(FUZZ_RUNS) $(FUZZ_LONG_TARGETS)
 
 clean:
 	rm -rf $(BUILD) dist

@@ -83,6 +83,31 @@ bool stopsOrReturns(const char* target, Operation operation) {
 // test, so the fuzzer is not steered by them.
 #define MISHEN_FUZZ_UNSTEERED __attribute__((no_sanitize("coverage")))
 
+// Whether the text is well-formed UTF-8 without control characters (C0, DEL,
+// C1): nothing in it acts on a terminal or starts a line of its own.
+MISHEN_FUZZ_UNSTEERED inline bool terminalSafe(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::uint8_t b = std::uint8_t(text[i]);
+        if (b < 0x20 || b == 0x7F) return false;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        std::uint32_t point = b & (n == 2 ? 0x1Fu : n == 3 ? 0x0Fu : 0x07u);
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((std::uint8_t(text[i + k]) & 0xC0) != 0x80) return false;
+            point = point << 6 | (std::uint8_t(text[i + k]) & 0x3Fu);
+        }
+        const std::uint32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
+        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) || point <= 0x9F)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 // Plain loops over rows of the raster, which are valid memory by construction:
 // kept out of the coverage the fuzzer steers by and out of the sanitizers, and
 // eight bytes at a time, so that they run at memory speed.

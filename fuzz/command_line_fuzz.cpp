@@ -1,13 +1,16 @@
-// Fuzz target for the command line of every reader (the program, the screen
-// renderer, the page's module): any argument lines, and any argument shown
-// back in an error. Each line is read by each reader and checked against a
-// model of what it sets, written out option by option (the value readers of
-// the problem's options, tested on their own, are the model's too): every
-// option the reader takes in both spellings, --name=value and --name value,
-// the renderer's positional arguments, and the first refusal of the line,
-// its kind and its line. The model knows every option of the table. The shown
-// argument holds no byte a terminal acts on (C0, DEL, C1, bytes outside
-// well-formed UTF-8) and reads back, byte for byte, as the argument.
+// Fuzz target for the command line of both readers (the program and the
+// screen renderer): any argument lines, and any argument shown back in an
+// error. Each line is read by each reader and checked against a model of
+// what it sets, written out option by option (the value readers of the
+// problem's options, fuzzed against a model of their own in
+// problem_values_fuzz.cpp, are the model's too): every option the reader
+// takes in both spellings, --name=value and --name value, the renderer's
+// positional arguments, and the first refusal of the line, its kind and its
+// line, what does not go together (--problem with --variant, a second
+// --answers, --csv without --answers) once every argument is read. The
+// model knows every option of the table. The shown argument holds no byte a
+// terminal acts on (C0, DEL, C1, bytes outside well-formed UTF-8) and reads
+// back, byte for byte, as the argument.
 //
 // Input: the arguments, each ended by a 0 byte (the last by the input's end).
 #include <algorithm>
@@ -47,33 +50,9 @@ MISHEN_FUZZ_UNSTEERED std::string readBack(std::string_view shown) {
     return out;
 }
 
-// Whether the text is well-formed UTF-8 without control characters.
-MISHEN_FUZZ_UNSTEERED bool terminalSafe(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::uint8_t b = std::uint8_t(text[i]);
-        if (b < 0x20 || b == 0x7F) return false;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-        if (n == 0 || i + n > text.size()) return false;
-        std::uint32_t point = b & (n == 2 ? 0x1Fu : n == 3 ? 0x0Fu : 0x07u);
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((std::uint8_t(text[i + k]) & 0xC0) != 0x80) return false;
-            point = point << 6 | (std::uint8_t(text[i + k]) & 0x3Fu);
-        }
-        const std::uint32_t least = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
-        if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) || point <= 0x9F)
-            return false;
-        i += n;
-    }
-    return true;
-}
-
 MISHEN_FUZZ_UNSTEERED void checkShown(std::string_view argument) {
     const std::string shown = printableText(argument);
-    if (!terminalSafe(shown)) fuzz::failure(target, "shown argument", "a byte a terminal acts on");
+    if (!fuzz::terminalSafe(shown)) fuzz::failure(target, "shown argument", "a byte a terminal acts on");
     if (readBack(shown) != argument) fuzz::failure(target, "shown argument", "does not read back");
 }
 
@@ -81,16 +60,15 @@ MISHEN_FUZZ_UNSTEERED void checkShown(std::string_view argument) {
 MISHEN_FUZZ_UNSTEERED std::vector<std::string_view> modelledOptions(Reader reader) {
     switch (reader) {
         case Reader::program:
-            return {"--fullscreen", "--scale",   "--help",    "--version",
+            return {"--fullscreen", "--scale",   "--help",    "--version", "--settings",
                     "--variant",    "--problem", "--answers", "--csv"};
         case Reader::renderer: return {"--help", "--at", "--variant", "--problem"};
-        case Reader::page: return {"--variant", "--problem"};
     }
     return {};
 }
 
 MISHEN_FUZZ_UNSTEERED void checkTableIsModelled() {
-    for (const Reader reader : {Reader::program, Reader::renderer, Reader::page}) {
+    for (const Reader reader : {Reader::program, Reader::renderer}) {
         std::vector<std::string_view> table = optionNames(reader), modelled = modelledOptions(reader);
         std::sort(table.begin(), table.end());
         std::sort(modelled.begin(), modelled.end());
@@ -148,13 +126,17 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             o.help = onlyPrints = true;
         } else if (program && a == "--version") {
             o.version = onlyPrints = true;
+        } else if (program && a == "--settings") {
+            o.settings = onlyPrints = true;
         } else if (program && a == "--csv") {
             o.problem.csv = true;
         } else if (program && spelled("--scale")) {
-            if (value == "integer" || value == "fill")
+            if (value == "integer" || value == "fill") {
                 o.wholeFactorsOnly = value == "integer";
-            else
+                o.scaleGiven = true;
+            } else {
                 unknown(shown);
+            }
         } else if (renderer && spelled("--at")) {
             const std::string text(value);
             char* end = nullptr;
@@ -185,6 +167,7 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             const std::string why = parseVariantRange(value, o.problem.answersFirst, o.problem.answersLast);
             if (!why.empty()) refuseValue("--answers", why);
             o.problem.answers = true;
+            ++o.problem.answersGiven;
         } else if (a.substr(0, 2) != "--" && o.positional.size() < positionals) {
             o.positional.emplace_back(a);
         } else {
@@ -196,6 +179,8 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
     if (e.refusal == Refusal::none) {
         if (p.choicesGiven > 1)
             refuse(Refusal::notTogether, "give one of --problem and --variant, once");
+        else if (p.answersGiven > 1)
+            refuse(Refusal::notTogether, "--answers is given twice");
         else if (p.csv && !p.answers)
             refuse(Refusal::notTogether, "--csv goes with --answers");
         else if (p.answers && p.choicesGiven > 0)
@@ -211,10 +196,11 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
 
 MISHEN_FUZZ_UNSTEERED bool sameOptions(const CommandLineOptions& a, const CommandLineOptions& b) {
     const ProblemOptions &p = a.problem, &q = b.problem;
-    return a.help == b.help && a.version == b.version && a.fullscreen == b.fullscreen &&
-           a.wholeFactorsOnly == b.wholeFactorsOnly && p.choice == q.choice &&
-           p.choicesGiven == q.choicesGiven && p.answers == q.answers && p.answersFirst == q.answersFirst &&
-           p.answersLast == q.answersLast && p.csv == q.csv && a.momentSeconds == b.momentSeconds &&
+    return a.help == b.help && a.version == b.version && a.settings == b.settings &&
+           a.fullscreen == b.fullscreen && a.wholeFactorsOnly == b.wholeFactorsOnly &&
+           a.scaleGiven == b.scaleGiven && p.choice == q.choice && p.choicesGiven == q.choicesGiven &&
+           p.answers == q.answers && p.answersFirst == q.answersFirst && p.answersLast == q.answersLast &&
+           p.answersGiven == q.answersGiven && p.csv == q.csv && a.momentSeconds == b.momentSeconds &&
            a.positional == b.positional;
 }
 
@@ -227,7 +213,7 @@ MISHEN_FUZZ_UNSTEERED void check(Reader reader, const std::vector<std::string_vi
     if (parsed.valid() != parsed.error.empty()) fuzz::failure(target, "line", "an error that says nothing");
     if (parsed.error != printableText(expected.error))
         fuzz::failure(target, "error", "not the line of the first refusal");
-    if (!terminalSafe(parsed.error)) fuzz::failure(target, "error", "a byte a terminal acts on");
+    if (!fuzz::terminalSafe(parsed.error)) fuzz::failure(target, "error", "a byte a terminal acts on");
     if (!sameOptions(parsed.options, expected.options))
         fuzz::failure(target, "options", "not what the arguments say");
 }
@@ -241,6 +227,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> arguments;
     while (!in.atEnd()) arguments.push_back(in.until(0));
     for (const std::string_view a : arguments) checkShown(a);
-    for (const Reader reader : {Reader::program, Reader::renderer, Reader::page}) check(reader, arguments);
+    for (const Reader reader : {Reader::program, Reader::renderer}) check(reader, arguments);
     return 0;
 }

@@ -279,14 +279,15 @@ def command_line_seeds():
     def line(*arguments):
         return b"\x00".join(a if isinstance(a, bytes) else a.encode() for a in arguments)
 
-    write("command_line", "every_option", line("--fullscreen", "--scale=integer", "--scale=fill", "--help", "--version"))
+    write("command_line", "every_option",
+          line("--fullscreen", "--scale=integer", "--scale=fill", "--help", "--version", "--settings"))
     write("command_line", "unknown_after_known", line("--help", "extra", "--bogus"))
     write("command_line", "near_misses", line("--scale", "--scale=", "--help=yes", "-h", "", "--Help"))
     write("command_line", "terminal_bytes",
           line(b"\x1b[31mred", b"\x1b]0;title\x07", b"\xc2\x9b2J", b"\x9b", b"back\\slash", "Мишень €"))
     write("command_line", "broken_utf8", line(b"\xd0", b"\xe2\x82", b"\xc0\xaf", b"\xed\xa0\x80", b"\xf4\x90\x80\x80"))
     # The problem's options and the renderer's, each in both spellings; every
-    # line is read by the program, the renderer and the page alike.
+    # line is read by the program and the renderer alike.
     write("command_line", "problem_both_spellings",
           line("--variant", "7", "--problem=h=2000,L=3000,v0=250,g=9.8", "--variant=12", "--problem",
                "h=100,L=9990,v0=990"))
@@ -298,6 +299,7 @@ def command_line_seeds():
           line("--variant=0", "--problem", "h=50,L=3000,v0=250", "--answers", "30-1", "--at=3600", "--scale", "x"))
     write("command_line", "not_together", line("--variant", "3", "--problem", "h=2000,L=3000,v0=250", "--answers=1-3"))
     write("command_line", "value_missing_at_the_end", line("--csv", "--answers"))
+    write("command_line", "answers_twice", line("--answers", "1-2", "--csv", "--answers=3-4", "--settings"))
 
 
 # --- pictures_folder: answers byte, XDG_PICTURES_DIR, HOME and an added folder
@@ -403,6 +405,134 @@ def demonstration_seeds():
           bytes([KEY["enter"], KEY["enter"]]) + wait(60))
 
 
+# --- problem_values: a selector byte (bits 0-1 the data screen's field, 2
+# --name=value, 3 every byte of the address's values percent-encoded, 4 no g),
+# then the texts of h, L, v0 and g, each ended by a 0 byte
+
+
+def problem_values_seeds():
+    def values(selector, *texts):
+        return bytes([selector]) + b"\x00".join(t if isinstance(t, bytes) else t.encode() for t in texts)
+
+    write("problem_values", "lesson_values", values(0, "2880", "4230", "180", "9.8"))
+    write("problem_values", "edges_of_the_ranges", values(4 | 1, "100", "9990", "10", "25.0"))
+    write("problem_values", "gravity_with_a_comma", values(3, "1,6", "3000", "250", "1,6"))
+    write("problem_values", "gravity_left_out", values(16 | 8 | 2, "2000", "3000", "250"))
+    write("problem_values", "just_outside", values(0, "99", "9991", "9", "25.1"))
+    write("problem_values", "variant_and_range", values(4, "7", "1-30", "999", "0"))
+    write("problem_values", "answer_range", values(0, "1-999", "30-1", "1000", "-5"))
+    write("problem_values", "whole_problem_in_one", values(8, "h=2000,L=3000,v0=250,g=9.8", "", "", ""))
+    write("problem_values", "address_in_one", values(0, "?h=2000&L=3000&v0=250&g=9.8&h=50", "", "", ""))
+    write("problem_values", "address_variant", values(0, "?variant=12&h=100", "", "", ""))
+    write("problem_values", "not_numbers",
+          values(3, b"+9.8", b"1e3", b" 250", b"9.8.1", ))
+    write("problem_values", "long_and_odd",
+          values(1, b"0000002880", b"\x1b[2J\r\n", "250 м", b"\xd0\x9f9,"))
+    write("problem_values", "backspace_typed", values(0, b"2\b\b99\b0", "4230", "180", b"9.8\b7"))
+    write("problem_values", "leading_zeros", values(4 | 3, "0002880", "04230", "0180", "09,8"))
+    # The typing rule's refusals on g: a separator first, a second one, a second decimal.
+    write("problem_values", "typing_refused", values(3, ".9,.8,5", "2-1", "1-1", "25.0"))
+    write("problem_values", "decimal_comma_cut", values(16, "2000,5", "3000", "250,g=9", "9,8"))
+
+
+# --- data_screen: h, L, V0, g (16-bit each, taken into range), then keys:
+# 0-7 Up, Down, Enter, Esc, Backspace, Left, Shift+Up, F2; 8-17 digits; 18 '.',
+# 19 ','; 20- the byte itself
+
+SCREEN = {"up": 0, "down": 1, "enter": 2, "escape": 3, "backspace": 4, "left": 5, "shift_up": 6, "f2": 7}
+
+
+def screen_digits(text):
+    return bytes(8 + int(c) if c.isdigit() else {".": 18, ",": 19}[c] for c in text)
+
+
+def screen_keys(*names):
+    return bytes(SCREEN[n] for n in names)
+
+
+def data_screen_seeds():
+    # The teacher's own problem, as the screen's tests type it.
+    write("data_screen", "typed_problem",
+          problem(2880, 4230, 180, 98) + screen_digits("2000") + screen_keys("down") + screen_digits("3000")
+          + screen_keys("down") + screen_digits("250") + screen_keys("down") + screen_digits("1,6")
+          + screen_keys("enter"))
+    # Refused on leaving the field and on Enter, then mended.
+    write("data_screen", "refused_then_mended",
+          problem(2880, 4230, 180, 98) + screen_digits("50") + screen_keys("down") + screen_digits("0")
+          + screen_keys("down", "down", "down") + screen_digits("26") + screen_keys("enter", "backspace", "enter"))
+    # «По умолчанию» from a variant's problem, then Esc in the next session.
+    write("data_screen", "defaults_then_escape",
+          problem(1230, 3450, 275, 98) + screen_keys("up", "enter", "down", "backspace", "backspace")
+          + screen_digits("7") + screen_keys("enter", "f2", "escape"))
+    # The edges of the ranges, points where none belong, other keys.
+    write("data_screen", "edges_and_strays",
+          problem(100, 9990, 990, 250) + screen_digits("99999.") + screen_keys("left", "shift_up")
+          + b"a \x7f" + screen_keys("down") + screen_digits("9990") + screen_keys("down")
+          + screen_digits("10") + screen_keys("down") + screen_digits("25.0.,") + screen_keys("backspace", "backspace")
+          + screen_keys("enter"))
+    # What no value could hold, refused as typed: a fifth digit, a separator in
+    # a whole number, a second decimal, a second separator, a separator first.
+    write("data_screen", "typing_refused",
+          problem(2880, 4230, 180, 98) + screen_digits("12345,") + screen_keys("down", "down", "down")
+          + screen_digits("1.62.") + screen_keys("backspace", "backspace", "backspace", "up", "down")
+          + screen_digits(".9,8") + screen_keys("enter"))
+    write("data_screen", "emptied_field",
+          problem(2880, 4230, 180, 10) + screen_keys("down", "down", "down", "backspace", "backspace", "backspace",
+                                                     "backspace", "up", "enter", "escape"))
+
+
+# --- problem_world: h, L, V0, g (16-bit each, taken into range), then events:
+# 0-15 a key of the first table, 16-19 faster, slower, pause, step, 20 and 21
+# time (next byte: twentieths, whole lesson seconds), 22-31 a key of the
+# second table, 32- a character
+
+WORLD = {"up": 0, "down": 1, "shift_up": 2, "shift_down": 3, "left": 4, "right": 5, "shift_left": 6,
+         "shift_right": 7, "enter": 8, "backspace": 10, "escape": 11, ".": 12, ",": 13, "3": 14, "4": 15,
+         "faster": 16, "slower": 17, "pause": 18, "step": 19,
+         "0": 22, "1": 23, "2": 24, "5": 25, "6": 26, "7": 27, "8": 28, "9": 29}
+
+
+def world(*names):
+    return bytes(WORLD[n] for n in names)
+
+
+def world_typed(text):
+    return world(*text)
+
+
+def fine_wait(twentieths):
+    return bytes([20, twentieths])
+
+
+def long_wait(seconds):
+    return bytes([21, seconds])
+
+
+def problem_world_seeds():
+    # The solution's angle hits at V0 = 250 m/s; at 180 m/s the shell lands first.
+    write("problem_world", "typed_angle_hits",
+          problem(2880, 4230, 250, 98) + world_typed("34.2") + world("enter", "enter") + long_wait(30))
+    write("problem_world", "lands_short",
+          problem(2880, 4230, 180, 98) + world("up", "up", "up", "up", "shift_up", "enter") + long_wait(30)
+          + world("down", "enter"))
+    # A second Enter while the first shot flies is no shot.
+    write("problem_world", "enter_while_flying",
+          problem(2880, 4230, 250, 98) + world_typed("34,2") + world("enter", "enter")
+          + fine_wait(10) + world("enter") + long_wait(20) + world("enter"))
+    # The classroom's controls over a flight: paused keys dropped, steps, speeds.
+    write("problem_world", "classroom_controls",
+          problem(2880, 4230, 180, 98) + world("enter") + fine_wait(5) + world("pause", "enter", "step", "step")
+          + world("pause", "slower", "slower", "slower") + long_wait(30) + world("enter", "faster", "faster")
+          + long_wait(200))
+    # The longest fall the ranges allow, straight up and at the horizon.
+    write("problem_world", "longest_flights",
+          problem(9990, 9990, 990, 10) + world_typed("90") + world("enter", "enter") + long_wait(255)
+          + world_typed("0") + world("enter", "enter"))
+    write("problem_world", "speed_steps",
+          problem(100, 100, 10, 250) + world("left", "shift_left", "right", "right", "shift_right")
+          + world_typed("45") + world("backspace", "escape", "shift_down", "enter") + fine_wait(1) + fine_wait(20))
+
+
 if __name__ == "__main__":
     figure_seeds()
     display_seeds()
@@ -414,3 +544,6 @@ if __name__ == "__main__":
     page_address_seeds()
     screen_keys_seeds()
     demonstration_seeds()
+    problem_values_seeds()
+    data_screen_seeds()
+    problem_world_seeds()

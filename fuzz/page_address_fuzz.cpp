@@ -3,18 +3,22 @@
 // they read back the same; the address is taken exactly when every field is
 // known, given once and read by the problem's reader, and variant does not
 // come with the values: then the problem is theirs, with the lesson's data for
-// what is left out; else the refusal is one printable line and the problem
-// the lesson's own. scale=integer counts when it is the one scale field.
+// what is left out; else the refusal is one printable line naming the first
+// field at fault (variant, when it is variant with the values), and the
+// problem the lesson's own. scale=integer counts when it is the one scale
+// field.
 //
 // Input: the query, as the page's location.search holds it.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "display/Printable.h"
 #include "platform/web/PageAddress.h"
 #include "problem/FieldReader.h"
 
@@ -54,39 +58,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProblemChoice expected;
     Problem problem = lessonProblem;
     std::vector<ProblemField> given;
+    std::optional<std::string> refusedName;  // the first field at fault
     for (const auto& [name, value] : fields) {
         if (again.size() > 1) again += '&';
         again += encoded(name) + "=" + encoded(value);
-        for (const std::string& before : names) taken = taken && before != name;
+        bool fine = std::find(names.begin(), names.end(), name) == names.end();
         names.push_back(name);
         if (name == "scale") {
             ++scales;
             integer = value == "integer";
-            taken = taken && (value == "integer" || value == "fill");
-            continue;
-        }
-        if (name == "variant") {
+            fine = fine && (value == "integer" || value == "fill");
+        } else if (name == "variant") {
             variantGiven = true;
             const ValueReading number = readNumber(value, variantRule);
-            taken = taken && number.accepted();
+            fine = fine && number.accepted();
             if (number.accepted()) expected = variantChoice(number.value);
-            continue;
-        }
-        bool known = false;
-        for (const ProblemFieldInfo& info : problemFields) {
-            if (info.key != name) continue;
-            known = true;
-            valuesGiven = true;
-            const ValueReading reading = readField(info.field, value);
-            taken = taken && reading.accepted();
-            if (reading.accepted()) {
-                setFieldValue(problem, info.field, reading.value);
-                given.push_back(info.field);
+        } else {
+            bool known = false;
+            for (const ProblemFieldInfo& info : problemFields) {
+                if (info.key != name) continue;
+                known = true;
+                valuesGiven = true;
+                const ValueReading reading = readField(info.field, value);
+                fine = fine && reading.accepted();
+                if (reading.accepted()) {
+                    setFieldValue(problem, info.field, reading.value);
+                    given.push_back(info.field);
+                }
             }
+            fine = fine && known;
         }
-        taken = taken && known;
+        if (!fine && !refusedName) refusedName = name;
+        taken = taken && fine;
     }
     if (queryFields(again) != fields) fuzz::failure(target, "fields", "do not read back once encoded");
+    if (taken && variantGiven && valuesGiven) refusedName = "variant";
     taken = taken && !(variantGiven && valuesGiven);
 
     const PageAddress address = readPageAddress(query);
@@ -94,8 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::failure(target, "scale", "not that of the one scale field");
     if (address.refusal.empty() != taken)
         fuzz::failure(target, "refusal", "given or missing against the rule");
-    for (const char c : address.refusal)
-        if (std::uint8_t(c) < 0x20 || c == 0x7f) fuzz::failure(target, "refusal", "a control byte in it");
+    if (!fuzz::terminalSafe(address.refusal)) fuzz::failure(target, "refusal", "not one printable line");
+    if (address.refusedName != printableText(refusedName.value_or("")))
+        fuzz::failure(target, "refusal", "not naming the first field at fault");
     if (!taken) {
         if (!(address.choice == ProblemChoice{}))
             fuzz::failure(target, "choice", "a refused address's problem taken");

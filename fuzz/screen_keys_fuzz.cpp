@@ -199,6 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 layOut();
                 break;
             case 7: {
+                // Before the keys show there is no key's middle to press.
+                if (layout.keys.keys.empty()) break;
                 const Box& key = layout.keys.keys[in.byte() % layout.keys.keys.size()];
                 press(-1, key.x + key.w / 2, key.y + key.h / 2);
                 break;
