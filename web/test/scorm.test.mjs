@@ -13,7 +13,7 @@ import { copyFile, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/pro
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { launchBrowser, projectDir, serve, webDir } from './support.mjs';
+import { launchBrowser, mirrorLines, projectDir, serve, waitForArea, webDir } from './support.mjs';
 
 const run = promisify(execFile);
 
@@ -83,12 +83,7 @@ async function launch(cmi, launchAddress) {
   const frame = page.frameLocator('#sco');
   await frame.locator('#loading').waitFor({ state: 'hidden', timeout: 20000 });
   const inside = page.frame({ url: /\/package\// });
-  await inside.waitForFunction(([x, y, w, h, colour]) => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
-    let count = 0;
-    for (let i = 0; i < data.length; i += 4) count += data[i] === colour[0] && data[i + 1] === colour[1] && data[i + 2] === colour[2];
-    return count >= 100;
-  }, [184, 432, 256, 16, cyan], { timeout: 20000, polling: 50 });
+  await waitForArea(inside, [184, 432, 439, 447], cyan, { least: 100, timeout: 20000 });
   await frame.locator('#area canvas:not([hidden])').focus();
   return { page, inside, problems };
 }
@@ -107,12 +102,6 @@ function session(page) {
     finished: window.lms.finished,
     calls: window.lms.calls,
   }));
-}
-
-// The text mirror's lines, once the picture has settled.
-async function mirrorLines(inside) {
-  await inside.locator('#mirror[aria-busy="false"]').waitFor({ state: 'attached', timeout: 10000 });
-  return inside.evaluate(() => [...document.getElementById('mirror').children].map((p) => p.textContent));
 }
 
 async function waitForMirror(inside, pattern) {
