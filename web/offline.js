@@ -9,7 +9,11 @@
   'use strict';
   var served = window.location.protocol === 'https:' || window.location.protocol === 'http:';
   if (!served || !('serviceWorker' in navigator) || (window.Module && window.Module.learner)) return;
-  navigator.serviceWorker.register('sw.js').catch(function () {
-    // The browser keeps none (private mode, storage refused): the page works online as before.
+  // Once the page has loaded: the worker's own fetches of the page's files
+  // never delay the lesson's first picture.
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js').catch(function () {
+      // The browser keeps none (storage refused): the page works online as before.
+    });
   });
 })();

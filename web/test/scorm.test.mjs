@@ -234,6 +234,10 @@ test('another learner gets their own variant, and the launch address\'s variant 
   // FNV-1a of "student-0042" is 0x54528149 = 1414693193; mod 999 that is 302: variant 303.
   const other = await launch({ core: { student_id: 'student-0042' } });
   assert.equal(await other.inside.title(), 'Мишень — вариант 303');
+  // Inside a learning system the page keeps no offline copy of itself.
+  await other.inside.waitForFunction(() => document.readyState === 'complete');
+  await other.page.waitForTimeout(300);
+  assert.equal(await other.inside.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0);
   await other.page.close();
   const given = await launch({ core: { student_id: 'student-0042' } }, 'index.html?variant=7');
   assert.equal(await given.inside.title(), 'Мишень — вариант 7');
