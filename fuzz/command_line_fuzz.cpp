@@ -1,6 +1,6 @@
-// Fuzz target for the command line of every reader (the program, the screen
-// renderer, the page's module): any argument lines, and any argument shown
-// back in an error. Each line is read by each reader and checked against a
+// Fuzz target for the command line of every reader (the program and the
+// screen renderer): any argument lines, and any argument shown back in an
+// error. Each line is read by each reader and checked against a
 // model of what it sets, written out option by option (the value readers of
 // the problem's options, tested on their own, are the model's too): every
 // option the reader takes in both spellings, --name=value and --name value,
@@ -81,16 +81,15 @@ MISHEN_FUZZ_UNSTEERED void checkShown(std::string_view argument) {
 MISHEN_FUZZ_UNSTEERED std::vector<std::string_view> modelledOptions(Reader reader) {
     switch (reader) {
         case Reader::program:
-            return {"--fullscreen", "--scale",   "--help",    "--version",
-                    "--variant",    "--problem", "--answers", "--csv"};
+            return {"--fullscreen", "--scale",   "--help",     "--version", "--variant",
+                    "--problem",    "--answers", "--learners", "--learner", "--csv"};
         case Reader::renderer: return {"--help", "--at", "--variant", "--problem"};
-        case Reader::page: return {"--variant", "--problem"};
     }
     return {};
 }
 
 MISHEN_FUZZ_UNSTEERED void checkTableIsModelled() {
-    for (const Reader reader : {Reader::program, Reader::renderer, Reader::page}) {
+    for (const Reader reader : {Reader::program, Reader::renderer}) {
         std::vector<std::string_view> table = optionNames(reader), modelled = modelledOptions(reader);
         std::sort(table.begin(), table.end());
         std::sort(modelled.begin(), modelled.end());
@@ -185,6 +184,19 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             const std::string why = parseVariantRange(value, o.problem.answersFirst, o.problem.answersLast);
             if (!why.empty()) refuseValue("--answers", why);
             o.problem.answers = true;
+            ++o.problem.answersGiven;
+        } else if (program && spelled("--learners")) {
+            if (value.empty()) {
+                refuseValue("--learners", "the file's name is empty");
+            } else {
+                o.problem.learnersFile = std::string(value);
+                ++o.problem.learnersFilesGiven;
+            }
+        } else if (program && spelled("--learner")) {
+            if (value.empty())
+                refuseValue("--learner", "the learner's id is empty");
+            else
+                o.problem.learners.emplace_back(value);
         } else if (a.substr(0, 2) != "--" && o.positional.size() < positionals) {
             o.positional.emplace_back(a);
         } else {
@@ -194,13 +206,26 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
     // What does not go together, and what is missing, once every argument is read.
     const ProblemOptions& p = o.problem;
     if (e.refusal == Refusal::none) {
+        const bool learners = p.learnersFilesGiven > 0 || !p.learners.empty();
         if (p.choicesGiven > 1)
             refuse(Refusal::notTogether, "give one of --problem and --variant, once");
-        else if (p.csv && !p.answers)
+        else if (p.answersGiven > 1)
+            refuse(Refusal::notTogether, "--answers is given twice");
+        else if (p.learnersFilesGiven > 1)
+            refuse(Refusal::notTogether, "--learners is given twice");
+        else if (p.csv && !p.answers && !learners)
             refuse(Refusal::notTogether, "--csv goes with --answers");
         else if (p.answers && p.choicesGiven > 0)
             refuse(Refusal::notTogether,
                    "--answers prints the variants' answers: it takes no --problem or --variant");
+        else if (learners && p.answers)
+            refuse(
+                Refusal::notTogether,
+                "--learners and --learner choose the variants by the learners' ids: they take no --answers");
+        else if (learners && p.choicesGiven > 0)
+            refuse(
+                Refusal::notTogether,
+                "--learners and --learner print the learners' answers: they take no --problem or --variant");
         else if (o.positional.size() < positionals && !onlyPrints)
             refuse(Refusal::missingArgument,
                    std::string(o.positional.empty() ? "SCREEN" : "OUT.png") + " is missing");
@@ -214,7 +239,9 @@ MISHEN_FUZZ_UNSTEERED bool sameOptions(const CommandLineOptions& a, const Comman
     return a.help == b.help && a.version == b.version && a.fullscreen == b.fullscreen &&
            a.wholeFactorsOnly == b.wholeFactorsOnly && p.choice == q.choice &&
            p.choicesGiven == q.choicesGiven && p.answers == q.answers && p.answersFirst == q.answersFirst &&
-           p.answersLast == q.answersLast && p.csv == q.csv && a.momentSeconds == b.momentSeconds &&
+           p.answersLast == q.answersLast && p.answersGiven == q.answersGiven && p.csv == q.csv &&
+           p.learnersFile == q.learnersFile && p.learners == q.learners &&
+           p.learnersFilesGiven == q.learnersFilesGiven && a.momentSeconds == b.momentSeconds &&
            a.positional == b.positional;
 }
 
@@ -241,6 +268,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> arguments;
     while (!in.atEnd()) arguments.push_back(in.until(0));
     for (const std::string_view a : arguments) checkShown(a);
-    for (const Reader reader : {Reader::program, Reader::renderer, Reader::page}) check(reader, arguments);
+    for (const Reader reader : {Reader::program, Reader::renderer}) check(reader, arguments);
     return 0;
 }

@@ -298,6 +298,8 @@ def command_line_seeds():
           line("--variant=0", "--problem", "h=50,L=3000,v0=250", "--answers", "30-1", "--at=3600", "--scale", "x"))
     write("command_line", "not_together", line("--variant", "3", "--problem", "h=2000,L=3000,v0=250", "--answers=1-3"))
     write("command_line", "value_missing_at_the_end", line("--csv", "--answers"))
+    write("command_line", "learners_file_and_ids", line("--learners", "7b.txt", "--learner=ivanova", "--csv"))
+    write("command_line", "learners_with_answers", line("--learner", "a", "--answers", "1-3", "--learners="))
 
 
 # --- pictures_folder: answers byte, XDG_PICTURES_DIR, HOME and an added folder
