@@ -1,8 +1,13 @@
 // The program's entry: options, the window, and the start of the lesson.
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "HeldBackErrors.h"
 #include "platform/present/IconImage.h"
@@ -73,6 +78,36 @@ void printVersion() { std::printf("mishen %s\n", MISHEN_VERSION); }
 std::string settingsReport;
 void printSettings() { std::fputs(settingsReport.c_str(), stdout); }
 
+// A class list is a short text file: one larger than this is not one.
+constexpr std::size_t learnerListLimit = 1 << 20;
+
+// The class list in the file (a path, or - for the standard input); none,
+// with why, when it cannot be read or is too large to be one.
+std::optional<std::string> readLearnerList(const std::string& path, std::string& why) {
+    const std::string shown = "'" + mishen::printableText(path) + "'";
+    std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file) {
+        why = "cannot open " + shown + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= learnerListLimit)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    if (file != stdin) std::fclose(file);
+    if (failed) {
+        why = "cannot read " + shown;
+        return std::nullopt;
+    }
+    if (text.size() > learnerListLimit) {
+        why = shown + " is larger than a class list can be (1 MiB)";
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,10 +133,37 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mishen: cannot write to standard output\n");
         return 1;
     }
-    if (chosen.problem.answers) {
+    if (chosen.problem.answers || chosen.problem.learnerSheet()) {
         const mishen::ProblemOptions& o = chosen.problem;
-        const std::string sheet = o.csv ? mishen::answerCsv(o.answersFirst, o.answersLast)
-                                        : mishen::answerTable(o.answersFirst, o.answersLast);
+        std::string sheet;
+        if (o.answers) {
+            sheet = o.csv ? mishen::answerCsv(o.answersFirst, o.answersLast)
+                          : mishen::answerTable(o.answersFirst, o.answersLast);
+        } else {
+            std::vector<std::string> ids;
+            if (o.learnersFilesGiven > 0) {
+                std::string why;
+                const std::optional<std::string> list = readLearnerList(o.learnersFile, why);
+                if (!list) {
+                    std::fprintf(stderr, "mishen: --learners: %s\n", why.c_str());
+                    return 1;
+                }
+                ids = mishen::learnerIds(*list);
+                if (ids.empty()) {
+                    std::fprintf(stderr, "mishen: --learners: '%s' lists no learner\n",
+                                 mishen::printableText(o.learnersFile).c_str());
+                    return 1;
+                }
+            }
+            ids.insert(ids.end(), o.learners.begin(), o.learners.end());
+            if (o.csv) {
+                sheet = mishen::learnerCsv(ids);
+            } else {
+                // The ids as the terminal can show them.
+                for (std::string& id : ids) id = mishen::printableText(id);
+                sheet = mishen::learnerTable(ids);
+            }
+        }
         const bool written = std::fputs(sheet.c_str(), stdout) >= 0;
         if (std::fclose(stdout) == 0 && written) return 0;
         std::fprintf(stderr, "mishen: cannot write to standard output\n");

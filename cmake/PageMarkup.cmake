@@ -5,7 +5,9 @@
 # style sheet by their SHA-256 hashes (computed here, from the markup as
 # written) and nothing else inline.
 # Run as: cmake -DINPUT=index.html -DURL=favicon.url -DOUTPUT=site/index.html
-#               -DSINGLE_FILE=ON|OFF -P PageMarkup.cmake
+#               -DSINGLE_FILE=ON|OFF [-DOFFLINE=ON] -P PageMarkup.cmake
+# OFFLINE: the page has a manifest and registers a service worker, both of
+# its own folder.
 cmake_minimum_required(VERSION 3.20)  # @VAR@ is plain text in the script itself
 
 # The base64 form of bytes given in hexadecimal, as hash sources are written.
@@ -85,6 +87,11 @@ if(SINGLE_FILE)
   string(APPEND policy "; connect-src data:")
 else()
   string(APPEND policy "; connect-src 'self'")
+endif()
+if(OFFLINE)
+  # The manifest's icons load as images do.
+  string(REPLACE "img-src data:" "img-src 'self' data:" policy "${policy}")
+  string(APPEND policy "; manifest-src 'self'; worker-src 'self'")
 endif()
 string(REPLACE "@MISHEN_CONTENT_POLICY@" "${policy}" page "${page}")
 file(WRITE "${OUTPUT}" "${page}")

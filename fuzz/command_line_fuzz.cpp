@@ -60,8 +60,8 @@ MISHEN_FUZZ_UNSTEERED void checkShown(std::string_view argument) {
 MISHEN_FUZZ_UNSTEERED std::vector<std::string_view> modelledOptions(Reader reader) {
     switch (reader) {
         case Reader::program:
-            return {"--fullscreen", "--scale",   "--help",    "--version", "--settings",
-                    "--variant",    "--problem", "--answers", "--csv"};
+            return {"--fullscreen", "--scale",   "--help",     "--version", "--settings", "--variant",
+                    "--problem",    "--answers", "--learners", "--learner", "--csv"};
         case Reader::renderer: return {"--help", "--at", "--variant", "--problem"};
     }
     return {};
@@ -168,6 +168,18 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             if (!why.empty()) refuseValue("--answers", why);
             o.problem.answers = true;
             ++o.problem.answersGiven;
+        } else if (program && spelled("--learners")) {
+            if (value.empty()) {
+                refuseValue("--learners", "the file's name is empty");
+            } else {
+                o.problem.learnersFile = std::string(value);
+                ++o.problem.learnersFilesGiven;
+            }
+        } else if (program && spelled("--learner")) {
+            if (value.empty())
+                refuseValue("--learner", "the learner's id is empty");
+            else
+                o.problem.learners.emplace_back(value);
         } else if (a.substr(0, 2) != "--" && o.positional.size() < positionals) {
             o.positional.emplace_back(a);
         } else {
@@ -177,15 +189,26 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
     // What does not go together, and what is missing, once every argument is read.
     const ProblemOptions& p = o.problem;
     if (e.refusal == Refusal::none) {
+        const bool learners = p.learnersFilesGiven > 0 || !p.learners.empty();
         if (p.choicesGiven > 1)
             refuse(Refusal::notTogether, "give one of --problem and --variant, once");
         else if (p.answersGiven > 1)
             refuse(Refusal::notTogether, "--answers is given twice");
-        else if (p.csv && !p.answers)
+        else if (p.learnersFilesGiven > 1)
+            refuse(Refusal::notTogether, "--learners is given twice");
+        else if (p.csv && !p.answers && !learners)
             refuse(Refusal::notTogether, "--csv goes with --answers");
         else if (p.answers && p.choicesGiven > 0)
             refuse(Refusal::notTogether,
                    "--answers prints the variants' answers: it takes no --problem or --variant");
+        else if (learners && p.answers)
+            refuse(
+                Refusal::notTogether,
+                "--learners and --learner choose the variants by the learners' ids: they take no --answers");
+        else if (learners && p.choicesGiven > 0)
+            refuse(
+                Refusal::notTogether,
+                "--learners and --learner print the learners' answers: they take no --problem or --variant");
         else if (o.positional.size() < positionals && !onlyPrints)
             refuse(Refusal::missingArgument,
                    std::string(o.positional.empty() ? "SCREEN" : "OUT.png") + " is missing");
@@ -200,8 +223,9 @@ MISHEN_FUZZ_UNSTEERED bool sameOptions(const CommandLineOptions& a, const Comman
            a.fullscreen == b.fullscreen && a.wholeFactorsOnly == b.wholeFactorsOnly &&
            a.scaleGiven == b.scaleGiven && p.choice == q.choice && p.choicesGiven == q.choicesGiven &&
            p.answers == q.answers && p.answersFirst == q.answersFirst && p.answersLast == q.answersLast &&
-           p.answersGiven == q.answersGiven && p.csv == q.csv && a.momentSeconds == b.momentSeconds &&
-           a.positional == b.positional;
+           p.answersGiven == q.answersGiven && p.csv == q.csv && p.learnersFile == q.learnersFile &&
+           p.learners == q.learners && p.learnersFilesGiven == q.learnersFilesGiven &&
+           a.momentSeconds == b.momentSeconds && a.positional == b.positional;
 }
 
 MISHEN_FUZZ_UNSTEERED void check(Reader reader, const std::vector<std::string_view>& arguments) {

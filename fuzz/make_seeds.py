@@ -300,6 +300,8 @@ def command_line_seeds():
     write("command_line", "not_together", line("--variant", "3", "--problem", "h=2000,L=3000,v0=250", "--answers=1-3"))
     write("command_line", "value_missing_at_the_end", line("--csv", "--answers"))
     write("command_line", "answers_twice", line("--answers", "1-2", "--csv", "--answers=3-4", "--settings"))
+    write("command_line", "learners_file_and_ids", line("--learners", "7b.txt", "--learner=ivanova", "--csv"))
+    write("command_line", "learners_with_answers", line("--learner", "a", "--answers", "1-3", "--learners="))
 
 
 # --- pictures_folder: answers byte, XDG_PICTURES_DIR, HOME and an added folder
@@ -334,6 +336,20 @@ def page_address_seeds():
         "empty_fields": "?&&=&a&b=&=c&x=a=b",
     }.items():
         write("page_address", name, query.encode())
+
+
+# --- kept_answers: h, L, V0, g (16-bit each, taken into range), then the kept text
+
+
+def kept_answers_seeds():
+    variant_100 = problem(2400, 1880, 170, 98)
+    for name, text in {
+        "marked": "mishen=1&problem=2400,1880,170,98&alpha=52,5&t1=23,13&t2=17,93&meets=1&last=824&marked=1",
+        "unmarked_no_verdict": "mishen=1&problem=2400,1880,170,98&alpha=&t1=1&t2=&meets=&last=9999999&marked=0",
+        "another_problem": "mishen=1&problem=2880,4230,180,98&alpha=34,2&meets=0&marked=1",
+        "encoded_and_repeated": "mishen=1&problem=2400%2C1880,170,98&alpha=1%2C5&alpha=2&t1=+3&meets=1&meets=x",
+    }.items():
+        write("kept_answers", name, variant_100 + text.encode())
 
 
 # --- screen_keys: 0 resize (w, h, mode), 1 press, 2 move (pointer, x, y), 3 lift,
@@ -542,6 +558,7 @@ if __name__ == "__main__":
     command_line_seeds()
     pictures_folder_seeds()
     page_address_seeds()
+    kept_answers_seeds()
     screen_keys_seeds()
     demonstration_seeds()
     problem_values_seeds()

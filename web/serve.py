@@ -118,6 +118,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".css": "text/css; charset=utf-8",
         ".wasm": "application/wasm",
         ".png": "image/png",
+        ".webmanifest": "application/manifest+json; charset=utf-8",
         ".txt": "text/plain; charset=utf-8",
     }
 

@@ -1,6 +1,7 @@
 // The answer sheet's two forms from one list of rounded answers.
 #include "problem/AnswerSheet.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "problem/Problem.h"
@@ -56,38 +57,97 @@ constexpr Column columns[] = {
     {"α, °", 10},   {"tg α", 5}, {"t1, с", 6}, {"t2, с", 6},
 };
 
+std::string tableHeading() {
+    std::string heading;
+    for (const Column& column : columns) heading += rightAligned(column.heading, column.width) + "  ";
+    return heading + "Ответ\n";
+}
+
+std::string tableLine(int number) {
+    const AnswerRow row = answerRow(number);
+    // α to a tenth, and in brackets the whole degrees the solution gives.
+    const std::string alpha = row.alpha + " (" + row.wholeDegrees + ")";
+    const std::string* cells[] = {&row.variant, &row.h,        &row.distance, &row.v0,
+                                  &alpha,       &row.tanAlpha, &row.t1,       &row.t2};
+    std::string line;
+    std::size_t i = 0;
+    for (const std::string* cell : cells) line += rightAligned(*cell, columns[i++].width) + "  ";
+    line += row.meets ? "t2<=t1: встреча через " + row.meetTime + " с на высоте " + row.meetHeight + " м"
+                      : "t2>t1: бомба упадёт раньше, нужна V₀>=" + row.leastV0 + " м/с";
+    return line + '\n';
+}
+
+constexpr std::string_view csvHeading =
+    "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0,tg_alpha,meet_time_s\n";
+
+std::string csvLine(int number) {
+    const AnswerRow row = answerRow(number);
+    std::string line;
+    for (const std::string* cell :
+         {&row.variant, &row.h, &row.distance, &row.v0, &row.g, &row.alpha, &row.t1, &row.t2})
+        line += *cell + ",";
+    return line + (row.meets ? "1" : "0") + "," + row.meetHeight + "," + row.leastV0 + "," + row.tanAlpha +
+           "," + row.meetTime + "\n";
+}
+
+std::string leftAligned(std::string_view text, std::size_t width) {
+    const std::size_t shown = shownWidth(text);
+    return std::string(text) + std::string(shown < width ? width - shown : 0, ' ');
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string csvField(std::string_view text) {
+    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        (!text.empty() && (isBlank(text.front()) || isBlank(text.back())));
+    if (!quoted) return std::string(text);
+    std::string field = "\"";
+    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + "\"";
+}
+
 }  // namespace
 
 std::string answerTable(int first, int last) {
-    std::string table;
-    for (const Column& column : columns) table += rightAligned(column.heading, column.width) + "  ";
-    table += "Ответ\n";
-    for (int number = first; number <= last; ++number) {
-        const AnswerRow row = answerRow(number);
-        // α to a tenth, and in brackets the whole degrees the solution gives.
-        const std::string alpha = row.alpha + " (" + row.wholeDegrees + ")";
-        const std::string* cells[] = {&row.variant, &row.h,        &row.distance, &row.v0,
-                                      &alpha,       &row.tanAlpha, &row.t1,       &row.t2};
-        std::size_t i = 0;
-        for (const std::string* cell : cells) table += rightAligned(*cell, columns[i++].width) + "  ";
-        table += row.meets ? "t2<=t1: встреча через " + row.meetTime + " с на высоте " + row.meetHeight + " м"
-                           : "t2>t1: бомба упадёт раньше, нужна V₀>=" + row.leastV0 + " м/с";
-        table += '\n';
-    }
+    std::string table = tableHeading();
+    for (int number = first; number <= last; ++number) table += tableLine(number);
     return table;
 }
 
 std::string answerCsv(int first, int last) {
-    std::string csv =
-        "variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0,tg_alpha,meet_time_s\n";
-    for (int number = first; number <= last; ++number) {
-        const AnswerRow row = answerRow(number);
-        for (const std::string* cell :
-             {&row.variant, &row.h, &row.distance, &row.v0, &row.g, &row.alpha, &row.t1, &row.t2})
-            csv += *cell + ",";
-        csv += std::string(row.meets ? "1" : "0") + "," + row.meetHeight + "," + row.leastV0 + "," +
-               row.tanAlpha + "," + row.meetTime + "\n";
+    std::string csv(csvHeading);
+    for (int number = first; number <= last; ++number) csv += csvLine(number);
+    return csv;
+}
+
+std::vector<std::string> learnerIds(std::string_view list) {
+    constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
+    if (list.starts_with(byteOrderMark)) list.remove_prefix(byteOrderMark.size());
+    std::vector<std::string> ids;
+    while (!list.empty()) {
+        const std::size_t end = list.find('\n');
+        std::string_view line = list.substr(0, end);
+        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+        while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+        if (!line.empty()) ids.emplace_back(line);
     }
+    return ids;
+}
+
+std::string learnerTable(const std::vector<std::string>& ids) {
+    constexpr std::string_view heading = "Ученик";
+    std::size_t width = shownWidth(heading);
+    for (const std::string& id : ids) width = std::max(width, shownWidth(id));
+    std::string table = leftAligned(heading, width) + "  " + tableHeading();
+    for (const std::string& id : ids) table += leftAligned(id, width) + "  " + tableLine(learnerVariant(id));
+    return table;
+}
+
+std::string learnerCsv(const std::vector<std::string>& ids) {
+    std::string csv = "learner," + std::string(csvHeading);
+    for (const std::string& id : ids) csv += csvField(id) + "," + csvLine(learnerVariant(id));
     return csv;
 }
 

@@ -1,9 +1,12 @@
-// The teacher's answer sheet for a run of variants: a text table to read or
-// print, or CSV for a spreadsheet. Numbers are rounded as the solution screen
-// prints them.
+// The teacher's answer sheet for a run of variants, or for a class listed by
+// the learners' ids (each with the variant learnerVariant gives): a text
+// table to read or print, or CSV for a spreadsheet. Numbers are rounded as
+// the solution screen prints them.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace mishen {
 
@@ -15,5 +18,18 @@ std::string answerTable(int first, int last);
 // where alpha_deg is to a tenth of a degree, meets is 1 or 0, and what does
 // not apply (the meeting's height and time, or the least V0) is empty.
 std::string answerCsv(int first, int last);
+
+// The ids of a class list, one a line, in its order: each line without the
+// spaces and tabs around it (and a line end of "\r\n" or "\n", and a UTF-8
+// byte order mark at the start of the list); empty lines are no learner.
+std::vector<std::string> learnerIds(std::string_view list);
+// The sheet's rows for the learners, in the order given, each headed by the
+// learner's id (as given, to be shown as it is: UTF-8 lines up by
+// characters) in a first column «Ученик».
+std::string learnerTable(const std::vector<std::string>& ids);
+// The same as CSV: a first column learner (quoted when it holds a comma, a
+// quote, a line break or spaces at either end, as CSV quotes), then
+// answerCsv's columns.
+std::string learnerCsv(const std::vector<std::string>& ids);
 
 }  // namespace mishen

@@ -1,5 +1,5 @@
 // What the command line's options for the problem set (--problem h=…,L=…,v0=…[,g=…],
-// --variant N, --answers FIRST-LAST and --csv; the line is read in
+// --variant N, --answers FIRST-LAST, --learners FILE, --learner ID and --csv; the line is read in
 // shell/CommandLine): each value is read by the problem's one reader
 // (problem/FieldReader), and a refused one is named with the reason in one
 // sentence, in the command line's words.
@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "problem/Variant.h"
 
@@ -17,9 +18,16 @@ struct ProblemOptions {
     bool answers = false;  // print the answer sheet instead of running the lesson
     int answersFirst = firstVariant;
     int answersLast = firstVariant;
+    // The answer sheet of learners by their ids instead of a run of variants:
+    // the ids listed in the file (one a line), then those given one by one.
+    std::string learnersFile;
+    std::vector<std::string> learners;
+    int learnersFilesGiven = 0;  // how many --learners
     bool csv = false;
     int choicesGiven = 0;  // how many of --problem and --variant the line has
     int answersGiven = 0;  // how many --answers: a second would silently win over the first
+
+    bool learnerSheet() const { return learnersFilesGiven > 0 || !learners.empty(); }
 };
 
 // "h=2000,L=3000,v0=250[,g=9.8]" into `problem`: "" when every value is

@@ -46,6 +46,20 @@ Problem variantProblem(int number) {
 
 ProblemChoice variantChoice(int number) { return {variantProblem(number), number}; }
 
+std::uint32_t fnv1a32(std::string_view bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+int learnerVariant(std::string_view id) {
+    constexpr std::uint32_t variants = lastVariant - firstVariant + 1;
+    return firstVariant + int(fnv1a32(id) % variants);
+}
+
 std::string choiceName(const ProblemChoice& choice) {
     if (choice.variant != 0) return "вариант " + std::to_string(choice.variant);
     return choice.isLessonOwn() ? "" : "своя задача";

@@ -3,7 +3,9 @@
 // data a teacher entered).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "problem/Problem.h"
 
@@ -30,6 +32,16 @@ struct ProblemChoice {
 };
 
 ProblemChoice variantChoice(int number);
+
+// The 32-bit FNV-1a hash of the bytes: from 2166136261, each byte XORed in
+// and the result multiplied by 16777619, modulo 2^32.
+std::uint32_t fnv1a32(std::string_view bytes);
+
+// The variant of the learner with this id (a learning system's learner id, a
+// line of a teacher's class list, as UTF-8 bytes, nothing trimmed or folded):
+// fnv1a32(id) mod 999, plus 1. The same id gives the same variant on every
+// platform and in every version; the README's section for teachers says it.
+int learnerVariant(std::string_view id);
 
 // How the choice is named after the program's name in a title (UTF-8):
 // "вариант 7", "своя задача", or "" for the lesson's own data.

@@ -81,9 +81,28 @@ bool readAnswers(CommandLineOptions& options, std::string_view value, std::strin
     return why.empty();
 }
 
+bool readLearners(CommandLineOptions& options, std::string_view value, std::string& why) {
+    if (value.empty()) {
+        why = "the file's name is empty";
+        return false;
+    }
+    options.problem.learnersFile = std::string(value);
+    ++options.problem.learnersFilesGiven;
+    return true;
+}
+
+bool readLearner(CommandLineOptions& options, std::string_view value, std::string& why) {
+    if (value.empty()) {
+        why = "the learner's id is empty";
+        return false;
+    }
+    options.problem.learners.emplace_back(value);
+    return true;
+}
+
 // In the order of the program's usage line; --help lists the options that
 // only print last.
-constexpr std::array<KnownOption, 10> optionTable{{
+constexpr std::array<KnownOption, 12> optionTable{{
     {.name = "--fullscreen",
      .readers = byProgram,
      .usage = "[--fullscreen]",
@@ -153,16 +172,34 @@ constexpr std::array<KnownOption, 10> optionTable{{
      .takesValue = true,
      .readers = byProgram,
      .ownUsageLine = true,
-     .usage = "--answers FIRST-LAST",
+     .usage = "--answers FIRST-LAST | --learners FILE | --learner ID",
      .helpName = "--answers 1-30",
      .help = "print the answer sheet of variants 1 to 30 and exit\n",
      .read = readAnswers},
+    // Shown with --answers: other ways of choosing the sheet's variants.
+    {.name = "--learners",
+     .takesValue = true,
+     .readers = byProgram,
+     .ownUsageLine = true,
+     .usage = "",
+     .helpName = "--learners FILE",
+     .help = "print the answer sheet of the learners listed in FILE, one id\n"
+             "a line, each with the variant the id gives, and exit\n",
+     .read = readLearners},
+    {.name = "--learner",
+     .takesValue = true,
+     .readers = byProgram,
+     .ownUsageLine = true,
+     .usage = "",
+     .helpName = "--learner ID",
+     .help = "the same for the learner with this id (again for more)\n",
+     .read = readLearner},
     {.name = "--csv",
      .readers = byProgram,
      .ownUsageLine = true,
      .usage = "[--csv]",
      .helpName = "--csv",
-     .help = "with --answers: as CSV\n",
+     .help = "with --answers or --learners: as CSV\n",
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.problem.csv = true; }},
 }};
 
@@ -196,9 +233,14 @@ const KnownOption* optionNamed(Reader reader, std::string_view name) {
 std::string togetherError(const ProblemOptions& problem) {
     if (problem.choicesGiven > 1) return "give one of --problem and --variant, once";
     if (problem.answersGiven > 1) return "--answers is given twice";
-    if (problem.csv && !problem.answers) return "--csv goes with --answers";
+    if (problem.learnersFilesGiven > 1) return "--learners is given twice";
+    if (problem.csv && !problem.answers && !problem.learnerSheet()) return "--csv goes with --answers";
     if (problem.answers && problem.choicesGiven > 0)
         return "--answers prints the variants' answers: it takes no --problem or --variant";
+    if (problem.learnerSheet() && problem.answers)
+        return "--learners and --learner choose the variants by the learners' ids: they take no --answers";
+    if (problem.learnerSheet() && problem.choicesGiven > 0)
+        return "--learners and --learner print the learners' answers: they take no --problem or --variant";
     return "";
 }
 
@@ -273,12 +315,13 @@ std::string usageLine(Reader reader) {
     for (std::size_t i = 0; i < positionalCount(info); ++i) line += " " + std::string(info.positional[i]);
     std::string ownLine, printingLine;
     for (const KnownOption& option : optionTable) {
-        if (!takes(reader, option)) continue;
+        // An empty usage is shown by another option's entry.
+        if (!takes(reader, option) || option.usage.empty()) continue;
         if (option.ownUsageLine)
             ownLine += " " + std::string(option.usage);
         else if (option.onlyPrints && hasPositionals)
             printingLine += (printingLine.empty() ? " " : " | ") + std::string(option.name);
-        else if (!option.usage.empty())
+        else
             line += " " + std::string(option.usage);
     }
     const std::string again = "\n       " + std::string(info.name);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "problem/AnswerSheet.h"
@@ -44,6 +45,68 @@ TEST(AnswerSheet, TableLinesUpItsColumnsAndGivesTheVerdict) {
 }
 
 TEST(AnswerSheet, ASingleVariant) { EXPECT_EQ(lines(answerCsv(7, 7)).size(), 2u); }
+
+// A class list as a teacher's file has it: its lines in order, each without
+// the blanks around it, whatever its line ends, with no empty learner.
+TEST(LearnerList, TakesOneIdALineInTheListsOrder) {
+    using Ids = std::vector<std::string>;
+    struct Case {
+        std::string_view list;
+        Ids ids;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\n\n \t\n", {}},
+        {"b\na", {"b", "a"}},
+        {"ivanova\r\npetrov\r\n", {"ivanova", "petrov"}},
+        {"  Иванова Маша \t\n\tpetrov", {"Иванова Маша", "petrov"}},
+        {"\xef\xbb\xbfivanova\n", {"ivanova"}},  // the mark a spreadsheet writes first
+        {"a\xef\xbb\xbf\n", {"a\xef\xbb\xbf"}},  // only at the start
+        {"same\nsame\n", {"same", "same"}},      // a line each, even twice
+        {"a,b; c\n", {"a,b; c"}},                // the line is the id
+    };
+    for (const Case& c : cases) EXPECT_EQ(learnerIds(c.list), c.ids) << c.list;
+}
+
+// Learners whose ids give variants 1 and 2 (variant_test.cpp works out
+// "pupil72": FNV-1a 27702270 = 999 · 27730, variant 1; «Петров 271» hashes
+// to 0x65058883 = 1694861443 = 999 · 1696558 + 1, variant 2), so that
+// their rows are the variants' rows above.
+TEST(LearnerSheet, NamesEachLearnerBesideTheirVariantsRow) {
+    const std::vector<std::string> ids = {"Петров 271", "pupil72"};
+    const std::vector<std::string> table = {
+        "Ученик      Вариант    h, м    L, м   V₀, м/с        α, °   tg α   t1, с   t2, с  Ответ",
+        "Петров 271        2    1240    2060       190   31.0 (31)   0.60    15.9    12.7  t2<=t1: встреча "
+        "через 12.7 с на высоте 455 м",
+        "pupil72           1     870    1530        95   29.6 (30)   0.57    13.3    18.5  t2>t1: бомба "
+        "упадёт раньше, нужна V₀>=132.1 м/с",
+    };
+    EXPECT_EQ(lines(learnerTable(ids)), table);
+    const std::vector<std::string> csv = {
+        "learner,variant,h,L,v0,g,alpha_deg,t1_s,t2_s,meets,meet_height_m,least_v0,tg_alpha,meet_time_s",
+        "Петров 271,2,1240,2060,190,9.8,31.0,15.9,12.7,1,455,,0.60,12.7",
+        "pupil72,1,870,1530,95,9.8,29.6,13.3,18.5,0,,132.1,0.57,",
+    };
+    EXPECT_EQ(lines(learnerCsv(ids)), csv);
+    EXPECT_EQ(lines(learnerTable({})).size(), 1u);
+}
+
+TEST(LearnerSheet, QuotesAnIdAsCsvDoes) {
+    struct Case {
+        std::string id;
+        std::string field;  // as the line starts
+    };
+    const Case cases[] = {
+        {"a,b875", "\"a,b875\",2,"},  // 0x2438bf06 = 607698694 = 999 · 608307 + 1: variant 2
+        {"say \"hi\"", "\"say \"\"hi\"\"\","}, {" padded", "\" padded\","},
+        {"two\nlines", "\"two\nlines\","},     {"plain", "plain,"},
+    };
+    for (const Case& c : cases) {
+        const std::string csv = learnerCsv({c.id});
+        const std::string row = csv.substr(csv.find('\n') + 1);
+        EXPECT_EQ(row.substr(0, c.field.size()), c.field) << c.id;
+    }
+}
 
 }  // namespace
 }  // namespace mishen

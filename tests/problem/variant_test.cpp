@@ -3,6 +3,10 @@
 // worked out by hand from the README's rule so that they never change.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "problem/Problem.h"
 #include "problem/Variant.h"
 
@@ -74,6 +78,36 @@ TEST(ProblemChoiceNames, NameTheVariantOrEnteredDataButNotTheLessonsOwn) {
     const ProblemChoice entered{{2000, 3000, 250, 98}, 0};
     EXPECT_EQ(choiceName(entered), "своя задача");
     EXPECT_EQ(choiceTag(entered), "own");
+}
+
+// The learner's variant by its rule, worked out by hand: FNV-1a of "a" is
+// (2166136261 ^ 0x61) * 16777619 mod 2^32 = 0xe40c292c, the FNV authors'
+// own test value as are "" and "foobar"; 3826002220 mod 999 = 52, variant 53.
+TEST(LearnerVariants, AreTheIdsFnv1aHashModulo999PlusOne) {
+    struct Case {
+        std::string_view id;
+        std::uint32_t hash;
+        int variant;
+    };
+    const Case cases[] = {
+        {"", 0x811c9dc5u, 566},  // 2166136261 = 999 * 2168304 + 565
+        {"a", 0xe40c292cu, 53},
+        {"foobar", 0xbf9cf968u, 674},  // 3214735720 = 999 * 3217953 + 673
+        {"2", 0x370cabd5u, 803},       // a learning system's number as text
+        {"student-0042", 0x54528149u, 303},
+        {"ivanova.masha", 0xe2ad1a61u, 100},
+        // UTF-8 bytes as given: Cyrillic letters are two bytes each.
+        {"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd\xd0\xbe\xd0\xb2\xd0\xb0", 0xf4ff6104u, 712},  // «Иванова»
+        // Nothing is trimmed: a line's carriage return changes the variant.
+        {"a\r", 0x2024bef3u, 910},
+        // The two ends: 27702270 = 999 * 27730, and 3416389190 = 999 * 3419808 + 998.
+        {"pupil72", 0x01a6b3feu, 1},
+        {"pupil1167", 0xcba1f646u, 999},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fnv1a32(c.id), c.hash) << c.id;
+        EXPECT_EQ(learnerVariant(c.id), c.variant) << c.id;
+    }
 }
 
 }  // namespace

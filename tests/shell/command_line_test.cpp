@@ -31,8 +31,10 @@ std::string shown(const CommandLineOptions& o) {
         << ", whole factors " << o.wholeFactorsOnly << ", problem " << problem.height << "/"
         << problem.distance << "/" << problem.shellSpeed << "/" << problem.gravityTenths << " variant "
         << p.choice.variant << " given " << p.choicesGiven << ", answers " << p.answers << " "
-        << p.answersFirst << "-" << p.answersLast << " csv " << p.csv << ", at " << o.momentSeconds
-        << ", positional";
+        << p.answersFirst << "-" << p.answersLast << " csv " << p.csv << ", learners file '" << p.learnersFile
+        << "' given " << p.learnersFilesGiven << ", learners";
+    for (const std::string& id : p.learners) out << " [" << id << "]";
+    out << ", at " << o.momentSeconds << ", positional";
     for (const std::string& a : o.positional) out << " " << a;
     return out.str();
 }
@@ -95,6 +97,14 @@ TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
         o.problem.csv = csv;
         return o;
     };
+    const auto learners = [](std::string file, std::vector<std::string> ids, bool csv) {
+        CommandLineOptions o;
+        o.problem.learnersFile = std::move(file);
+        o.problem.learnersFilesGiven = o.problem.learnersFile.empty() ? 0 : 1;
+        o.problem.learners = std::move(ids);
+        o.problem.csv = csv;
+        return o;
+    };
     const auto rendering = [](std::vector<std::string> positional, double at, ProblemChoice choice,
                               int choicesGiven) {
         CommandLineOptions o;
@@ -125,6 +135,14 @@ TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
         {Reader::program, {"--problem", "h=2000,L=3000,v0=250,g=1.6"}, variant(ownOnTheMoon)},
         {Reader::program, {"--answers=1-30", "--csv"}, answers(1, 30, true)},
         {Reader::program, {"--csv", "--answers", "999"}, answers(999, 999, true)},
+        {Reader::program, {"--learners", "7b.txt"}, learners("7b.txt", {}, false)},
+        {Reader::program, {"--csv", "--learners=-"}, learners("-", {}, true)},
+        // Ids as given, in their order, again for more; with a file its own come first.
+        {Reader::program,
+         {"--learner", "ivanova", "--learner=Петров Пётр", "--csv"},
+         learners("", {"ivanova", "Петров Пётр"}, true)},
+        {Reader::program, {"--learner", "--csv"}, learners("", {"--csv"}, false)},
+        {Reader::program, {"--learner", "b", "--learners", "7b.txt"}, learners("7b.txt", {"b"}, false)},
         {Reader::renderer, {"menu", "m.png"}, rendering({"menu", "m.png"}, 24, lesson, 0)},
         {Reader::renderer, {"demo", "d.png", "--at", "5.5"}, rendering({"demo", "d.png"}, 5.5, lesson, 0)},
         {Reader::renderer, {"--at=0", "demo", "d.png"}, rendering({"demo", "d.png"}, 0, lesson, 0)},
@@ -270,6 +288,24 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
          {"menu", "m.png", "--variant", "7", "--variant", "8"},
          Refusal::notTogether,
          "give one of --problem and --variant, once"},
+        {Reader::program, {"--learners"}, Refusal::refusedValue, "--learners: the file's name is empty"},
+        {Reader::program, {"--learner="}, Refusal::refusedValue, "--learner: the learner's id is empty"},
+        {Reader::renderer,
+         {"menu", "m.png", "--learner", "a"},
+         Refusal::unknownArgument,
+         "unknown argument '--learner'"},
+        {Reader::program,
+         {"--learners", "7b.txt", "--answers", "1-3"},
+         Refusal::notTogether,
+         "--learners and --learner choose the variants by the learners' ids: they take no --answers"},
+        {Reader::program,
+         {"--learner", "a", "--variant", "3"},
+         Refusal::notTogether,
+         "--learners and --learner print the learners' answers: they take no --problem or --variant"},
+        {Reader::program,
+         {"--learners", "a.txt", "--learners", "b.txt"},
+         Refusal::notTogether,
+         "--learners is given twice"},
         // A second answer sheet would silently win over the first.
         {Reader::program,
          {"--answers", "1-2", "--answers", "3-4"},
@@ -289,7 +325,7 @@ TEST(CommandLine, UsageLinesComeFromTheTable) {
     EXPECT_EQ(usageLine(),
               "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version] [--settings] "
               "[--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
-              "       mishen --answers FIRST-LAST [--csv]");
+              "       mishen --answers FIRST-LAST | --learners FILE | --learner ID [--csv]");
     EXPECT_EQ(
         usageLine(Reader::renderer),
         "usage: mishen_render SCREEN OUT.png [--at SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
@@ -306,7 +342,10 @@ TEST(CommandLine, HelpListsTheProgramsOptionsThoseThatOnlyPrintLast) {
               "                     the screens show this problem: h and L in m (100 to 9990),\n"
               "                     v0 in m/s (10 to 990), g in m/s^2 (1.0 to 25.0, 9.8 if left out)\n"
               "  --answers 1-30     print the answer sheet of variants 1 to 30 and exit\n"
-              "  --csv              with --answers: as CSV\n"
+              "  --learners FILE    print the answer sheet of the learners listed in FILE, one id\n"
+              "                     a line, each with the variant the id gives, and exit\n"
+              "  --learner ID       the same for the learner with this id (again for more)\n"
+              "  --csv              with --answers or --learners: as CSV\n"
               "  --help             show this help and exit\n"
               "  --version          show the version and exit\n"
               "  --settings         show the settings in force and where each comes\n"

@@ -171,7 +171,9 @@ test('«Варианты и ответы» prints a card per variant and the key
   await page.emulateMedia({ media: 'print' });
   assert.equal(await page.locator('#key').evaluate((e) => getComputedStyle(e).breakBefore), 'page');
   assert.equal(await page.locator('.sheet').nth(1).evaluate((e) => getComputedStyle(e).breakBefore), 'page');
-  assert.equal(await page.locator('.controls').evaluate((e) => getComputedStyle(e).display), 'none');
+  // Neither form (the run of variants, the class list) is printed.
+  assert.deepEqual(await page.locator('.controls').evaluateAll((forms) => forms.map((e) => getComputedStyle(e).display)),
+                   ['none', 'none']);
   await page.close();
 });
 

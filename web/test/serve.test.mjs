@@ -11,7 +11,7 @@ import { readFile } from 'node:fs/promises';
 import { request } from 'node:http';
 import { connect } from 'node:net';
 import { join } from 'node:path';
-import { siteDir, webDir } from './support.mjs';
+import { launchBrowser, siteDir, waitForArea, webDir } from './support.mjs';
 
 // Starts make web-serve's server on a free port: { port, pid, stderr(), stop }.
 async function startServer() {
@@ -131,6 +131,11 @@ test('make web-serve serves the folder with the content types the page needs', {
       ['/answers.js', 200, /^text\/javascript/],
       ['/problem.js', 200, /^text\/javascript/],
       ['/problem.css', 200, /^text\/css/],
+      ['/scorm.js', 200, /^text\/javascript/],
+      ['/offline.js', 200, /^text\/javascript/],
+      ['/sw.js', 200, /^text\/javascript/],              // a worker's script must be JavaScript
+      ['/manifest.webmanifest', 200, /^application\/manifest\+json/],
+      ['/icon-192.png', 200, /^image\/png$/],
       ['/%69ndex.html', 200, /^text\/html/],                  // an encoded letter is still the letter
       ['/nothing-here.html', 404, /^text\/html/],             // the error page
     ];
@@ -244,4 +249,32 @@ test('the Server header names no version of anything', { timeout: 30000 }, async
   } finally {
     await server.stop();
   }
+});
+
+// The installable, offline page as make web-serve serves it: a service
+// worker takes it, and a reload without a network after the first visit runs
+// the lesson.
+test('make web-serve serves the offline page, which then reloads without a network', { timeout: 60000 }, async () => {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const titlePrompt = [184, 432, 439, 447];  // the title screen's cyan prompt, row 28
+    const cyan = [0, 170, 170];
+    await page.goto(`http://127.0.0.1:${server.port}/`);
+    await waitForArea(page, titlePrompt, cyan, { least: 100 });
+    const deadline = Date.now() + 20000;
+    while (!(await page.evaluate(() => !!navigator.serviceWorker.controller))) {
+      if (Date.now() > deadline) throw new Error('no service worker took the page');
+      await page.waitForTimeout(100);
+    }
+    await context.setOffline(true);
+    await page.reload();
+    await waitForArea(page, titlePrompt, cyan, { least: 100 });
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+  assert.equal(server.stderr().includes('Traceback'), false);
 });

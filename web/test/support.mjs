@@ -29,6 +29,7 @@ const types = {
   '.wasm': 'application/wasm',
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
 };
 
 // Serves root on an ephemeral port of 127.0.0.1; resolves to { url, close }.

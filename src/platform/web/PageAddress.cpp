@@ -87,6 +87,7 @@ PageAddress readPageAddress(std::string_view query) {
         }
         if (name == "variant") {
             variantGiven = true;
+            address.givesProblem = true;
             const ValueReading number = readNumber(value, variantRule);
             if (number.accepted())
                 address.choice = variantChoice(number.value);
@@ -103,6 +104,7 @@ PageAddress readPageAddress(std::string_view query) {
             continue;
         }
         valuesGiven = true;
+        address.givesProblem = true;
         const ValueReading reading = readField(info->field, value);
         if (!reading.accepted()) {
             refuse(fieldRefusal(info->field, info->key, printableText(value), reading.fault, Wording::lesson),

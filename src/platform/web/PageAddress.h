@@ -17,6 +17,9 @@ namespace mishen {
 struct PageAddress {
     bool wholeFactorsOnly = false;  // ?scale=integer: the picture enlarged by whole numbers only
     ProblemChoice choice;           // the lesson's own unless the address gives a problem
+    // The address names a problem (variant, h, L, v0 or g), taken or refused:
+    // then it, not a learner's id, decides the problem.
+    bool givesProblem = false;
     // The values the address left out and the lesson's own data gave, when it
     // gives some of them.
     std::vector<ProblemField> fromLesson;

@@ -121,5 +121,27 @@ TEST(PageAddress, AFaultAnywhereRefusesTheProblemAndIsNamed) {
     }
 }
 
+// Whether the address decides the problem rather than a learner's id: the
+// lesson's own values given, or a refused problem, decide it too.
+TEST(PageAddress, NamesAProblemWithAnyOfItsParameters) {
+    struct Case {
+        std::string_view query;
+        bool givesProblem;
+    };
+    const std::vector<Case> cases = {
+        {"", false},
+        {"?scale=integer", false},
+        {"?scale=sideways", false},
+        {"?lang=ru", false},
+        {"?variant=7", true},
+        {"?h=2880&L=4230&v0=180&g=9.8", true},  // the lesson's own, given
+        {"?g=9.8", true},
+        {"?variant=1000", true},
+        {"?h=50", true},
+        {"?scale=integer&v0=250", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readPageAddress(c.query).givesProblem, c.givesProblem) << c.query;
+}
+
 }  // namespace
 }  // namespace mishen::test

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The answer sheet for a class listed by the learners' ids, as a teacher
+# runs it: the list from a file (a spreadsheet's, with its byte order mark,
+# CRLF line ends and blank lines) or from the standard input gives the same
+# rows as --learner for each id, each row the variant's own row of
+# --answers; a list that cannot be read, or lists nobody, fails with one
+# line naming it; an id is shown on the terminal without its control bytes.
+# No window is opened.
+#
+# usage: learner_sheet.sh PATH-TO-MISHEN
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# "pupil72" gives variant 1, «Петров 271» variant 2 (tests/problem/variant_test.cpp).
+printf '\xef\xbb\xbfpupil72\r\n\r\n  \xd0\x9f\xd0\xb5\xd1\x82\xd1\x80\xd0\xbe\xd0\xb2 271 \r\n' >"$work/7b.txt"
+
+"$program" --learners "$work/7b.txt" >"$work/from-file" || fail "--learners: status $?"
+"$program" --learner pupil72 --learner "Петров 271" >"$work/one-by-one" || fail "--learner: status $?"
+cmp -s "$work/from-file" "$work/one-by-one" || fail "the file and --learner differ: $(diff "$work/from-file" "$work/one-by-one")"
+"$program" --learners - <"$work/7b.txt" >"$work/from-input" || fail "--learners -: status $?"
+cmp -s "$work/from-file" "$work/from-input" || fail "the standard input gives another sheet"
+[ "$(wc -l <"$work/from-file")" -eq 3 ] || fail "not a heading and two rows: $(cat "$work/from-file")"
+
+# Each row is the variant's row of --answers after the learner's column.
+"$program" --answers 1-2 >"$work/variants"
+[ "$(sed -n 2p "$work/from-file")" = "pupil72     $(sed -n 2p "$work/variants")" ] ||
+    fail "pupil72's row is not variant 1's: $(sed -n 2p "$work/from-file")"
+[ "$(sed -n 3p "$work/from-file")" = "Петров 271  $(sed -n 3p "$work/variants")" ] ||
+    fail "Петров 271's row is not variant 2's: $(sed -n 3p "$work/from-file")"
+
+"$program" --learners "$work/7b.txt" --csv >"$work/csv" || fail "--learners --csv: status $?"
+"$program" --answers 1-2 --csv >"$work/variants.csv"
+[ "$(sed -n 1p "$work/csv")" = "learner,$(sed -n 1p "$work/variants.csv")" ] || fail "CSV header: $(sed -n 1p "$work/csv")"
+[ "$(sed -n 2p "$work/csv")" = "pupil72,$(sed -n 2p "$work/variants.csv")" ] || fail "CSV row: $(sed -n 2p "$work/csv")"
+
+status=0
+"$program" --learners "$work/none.txt" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "a missing list: status $status"
+[ "$(cat "$work/err")" = "mishen: --learners: cannot open '$work/none.txt': No such file or directory" ] ||
+    fail "a missing list: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "a missing list printed a sheet"
+
+printf '\r\n  \n' >"$work/blank.txt"
+status=0
+"$program" --learners "$work/blank.txt" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "a list of nobody: status $status"
+[ "$(cat "$work/err")" = "mishen: --learners: '$work/blank.txt' lists no learner" ] || fail "a list of nobody: $(cat "$work/err")"
+
+status=0
+"$program" --learners "$work" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "a folder for a list: status $status"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "a folder for a list: not one line: $(cat "$work/err")"
+
+"$program" --learner $'x\e[2Jy' >"$work/out"
+! grep -q $'\e' "$work/out" || fail "an id's control bytes reached the terminal: $(cat -v "$work/out")"
+grep -qF 'x\x1b[2Jy' "$work/out" || fail "the id is not shown escaped: $(cat -v "$work/out")"
+echo "learner sheet: ok"
