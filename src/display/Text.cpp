@@ -67,12 +67,14 @@ void Display::setTextColor(int colour) {
     foreground_ = colour;
 }
 
-void Display::putGlyph(std::uint8_t ch) {
+void Display::putGlyph(std::size_t code) {
     if (column_ > textColumns) lineBreak();
-    textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] = char(ch);
+    // A letter beyond the code page stands in the grid as the lead byte.
+    textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] =
+        char(code < codePageGlyphCount ? code : extraGlyphLead);
     const std::uint64_t colour = static_cast<std::uint64_t>(foreground_) * std::uint64_t{0x0101010101010101};
     std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
-    const std::uint8_t* glyph = fontGlyphs[ch];
+    const std::uint8_t* glyph = fontGlyphs[code];
     for (int gy = 0; gy < cellHeight; ++gy, cell += screenWidth) {
         const std::uint64_t bytes = glyphRowMasks[glyph[gy]] & colour;
         std::memcpy(cell, &bytes, 8);
@@ -81,7 +83,18 @@ void Display::putGlyph(std::uint8_t ch) {
 }
 
 void Display::emitText(std::string_view text) {
-    for (char ch : text) putGlyph(static_cast<std::uint8_t>(ch));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<std::uint8_t>(text[i]);
+        if (ch == extraGlyphLead && i + 1 < text.size()) [[unlikely]] {
+            const auto k = std::size_t(static_cast<std::uint8_t>(text[i + 1])) - extraGlyphBase;
+            if (k < extraGlyphCount) {
+                putGlyph(codePageGlyphCount + k);
+                ++i;
+                continue;
+            }
+        }
+        putGlyph(ch);
+    }
 }
 
 void Display::finishPrint(bool lineBreakAfter) {
