@@ -45,17 +45,18 @@ Task<ScreenEnd> selfCheckScreen(Lesson& lesson) {
 }
 
 constexpr LessonScreenEntry screenTable[] = {
-    {LessonScreen::title, "title", 0, "", titleThenMenu},
-    {LessonScreen::menu, "menu", 0, "", runMainMenu},
-    {LessonScreen::fullStatement, "full", 10, "Полное условие", problemScreen<showFullStatement>},
-    {LessonScreen::shortStatement, "short", 12, "Краткое условие", problemScreen<showShortStatement>},
-    {LessonScreen::solution, "solution", 14, "Мат. решение", problemScreen<showSolution>},
-    {LessonScreen::demonstration, "demo", 16, "Демонстрация", demonstrationScreen},
-    {LessonScreen::exitConfirmation, "exit", 18, "Выход", exitScreen},
+    {LessonScreen::title, "title", 0, {}, titleThenMenu},
+    {LessonScreen::menu, "menu", 0, {}, runMainMenu},
+    {LessonScreen::fullStatement, "full", 10, Message::menuFullStatement, problemScreen<showFullStatement>},
+    {LessonScreen::shortStatement, "short", 12, Message::menuShortStatement,
+     problemScreen<showShortStatement>},
+    {LessonScreen::solution, "solution", 14, Message::menuSolution, problemScreen<showSolution>},
+    {LessonScreen::demonstration, "demo", 16, Message::menuDemonstration, demonstrationScreen},
+    {LessonScreen::exitConfirmation, "exit", 18, Message::menuExit, exitScreen},
     // Opened with F2 from the main menu, not one of its entries.
-    {LessonScreen::problemData, "data", 0, "", dataScreen},
+    {LessonScreen::problemData, "data", 0, {}, dataScreen},
     // Opened with F4 from the main menu.
-    {LessonScreen::selfCheck, "check", 0, "", selfCheckScreen},
+    {LessonScreen::selfCheck, "check", 0, {}, selfCheckScreen},
 };
 
 Task<int> screenProgram(Lesson& lesson, const LessonScreenEntry& entry) {
