@@ -89,7 +89,7 @@ void putWithin(Display& display, double x, double y, const Image& image) {
     display.putImage(float(left), float(top), image, PutMode::replace);
 }
 
-void printAt(Display& display, int row, int column, const std::string& text, int colour) {
+void printAt(Display& display, int row, int column, std::string_view text, int colour) {
     display.setTextColor(colour);
     display.setTextPosition(row, column);
     display.printText(text, false);
