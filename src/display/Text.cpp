@@ -149,6 +149,9 @@ void Display::printFormatted(std::string_view picture, float value, bool lineBre
         text = signedField(tenths < 0, magnitude / 10, '+', 3);
         text += '.';
         text += char('0' + magnitude % 10);
+    } else if (picture == "####") {
+        const long long whole = roundPictureValue(value);
+        text = signedField(whole < 0, std::llabs(whole), 0, 4);
     } else if (picture == "L = #### m") {
         const long long whole = roundPictureValue(value);
         text = "L = " + signedField(whole < 0, std::llabs(whole), 0, 4) + " m";

@@ -7,6 +7,7 @@
 #include "display/Colours.h"
 #include "screens/Screens.h"
 #include "system/ProgramStop.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -120,7 +121,7 @@ Task<int> showStopMessage(Display& display, LessonContext& context, std::string 
     // message up one row and leaves the row below free for the prompt.
     display.setTextPosition(textRows - 1, 1);
     display.printText(message, true);
-    display.printText("Hit any key to return to system", false);
+    display.printText(screenText(Message::stopPrompt), false);
     co_await context.key();
     co_return 1;
 }
