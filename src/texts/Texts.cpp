@@ -9,7 +9,7 @@ std::string_view screenText(Message message) { return catalogues[0].screen[std::
 
 std::string_view plainText(Message message) { return catalogues[0].plain[std::size_t(message)]; }
 
-std::string filled(std::string_view text, std::initializer_list<Slot> slots) {
+std::string filled(std::string_view text, std::span<const Slot> slots) {
     std::string out;
     out.reserve(text.size() + 16);
     for (std::size_t at = 0; at < text.size();) {

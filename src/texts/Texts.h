@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,10 @@ struct Slot {
 };
 
 // The text with each `{name}` of the slots replaced; any other brace stays.
-std::string filled(std::string_view text, std::initializer_list<Slot> slots);
+std::string filled(std::string_view text, std::span<const Slot> slots);
+inline std::string filled(std::string_view text, std::initializer_list<Slot> slots) {
+    return filled(text, std::span(slots.begin(), slots.size()));
+}
 
 inline std::string screenText(Message message, std::initializer_list<Slot> slots) {
     return filled(screenText(message), slots);
