@@ -55,8 +55,8 @@ constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
-    return screenText(Message::dataRange, {{"least", formatFieldValue(field, info.least)},
-                                           {"most", formatFieldValue(field, info.most)}});
+    return screenText(Message::valueRange, {{"least", formatFieldValue(field, info.least)},
+                                            {"most", formatFieldValue(field, info.most)}});
 }
 
 // What the screen holds while the teacher types.
@@ -89,7 +89,7 @@ void draw(Display& display, const Editing& editing) {
         std::string value = editing.texts[i] + (current ? "_" : "");
         if (value.size() < valueCells) value.append(valueCells - value.size(), ' ');
         printAt(display, line.row, valueColumn, value, current ? yellow : white);
-        printAt(display, line.row, unitColumn, cp866(fieldInfo(field).unit), white);
+        printAt(display, line.row, unitColumn, screenText(fieldInfo(field).unit), white);
         printAt(display, line.row, rangeColumn, rangeText(field), lightGrey);
     }
     printAt(display, defaultsRow, labelColumn, screenText(Message::dataDefaults), white);

@@ -10,6 +10,7 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "display/Font.h"
 #include "problem/FieldReader.h"
 #include "problem/Problem.h"
 #include "screens/Form.h"
@@ -35,17 +36,17 @@ struct AnswerLine {
     int row;
     Message label;                // the last line's follows the verdict (lastLabel)
     std::optional<Message> unit;  // the last line's follows the verdict (lastUnit)
-    std::string_view name;        // as a typing note names it
+    std::optional<Message> name;  // as a typing note names it
     NumberRule rule;              // how it is typed: α to a tenth, the rest to hundredths
 };
 
 // In the order of AnswerField; the last line's label and unit follow the verdict.
 constexpr AnswerLine answerLines[] = {
-    {9, Message::checkAngle, {}, "угол", {0, 900, 1}},
-    {11, Message::checkFallTime, Message::unitSecond, "t1", {0, 99999, 2}},
-    {13, Message::checkFlightTime, Message::unitSecond, "t2", {0, 99999, 2}},
-    {15, Message::checkMeets, {}, "", {0, 0, 0}},
-    {17, Message::checkLastEither, {}, "ответ", {0, 999999, 2}},
+    {9, Message::checkAngle, {}, Message::checkAngleName, {0, 900, 1}},
+    {11, Message::checkFallTime, Message::unitSecond, Message::checkFallTimeName, {0, 99999, 2}},
+    {13, Message::checkFlightTime, Message::unitSecond, Message::checkFlightTimeName, {0, 99999, 2}},
+    {15, Message::checkMeets, {}, {}, {0, 0, 0}},
+    {17, Message::checkLastEither, {}, Message::checkAnswerName, {0, 999999, 2}},
 };
 constexpr std::size_t verdictLine = std::size_t(AnswerField::meets);
 constexpr std::size_t lastLine = std::size_t(AnswerField::last);
@@ -127,8 +128,20 @@ void draw(Display& display, const Problem& problem, const SelfCheckSheet& sheet,
     drawFormFrame(display);
 }
 
-// The verdict's keys: Left for «Да» and Right for «Нет», the letters Д and Н (as code page 866 has
-// them, either case), and 1 and 0 for the on-screen digits.
+// Whether the key (a letter as the font codes it) is one of the letters of the text.
+bool isOneOf(std::string_view key, std::string_view letters) {
+    for (std::size_t at = 0; at < letters.size();) {
+        const bool wide = std::uint8_t(letters[at]) == extraGlyphLead && at + 1 < letters.size();
+        const std::size_t length = wide ? 2 : 1;
+        if (letters.substr(at, length) == key) return true;
+        at += length;
+    }
+    return false;
+}
+
+// The verdict's keys: Left for «Да» and Right for «Нет», the letters that
+// answer yes and no in the lesson's language (Д and Н, either case), and 1 and
+// 0 for the on-screen digits.
 bool chooseVerdict(SelfCheckSheet& sheet, const std::string& key) {
     if (key == keys::left || key == keys::right) {
         sheet.meets = key == keys::left;  // as «Да/Нет» reads
@@ -138,9 +151,9 @@ bool chooseVerdict(SelfCheckSheet& sheet, const std::string& key) {
         sheet.meets.reset();
         return true;
     }
-    if (key == cp866("Д") || key == cp866("д") || key == "1")
+    if (isOneOf(key, screenText(Message::checkYesKeys)) || key == "1")
         sheet.meets = true;
-    else if (key == cp866("Н") || key == cp866("н") || key == "0")
+    else if (isOneOf(key, screenText(Message::checkNoKeys)) || key == "0")
         sheet.meets = false;
     else
         return false;
@@ -199,7 +212,8 @@ Task<SelfCheckEnd> checkYourself(Display& display, LessonContext& context, const
             std::string& text = sheet.texts[sheet.choice];
             const std::string before = text;
             const AnswerLine& line = answerLines[sheet.choice];
-            typeInto(text, checking.fresh, key, line.rule, line.name, checking.refusal);
+            typeInto(text, checking.fresh, key, line.rule, line.name ? plainText(*line.name) : "",
+                     checking.refusal);
             changed = text != before;
         }
         if (changed) sheet.marked = false;
