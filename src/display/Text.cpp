@@ -83,18 +83,24 @@ void Display::putGlyph(std::size_t code) {
 }
 
 void Display::emitText(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto ch = static_cast<std::uint8_t>(text[i]);
-        if (ch == extraGlyphLead && i + 1 < text.size()) [[unlikely]] {
-            const auto k = std::size_t(static_cast<std::uint8_t>(text[i + 1])) - extraGlyphBase;
-            if (k < extraGlyphCount) {
-                putGlyph(codePageGlyphCount + k);
-                ++i;
-                continue;
-            }
+    // Runs of code page bytes between the leads, so that a text without a
+    // letter beyond the code page costs one search more than its glyphs.
+    std::size_t from = 0;
+    for (std::size_t lead = text.find(char(extraGlyphLead)); lead != std::string_view::npos;
+         lead = text.find(char(extraGlyphLead), from)) {
+        for (std::size_t i = from; i < lead; ++i) putGlyph(static_cast<std::uint8_t>(text[i]));
+        const std::size_t k = lead + 1 < text.size()
+                                  ? std::size_t(static_cast<std::uint8_t>(text[lead + 1])) - extraGlyphBase
+                                  : extraGlyphCount;
+        if (k < extraGlyphCount) {
+            putGlyph(codePageGlyphCount + k);
+            from = lead + 2;
+        } else {
+            putGlyph(extraGlyphLead);  // the code page's own sign
+            from = lead + 1;
         }
-        putGlyph(ch);
     }
+    for (std::size_t i = from; i < text.size(); ++i) putGlyph(static_cast<std::uint8_t>(text[i]));
 }
 
 void Display::finishPrint(bool lineBreakAfter) {
