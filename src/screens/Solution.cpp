@@ -72,41 +72,21 @@ constexpr SolutionRow solutionRows[] = {
 };
 // clang-format on
 
-struct Number {
-    std::string_view name;
-    std::string written;
-};
-
 // Each `{name}` of the text replaced by the problem's number, rounded as the
 // screen prints it.
 std::string fillNumbers(std::string_view text, const Problem& problem, const ProblemAnswer& answer) {
-    const Number numbers[] = {
-        {"h", std::to_string(problem.height)},
-        {"L", std::to_string(problem.distance)},
-        {"v0", std::to_string(problem.shellSpeed)},
-        {"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)},
-        {"tg", formatFixed(answer.tanAlpha, 2)},
-        {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
-        {"t1", formatFixed(answer.bombFallTime, 1)},
-        {"t2", formatFixed(answer.shellTime, 1)},
-        {"meet", formatFixed(answer.meetHeight, 0)},
-        {"least", formatFixed(answer.leastShellSpeed, 1)},
-    };
-    std::string filled;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t open = text.find('{', i);
-        if (open == std::string_view::npos) {
-            filled += text.substr(i);
-            break;
-        }
-        const std::size_t close = text.find('}', open);
-        filled += text.substr(i, open - i);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        for (const Number& number : numbers)
-            if (number.name == name) filled += number.written;
-        i = close + 1;
-    }
-    return filled;
+    return filled(text, {
+                            {"h", std::to_string(problem.height)},
+                            {"L", std::to_string(problem.distance)},
+                            {"v0", std::to_string(problem.shellSpeed)},
+                            {"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)},
+                            {"tg", formatFixed(answer.tanAlpha, 2)},
+                            {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
+                            {"t1", formatFixed(answer.bombFallTime, 1)},
+                            {"t2", formatFixed(answer.shellTime, 1)},
+                            {"meet", formatFixed(answer.meetHeight, 0)},
+                            {"least", formatFixed(answer.leastShellSpeed, 1)},
+                        });
 }
 
 bool rowShown(Shown shown, bool meets) {

@@ -10,11 +10,12 @@
 
 namespace mishen {
 
+// One language's texts, messageCount of each form: `screen` in the font's codes
+// (code page 866 bytes, and extraGlyphLead pairs: display/Font.h), `plain` in UTF-8.
 struct Catalogue {
     std::string_view language;  // the catalogue's file name: "ru"
-    const std::string_view*
-        screen;  // [messageCount]: code page 866 bytes and extraGlyphLead pairs (display/Font.h)
-    const std::string_view* plain;  // [messageCount]: UTF-8
+    const std::string_view* screen;
+    const std::string_view* plain;
 };
 
 // The first is Russian, the lesson's own.
