@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ bool isIdentifier(const std::string& name) {
 class PoReader {
 public:
     PoReader(std::string path, const std::string& text) : path_(std::move(path)) {
-        std::size_t at = 0;
+        std::size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;  // a byte order mark some editors write
         while (at <= text.size()) {
             std::size_t end = text.find('\n', at);
             if (end == std::string::npos) end = text.size();
@@ -227,6 +228,24 @@ std::string fontCodes(const Language& language, const Entry& entry, const ExtraG
     return out;
 }
 
+// The names of a text's slots, `{name}`, each once: a translation has the
+// same ones, or a number would go missing.
+std::set<std::string> slotNames(const std::string& text) {
+    std::set<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        names.insert(text.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+std::string slotList(const std::string& text) {
+    std::string list;
+    for (const std::string& name : slotNames(text)) list += (list.empty() ? "{" : ", {") + name + "}";
+    return list.empty() ? "none" : list;
+}
+
 // Bytes as a C++ string literal: octal escapes for all but plain ASCII (and,
 // for UTF-8, its characters beyond it), so that no escape runs into the
 // character after it.
@@ -302,7 +321,12 @@ int run(int argc, char** argv) {
                 throw Failure{"mishen: " + language.path + ": message " + name + " missing"};
         std::string screen = "constexpr std::string_view " + language.code + "Screen[] = {\n";
         std::string plain = "constexpr std::string_view " + language.code + "Plain[] = {\n";
-        for (const Entry* entry : byPlace) {
+        for (std::size_t place = 0; place < byPlace.size(); ++place) {
+            const Entry* entry = byPlace[place];
+            if (slotNames(entry->text) != slotNames(first.entries[place].text))
+                throw Failure{"mishen: " + language.path + ":" + std::to_string(entry->line) + ": message " +
+                              entry->name + ": its slots are not " + first.path + "'s (" +
+                              slotList(first.entries[place].text) + ")"};
             const std::string codes = fontCodes(language, *entry, glyphs);
             screen += "    {" + literal(codes, false) + ", " + std::to_string(codes.size()) + "},  // " +
                       entry->name + "\n";

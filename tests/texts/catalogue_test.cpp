@@ -94,6 +94,16 @@ TEST(CatalogueConversion, WritesEachTextInTheFontsCodesAndInUtf8) {
               std::string::npos);
 }
 
+TEST(CatalogueConversion, TakesAByteOrderMarkAndWindowsLineEnds) {
+    const std::string dir = folder();
+    const Outcome result = convert(dir, {{"ru.po",
+                                          "\xEF\xBB\xBFmsgid \"\"\r\nmsgstr \"\"\r\n\r\n"
+                                          "msgctxt \"menuTitle\"\r\nmsgid \"Меню\"\r\nmsgstr \"Меню\"\r\n"}});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(readFile(dir + "/Catalogue.cpp").find("{\"\\214\\245\\255\\356\", 4},  // menuTitle"),
+              std::string::npos);
+}
+
 TEST(CatalogueConversion, StopsNamingTheFileTheLineAndTheMessage) {
     struct Case {
         const char* what;
@@ -125,6 +135,14 @@ TEST(CatalogueConversion, StopsNamingTheFileTheLineAndTheMessage) {
           {"kk.po",
            header + entry("menuExit", "Шығу") + entry("menuTitle", "Мәзір") + entry("menuTitel", "Мәзір")}},
          "kk.po:13: message menuTitel is not one of"},
+        {"a translation without a slot",
+         {{"ru.po", header + entry("menuTitle", "h={h} м") + entry("menuExit", "Выход")},
+          {"kk.po", header + entry("menuTitle", "h= м") + entry("menuExit", "Шығу")}},
+         "kk.po:5: message menuTitle: its slots are not"},
+        {"a translation with a slot of its own",
+         {{"ru.po", header + entry("menuTitle", "h={h} м") + entry("menuExit", "Выход")},
+          {"kk.po", header + entry("menuTitle", "h={h} м") + entry("menuExit", "Шығу {h}")}},
+         "kk.po:9: message menuExit: its slots are not"},
         {"a message twice",
          {{"ru.po", ru + entry("menuExit", "Выход!")}},
          "ru.po:13: message menuExit twice"},
