@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/Display.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -162,6 +163,20 @@ void BM_Text10Characters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Text10Characters);
+
+// A Russian key line from the catalogue, 58 cells of code page bytes.
+void BM_TextMenuKeyLine(benchmark::State& state) {
+    Display display;
+    display.setGraphicsMode();
+    const std::string_view line = screenText(Message::menuKeys);
+    for (auto _ : state) {
+        display.setTextPosition(1, 13);
+        display.printText(line, false);
+    }
+    benchmark::DoNotOptimize(display.pixels());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextMenuKeyLine);
 
 }  // namespace
 }  // namespace mishen

@@ -1,47 +1,12 @@
 # The icon files, made at build time by mishen_icon from the program's own
 # drawing (figures/Icon.h); none is kept in the repository.
 #
-# mishen_icon_tool(VAR) names the tool to run. A native build runs its own; a
-# cross build (Windows, the page) cannot run what it builds, so it builds the
-# tool for this machine first, in a build folder of its own (host-tools/).
-set(MISHEN_ICON_SIZES 16 24 32 48 64 128 256)
+# mishen_icon_tool(VAR) names the tool to run (cmake/HostTools.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
 function(mishen_icon_tool out_var)
-  if(NOT CMAKE_CROSSCOMPILING AND TARGET mishen_icon)
-    set(${out_var} "$<TARGET_FILE:mishen_icon>" PARENT_SCOPE)
-    return()
-  endif()
-  set(host_dir "${PROJECT_BINARY_DIR}/host-tools")
-  set(tool "${host_dir}/tools/mishen_icon")
-  if(NOT TARGET mishen_host_tools)
-    include(ExternalProject)
-    # Configured and built at every build, so that a removed host-tools/ comes
-    # back; the cross compiler's variables are left out of the host's
-    # configuration, and the host's make runs on its own (the outer make's job
-    # slots do not reach through cmake).
-    set(host_env ${CMAKE_COMMAND} -E env --unset=CC --unset=CXX --unset=CFLAGS --unset=CXXFLAGS
-                 --unset=LDFLAGS --unset=MAKEFLAGS --unset=MFLAGS)
-    ExternalProject_Add(mishen_host_tools
-      SOURCE_DIR "${PROJECT_SOURCE_DIR}"
-      BINARY_DIR "${host_dir}"
-      CONFIGURE_COMMAND ""
-      BUILD_COMMAND ${host_env} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
-                    -DCMAKE_BUILD_TYPE=Release -DMISHEN_BUILD_SDL=OFF -DMISHEN_BUILD_TESTS=OFF
-                    -DMISHEN_BUILD_BENCH=OFF -DMISHEN_BUILD_TOOLS=ON -DMISHEN_FONT_FILE=${MISHEN_FONT_FILE}
-            COMMAND ${host_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --target mishen_icon --parallel 4
-      BUILD_ALWAYS ON
-      BUILD_BYPRODUCTS "${tool}"
-      INSTALL_COMMAND ""
-      USES_TERMINAL_BUILD ON)
-  endif()
+  mishen_host_tool(mishen_icon tool)
   set(${out_var} "${tool}" PARENT_SCOPE)
-endfunction()
-
-# Orders the target after the host's tool build, when there is one.
-function(mishen_after_host_tools target)
-  if(TARGET mishen_host_tools)
-    add_dependencies(${target} mishen_host_tools)
-  endif()
 endfunction()
 
 # The hicolor icons, icons/hicolor/NxN/apps/mishen.png, made with every build;

@@ -21,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (data[0] == 0x72)
             at = std::uint64_t(data[8]) | std::uint64_t(data[9]) << 8 | std::uint64_t(data[10]) << 16 |
                  std::uint64_t(data[11]) << 24;
-        if (at + sizeof font.glyphs.rows > size || std::memcmp(rows, data + at, sizeof font.glyphs.rows) != 0)
-            std::abort();
+        // The table's rows beyond them are the letters the build adds, blank here.
+        constexpr std::size_t codePageBytes = codePageGlyphCount * psf::glyphBytes;
+        if (at + codePageBytes > size || std::memcmp(rows, data + at, codePageBytes) != 0) std::abort();
+        for (std::size_t i = codePageBytes; i < sizeof font.glyphs.rows; ++i)
+            if (rows[i] != 0) std::abort();
     } else {
         for (std::size_t i = 0; i < sizeof font.glyphs.rows; ++i)
             if (rows[i] != 0) std::abort();

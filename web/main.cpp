@@ -14,6 +14,7 @@
 #include "problem/Variant.h"
 #include "screens/SelfCheck.h"
 #include "shell/Lesson.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ std::string fromLessonText(const mishen::PageAddress& address) {
         if (!text.empty()) text += ", ";
         text += std::string(parameterName(field)) + "=" +
                 formatFieldValue(field, fieldValue(lessonProblem, field)) + " " +
-                std::string(fieldInfo(field).unit);
+                std::string(plainText(fieldInfo(field).unit));
     }
     return text;
 }
@@ -87,7 +88,8 @@ std::string problemJson(const mishen::ProblemChoice& choice, const mishen::PageA
     for (const ProblemFieldInfo& info : problemFields) {
         json += separator;
         separator = ",";
-        json += "{\"key\":" + quoted(std::string(info.key)) + ",\"unit\":" + quoted(std::string(info.unit)) +
+        json += "{\"key\":" + quoted(std::string(info.key)) +
+                ",\"unit\":" + quoted(std::string(plainText(info.unit))) +
                 ",\"least\":" + quoted(formatFieldValue(info.field, info.least)) +
                 ",\"most\":" + quoted(formatFieldValue(info.field, info.most)) +
                 ",\"decimal\":" + (info.decimals > 0 ? "true" : "false") +

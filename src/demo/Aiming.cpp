@@ -6,10 +6,10 @@
 #include "demo/Demonstration.h"
 #include "demo/Gun.h"
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "figures/Angles.h"
 #include "figures/Scene.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -47,14 +47,13 @@ void Demonstration::showAim() {
 // The shooting-phase line is one character longer than the demonstration
 // text, so it covers it completely.
 void Demonstration::writeAimLine() {
-    static const std::string demonstrationText = cp866("  ДЕМОНСТРАЦИЯ   ");
     if (run_.demoShots >= automaticShots) {
         writeAlfa(display_, state_.aimAngle);
         display_.printText("", true);
     } else {
         display_.setTextColor(yellow);
         display_.setTextPosition(28, 14);
-        display_.printText(demonstrationText, true);
+        display_.printText(screenText(Message::demoAimLine), true);
     }
 }
 

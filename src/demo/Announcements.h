@@ -6,14 +6,16 @@
 #include <string>
 
 #include "demo/DemoState.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 
-inline std::string hitAnnouncement() { return "Попадание"; }
+inline std::string hitAnnouncement() { return std::string(plainText(Message::saidHit)); }
 
 // The crater just made, as the count towards the loss: "Воронка: 3 из 22".
 inline std::string craterAnnouncement(int craterCount) {
-    return "Воронка: " + std::to_string(craterCount) + " из " + std::to_string(craterLimit);
+    return plainText(Message::saidCrater,
+                     {{"count", std::to_string(craterCount)}, {"limit", std::to_string(craterLimit)}});
 }
 
 }  // namespace mishen

@@ -4,6 +4,7 @@
 #include "display/Colours.h"
 #include "display/Display.h"
 #include "figures/Scene.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -15,7 +16,7 @@ constexpr int alfaColour = yellow;
 void startAlfa(Display& display) {
     display.setTextColor(alfaColour);
     display.setTextPosition(alfaRow, alfaColumn);
-    display.printText("ALFA  = ", false);
+    display.printText(screenText(Message::demoAngle), false);
 }
 
 }  // namespace
@@ -25,13 +26,13 @@ void drawGunAt(Display& display, float angle) { drawGun(display, gunScale, gunPi
 void writeAlfa(Display& display, float degrees) {
     startAlfa(display);
     display.printFormatted("+##.#", degrees, false);
-    display.printText(" grad", false);
+    display.printText(screenText(Message::demoAngleUnit), false);
 }
 
 void writeAlfa(Display& display, const std::string& inPlaceOfTheNumber) {
     startAlfa(display);
     display.printText(inPlaceOfTheNumber, false);
-    display.printText(" grad", false);
+    display.printText(screenText(Message::demoAngleUnit), false);
 }
 
 }  // namespace mishen

@@ -4,8 +4,8 @@
 
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -17,27 +17,28 @@ constexpr float heightOffset = 450;  // metres taken off so that H gives the pro
 
 // The title is written in the colour the ALFA line left behind (yellow).
 void Demonstration::drawInfoBox() {
-    static const std::string demonstrationTitle = cp866("ДЕМОНСТРАЦИЯ");
-    static const std::string shootingTitle = cp866("  КООРДИНАТЫ");
-    static const std::string speedLabel = cp866("Vo=180 м/с");
     {
         const ScopedViewport box(display_, 5, 0, 190, 30, black, magenta);
         display_.setTextPosition(1, 7);
-        display_.printText(run_.demoShots < automaticShots ? demonstrationTitle : shootingTitle, true);
+        display_.printText(
+            screenText(run_.demoShots < automaticShots ? Message::demoTitle : Message::demoShootingTitle),
+            true);
     }
     display_.setTextColor(white);
     display_.setTextPosition(3, 8);
-    display_.printText(speedLabel, true);
+    display_.printText(screenText(Message::demoSpeed), true);
 }
 
 void Demonstration::writeCoordinates() {
     display_.setTextPosition(2, 2);
-    display_.printText("H =", false);
+    display_.printText(screenText(Message::demoHeight), false);
     display_.printInteger(nearestInt16((state_.gunY - airshipY) * metresPerPixel - heightOffset), false);
-    display_.printText("m,", true);
+    display_.printText(screenText(Message::demoHeightUnit), true);
     display_.setTextPosition(2, 14);
     const float distance = nearestInt16((bombReleaseOffset - state_.gunX + run_.airshipX) * metresPerPixel);
-    display_.printFormatted("L = #### m", distance, true);
+    display_.printText(screenText(Message::demoDistance), false);
+    display_.printFormatted("####", distance, false);
+    display_.printText(screenText(Message::demoDistanceUnit), true);
 }
 
 }  // namespace mishen

@@ -8,10 +8,10 @@
 #include "demo/Gun.h"
 #include "demo/ScaleRun.h"
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "figures/Scene.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -170,7 +170,6 @@ Task<bool> Demonstration::pass() {
 }
 
 Task<> Demonstration::showLoss() {
-    static const std::string lossText = cp866("ВЫ ПРОИГРАЛИ !");
     lost_ = true;
     // With bombHit set both steps erase what is on the screen and end the flights.
     run_.bombHit = true;
@@ -178,7 +177,7 @@ Task<> Demonstration::showLoss() {
     shellFlightStep();
     display_.setTextColor(brightRed);
     display_.setTextPosition(10, 35);
-    display_.printText(lossText, true);
+    display_.printText(screenText(Message::demoLoss), true);
     display_.setTextColor(white);
     for (;;) {
         const std::string key = co_await context_.key();

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -89,7 +89,7 @@ void putWithin(Display& display, double x, double y, const Image& image) {
     display.putImage(float(left), float(top), image, PutMode::replace);
 }
 
-void printAt(Display& display, int row, int column, const std::string& text, int colour) {
+void printAt(Display& display, int row, int column, std::string_view text, int colour) {
     display.setTextColor(colour);
     display.setTextPosition(row, column);
     display.printText(text, false);
@@ -342,25 +342,22 @@ void ScaleRun::drawCurrent(const FiredShot& fired, double t, double sinceFiring)
 
 void ScaleRun::drawTexts(double t) {
     // Over the lesson's key lines, which the backdrop brings.
-    static const std::string actionKeys = cp866("ВЫХОД - 'Esc', ВЫСТРЕЛ - 'Enter', МАСШТАБ - 'F3'");
-    static const std::string valueKeys = cp866("НАВЕДЕНИЕ - 'Up'/'Dn' или цифры, Vo - 'Lt'/'Rt'");
-    static const std::string heading = cp866("В МАСШТАБЕ ЗАДАЧИ");
-    printAt(display_, 1, keyLinesColumn, actionKeys, white);
-    printAt(display_, 2, keyLinesColumn, valueKeys, white);
+    printAt(display_, 1, keyLinesColumn, screenText(Message::scaleKeys), white);
+    printAt(display_, 2, keyLinesColumn, screenText(Message::scaleValueKeys), white);
 
     {
         const ScopedViewport box(display_, 5, 0, 190, 30, black, magenta);
-        printAt(display_, headingRow, 4, heading, yellow);
+        printAt(display_, headingRow, 4, screenText(Message::scaleHeading), yellow);
     }
     printAt(display_, 2, readoutColumn,
-            cp866("H = " + std::to_string(problem_.height) + " м, L = " + std::to_string(problem_.distance) +
-                  " м"),
+            screenText(Message::scaleProblem,
+                       {{"h", std::to_string(problem_.height)}, {"L", std::to_string(problem_.distance)}}),
             white);
     // The speed the shot shown flew at; before any shot, the one it will.
     const int flownSpeed = shots_.empty() ? shellSpeed_ : shots_.back().shot.problem.shellSpeed;
     printAt(display_, 3, readoutColumn,
-            cp866("Vo=" + std::to_string(flownSpeed) + " м/с, g=" + formatFixed(problem_.gravity(), 1) +
-                  " м/с^2"),
+            screenText(Message::scaleSpeeds,
+                       {{"v0", std::to_string(flownSpeed)}, {"g", formatFixed(problem_.gravity(), 1)}}),
             white);
 
     Shot shot{problem_, aimTenths_ / 10.0};
@@ -374,27 +371,31 @@ void ScaleRun::drawTexts(double t) {
     const WorldPoint s = shot.shellAt(shellT);
     const WorldPoint b = shot.bombAt(bombT);
     struct Readout {
-        const char* label;
+        Message label;
         double value;
         int decimals;
-        const char* unit;
+        Message unit;  // after a blank
     };
     const Readout readouts[] = {
-        {"время    t =", t, 1, " с"},
-        {"снаряд   x =", s.x, 0, " м"},
-        {"снаряд   y =", s.y, 0, " м"},
-        {"бомба    y =", b.y, 0, " м"},
-        {"зазор      =", std::hypot(b.x - s.x, b.y - s.y), 1, " м"},
+        {Message::scaleTime, t, 1, Message::unitSecond},
+        {Message::scaleShellX, s.x, 0, Message::unitMetre},
+        {Message::scaleShellY, s.y, 0, Message::unitMetre},
+        {Message::scaleBombY, b.y, 0, Message::unitMetre},
+        {Message::scaleGap, std::hypot(b.x - s.x, b.y - s.y), 1, Message::unitMetre},
     };
     int row = 5;
     for (const Readout& r : readouts)
         printAt(display_, row++, readoutColumn,
-                cp866(std::string(r.label) + padLeft(formatFixed(r.value, r.decimals), 8) + r.unit), white);
+                std::string(screenText(r.label)) + padLeft(formatFixed(r.value, r.decimals), 8) + " " +
+                    std::string(screenText(r.unit)),
+                white);
 
     drawAimLine();
 
     if (const auto result = finishedResult()) {
-        std::string text = cp866(resultLine(*result)).substr(0, std::size_t(textColumns));
+        const ResultWording wording = resultWording(*result);
+        std::string text =
+            filled(screenText(wording.message), wording.slots).substr(0, std::size_t(textColumns));
         const int column = 1 + (textColumns - int(text.size())) / 2;
         printAt(display_, resultRow, column, text, result->end == ShotEnd::hit ? yellow : brightRed);
     }
@@ -407,7 +408,7 @@ void ScaleRun::drawAimLine() {
         writeAlfa(display_, float(aimTenths_) / 10);
     else
         writeAlfa(display_, padRight(typedAngle_ + "_", typedCells));
-    display_.printText(cp866("   Vo=" + std::to_string(shellSpeed_) + " м/с"), false);
+    display_.printText(screenText(Message::scaleAimSpeed, {{"v0", std::to_string(shellSpeed_)}}), false);
 }
 
 Task<> runDemonstrationWorlds(Display& display, LessonContext& context, Problem problem,

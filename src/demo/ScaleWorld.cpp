@@ -1,6 +1,7 @@
 // The problem's world: the scale the scene gets, and how a shot ends, decided
 // from the motion alone.
 #include "demo/ScaleWorld.h"
+#include "texts/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,22 +48,28 @@ ShotResult shotResult(const Shot& shot) {
     return result;
 }
 
-std::string resultLine(const ShotResult& result) {
+ResultWording resultWording(const ShotResult& result) {
     switch (result.end) {
         case ShotEnd::hit:
-            return "ПОПАДАНИЕ: t=" + formatFixed(result.closest.time, 1) + " с, высота " +
-                   formatFixed(result.meetHeight, 0) + " м";
+            return {
+                Message::scaleHit,
+                {{"t", formatFixed(result.closest.time, 1)}, {"height", formatFixed(result.meetHeight, 0)}}};
         case ShotEnd::passedAbove:
         case ShotEnd::passedBelow:
-            return "ПРОМАХ: снаряд прошёл на " + formatFixed(result.closest.gap, 0) + " м " +
-                   (result.end == ShotEnd::passedAbove ? "выше" : "ниже") +
-                   " бомбы, t=" + formatFixed(result.closest.time, 1) + " с";
+            return {
+                result.end == ShotEnd::passedAbove ? Message::scalePassedAbove : Message::scalePassedBelow,
+                {{"gap", formatFixed(result.closest.gap, 0)}, {"t", formatFixed(result.closest.time, 1)}}};
         case ShotEnd::bombLandedFirst:
-            return "ПРОМАХ: бомба упала раньше встречи, через " + formatFixed(result.bombLandTime, 1) + " с";
+            return {Message::scaleBombFirst, {{"t", formatFixed(result.bombLandTime, 1)}}};
         case ShotEnd::shellLandedFirst: break;
     }
-    return "ПРОМАХ: снаряд упал раньше встречи, через " + formatFixed(result.shellLandTime, 1) + " с в " +
-           formatFixed(result.shellLandX, 0) + " м от пушки";
+    return {Message::scaleShellFirst,
+            {{"t", formatFixed(result.shellLandTime, 1)}, {"x", formatFixed(result.shellLandX, 0)}}};
+}
+
+std::string resultLine(const ShotResult& result) {
+    const ResultWording wording = resultWording(result);
+    return filled(plainText(wording.message), wording.slots);
 }
 
 }  // namespace mishen

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "demo/Gun.h"
 #include "problem/Motion.h"
 #include "problem/Problem.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 
@@ -66,6 +68,13 @@ struct ShotResult {
 // off; otherwise whichever lands first ends the shot. Aimed straight at the
 // airship this is the solution's own check: a hit exactly when t2 < t1.
 ShotResult shotResult(const Shot& shot);
+
+// The result line's message and its numbers.
+struct ResultWording {
+    Message message;
+    std::vector<Slot> slots;
+};
+ResultWording resultWording(const ShotResult& result);
 
 // The result line in the problem's units (UTF-8), e.g.
 // "ПОПАДАНИЕ: t=20.5 с, высота 827 м".

@@ -64,6 +64,15 @@ int cp866Byte(char32_t c) {
     return -1;
 }
 
+int codePageByte(char32_t c) {
+    static constexpr Sign letters[] = {
+        {0x404, 0xF2}, {0x454, 0xF3}, {0x407, 0xF4}, {0x457, 0xF5}, {0x40E, 0xF6}, {0x45E, 0xF7},
+    };
+    for (const Sign& letter : letters)
+        if (letter.codePoint == c) return letter.byte;
+    return cp866Byte(c);
+}
+
 std::size_t readUtf8(std::string_view text, char32_t& codePoint) {
     if (text.empty()) return 0;
     const auto lead = static_cast<unsigned char>(text[0]);

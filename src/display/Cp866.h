@@ -18,6 +18,11 @@ std::string cp866(std::string_view utf8);
 // when the code page lacks it.
 int cp866Byte(char32_t codePoint);
 
+// The byte of a character in the font's code page: those of cp866Byte and the
+// code page's letters the Russian texts do not use (Є є Ї ї Ў ў), which other
+// languages' texts need; -1 when the code page lacks it.
+int codePageByte(char32_t codePoint);
+
 // The UTF-8 text that code page 866 bytes show: ASCII, the letters and the
 // signs cp866 takes back into their characters; control bytes and the
 // characters it refuses as spaces.

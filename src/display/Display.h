@@ -75,9 +75,9 @@ public:
     int textColumn() const { return column_; }
     int foregroundColour() const { return foreground_; }
     // What text row `row` (1-30) shows as printed: 80 code page 866 bytes, a
-    // space where nothing is. Kept beside the raster for those who cannot see
-    // it (the page's text for screen readers); printing, the scroll of rows
-    // 1-29 and clearing the screen keep it up to date, other drawing does not.
+    // space where nothing is, extraGlyphLead where a letter beyond the code page is. Kept beside the raster
+    // for those who cannot see it (the page's text for screen readers); printing, the scroll of rows 1-29 and
+    // clearing the screen keep it up to date, other drawing does not.
     std::string_view printedText(int row) const {
         return {textGrid_.data() + std::size_t(row - 1) * textColumns, std::size_t(textColumns)};
     }
@@ -166,8 +166,8 @@ private:
     void movePen(int x, int y);
     [[gnu::noinline]] void setPixelAnywhere(float x, float y,
                                             Colour colour);  // setPixel beyond its common case
-    void putGlyph(std::uint8_t ch);
-    void emitText(std::string_view text);  // cells at the cursor, wrapping past column 80
+    void putGlyph(std::size_t code);                         // a glyph of the font (Font.h)
+    void emitText(std::string_view text);  // cells at the cursor, wrapping past column 80; see extraGlyphLead
     void finishPrint(bool lineBreak);
     void lineBreak();
     void clearText(int firstRow, int lastRow, int firstColumn, int lastColumn);  // 1-based, inclusive

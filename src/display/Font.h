@@ -1,21 +1,41 @@
-// The 8x16 code page 866 font, embedded at build time: one byte per glyph row,
-// most significant bit leftmost.
+// The 8x16 font, embedded at build time: the 256 glyphs of code page 866, then
+// the letters it lacks (ExtraGlyphs.txt); one byte per glyph row, most
+// significant bit leftmost.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace mishen {
 
-// rows[ch][y] is row y of the glyph for byte ch; fontGlyphs[ch] is that glyph's
-// 16 rows. A struct rather than a bare array so that the build can initialise
-// the table from the font it reads at compile time.
-struct FontGlyphs {
-    std::uint8_t rows[256][16];
+inline constexpr std::size_t codePageGlyphCount = 256;
+// The glyphs of ExtraGlyphs.txt; the build stops when the table holds another number.
+inline constexpr std::size_t extraGlyphCount = 20;
+inline constexpr std::size_t fontGlyphCount = codePageGlyphCount + extraGlyphCount;
 
-    constexpr const std::uint8_t* operator[](std::size_t ch) const { return rows[ch]; }
+// A text reaches glyph 256 + k in two bytes: extraGlyphLead, then
+// extraGlyphBase + k. Every other byte is its code page 866 glyph, so a text in
+// the code page's letters keeps its bytes, one a cell. The lead is the code
+// page's house sign, which no text shows; the second byte is never a control
+// byte or ASCII.
+inline constexpr std::uint8_t extraGlyphLead = 0x7F;
+inline constexpr std::uint8_t extraGlyphBase = 0x80;
+inline constexpr std::size_t maxExtraGlyphs = 0x100 - extraGlyphBase;
+static_assert(extraGlyphCount <= maxExtraGlyphs);
+
+// rows[code][y] is row y of the glyph for code (a code page 866 byte, or 256
+// and above for the letters it lacks); fontGlyphs[code] is that glyph's 16 rows.
+// A struct rather than a bare array so that the build can initialise the table
+// from the font it reads at compile time.
+struct FontGlyphs {
+    std::uint8_t rows[fontGlyphCount][16];
+
+    constexpr const std::uint8_t* operator[](std::size_t code) const { return rows[code]; }
 };
 
 extern const FontGlyphs fontGlyphs;
+// The character each glyph beyond the code page draws, in the font's order.
+extern const std::array<char32_t, extraGlyphCount> extraGlyphCodePoints;
 
 }  // namespace mishen

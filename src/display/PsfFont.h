@@ -26,7 +26,7 @@ enum class PsfProblem : std::uint8_t {
 
 struct PsfFont {
     PsfProblem problem = PsfProblem::none;
-    FontGlyphs glyphs{};  // the first 256 glyphs; all blank unless problem is none
+    FontGlyphs glyphs{};  // the first 256 glyphs (the rest blank); all blank unless problem is none
 };
 
 namespace psf {

@@ -67,12 +67,14 @@ void Display::setTextColor(int colour) {
     foreground_ = colour;
 }
 
-void Display::putGlyph(std::uint8_t ch) {
+void Display::putGlyph(std::size_t code) {
     if (column_ > textColumns) lineBreak();
-    textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] = char(ch);
+    // A letter beyond the code page stands in the grid as the lead byte.
+    textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] =
+        char(code < codePageGlyphCount ? code : extraGlyphLead);
     const std::uint64_t colour = static_cast<std::uint64_t>(foreground_) * std::uint64_t{0x0101010101010101};
     std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
-    const std::uint8_t* glyph = fontGlyphs[ch];
+    const std::uint8_t* glyph = fontGlyphs[code];
     for (int gy = 0; gy < cellHeight; ++gy, cell += screenWidth) {
         const std::uint64_t bytes = glyphRowMasks[glyph[gy]] & colour;
         std::memcpy(cell, &bytes, 8);
@@ -81,7 +83,24 @@ void Display::putGlyph(std::uint8_t ch) {
 }
 
 void Display::emitText(std::string_view text) {
-    for (char ch : text) putGlyph(static_cast<std::uint8_t>(ch));
+    // Runs of code page bytes between the leads, so that a text without a
+    // letter beyond the code page costs one search more than its glyphs.
+    std::size_t from = 0;
+    for (std::size_t lead = text.find(char(extraGlyphLead)); lead != std::string_view::npos;
+         lead = text.find(char(extraGlyphLead), from)) {
+        for (std::size_t i = from; i < lead; ++i) putGlyph(static_cast<std::uint8_t>(text[i]));
+        const std::size_t k = lead + 1 < text.size()
+                                  ? std::size_t(static_cast<std::uint8_t>(text[lead + 1])) - extraGlyphBase
+                                  : extraGlyphCount;
+        if (k < extraGlyphCount) {
+            putGlyph(codePageGlyphCount + k);
+            from = lead + 2;
+        } else {
+            putGlyph(extraGlyphLead);  // the code page's own sign
+            from = lead + 1;
+        }
+    }
+    for (std::size_t i = from; i < text.size(); ++i) putGlyph(static_cast<std::uint8_t>(text[i]));
 }
 
 void Display::finishPrint(bool lineBreakAfter) {
@@ -136,6 +155,9 @@ void Display::printFormatted(std::string_view picture, float value, bool lineBre
         text = signedField(tenths < 0, magnitude / 10, '+', 3);
         text += '.';
         text += char('0' + magnitude % 10);
+    } else if (picture == "####") {
+        const long long whole = roundPictureValue(value);
+        text = signedField(whole < 0, std::llabs(whole), 0, 4);
     } else if (picture == "L = #### m") {
         const long long whole = roundPictureValue(value);
         text = "L = " + signedField(whole < 0, std::llabs(whole), 0, 4) + " m";

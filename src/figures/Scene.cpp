@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "figures/Figure.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -302,13 +302,11 @@ void drawBackdrop(Display& display) {
     drawMountain(display, 100, 180, 8);
     drawMountain(display, 600, 220, 6);
 
-    static const std::string exitHelp = cp866("ВЫХОД - 'Esc', НАВЕДЕНИЕ - 'Up'/'Dn'");
-    static const std::string fireHelp = cp866("ВЫСТРЕЛ - 'Enter'");
     display.setTextColor(white);
     display.setTextPosition(1, 30);
-    display.printText(exitHelp, true);
+    display.printText(screenText(Message::sceneKeys), true);
     display.setTextPosition(2, 40);
-    display.printText(fireHelp, true);
+    display.printText(screenText(Message::sceneFireKey), true);
 }
 
 }  // namespace mishen

@@ -1,5 +1,6 @@
 // Reading a value, the words of its refusals, and the data screen's typing rules.
 #include "problem/FieldReader.h"
+#include "texts/Texts.h"
 
 #include <cstddef>
 
@@ -23,7 +24,8 @@ std::string written(int value, int decimals) {
 
 std::string rangeWords(NumberRule rule, Wording wording) {
     const std::string least = written(rule.least, rule.decimals), most = written(rule.most, rule.decimals);
-    return wording == Wording::lesson ? "от " + least + " до " + most : least + " to " + most;
+    return wording == Wording::lesson ? plainText(Message::valueRange, {{"least", least}, {"most", most}})
+                                      : least + " to " + most;
 }
 
 // The number of digits of the largest value before the separator.
@@ -44,15 +46,19 @@ std::string refusal(std::string_view name, std::string_view text, ValueFault fau
     const std::string range = rangeWords(rule, wording) + (unit.empty() ? "" : " " + std::string(unit));
     const bool whole = rule.decimals == 0;
     if (wording == Wording::lesson) {
-        const std::string kind = whole ? "нужно целое число " : "нужно число ";
+        const auto said = [&](Message message) {
+            return plainText(message,
+                             {{"name", std::string(name)}, {"text", std::string(text)}, {"range", range}});
+        };
         switch (fault) {
             case ValueFault::none: return "";
-            case ValueFault::empty: return std::string(name) + ": пусто; " + kind + range;
+            case ValueFault::empty:
+                return said(whole ? Message::refusalEmptyWhole : Message::refusalEmptyNumber);
             case ValueFault::notANumber:
-            case ValueFault::notWhole: return named(name, text) + kind + range;
-            case ValueFault::tooManyDecimals:
-                return named(name, text) + "нужен один знак после запятой, " + range;
-            case ValueFault::outOfRange: return named(name, text) + "допустимо " + range;
+            case ValueFault::notWhole:
+                return said(whole ? Message::refusalNotWhole : Message::refusalNotNumber);
+            case ValueFault::tooManyDecimals: return said(Message::refusalDecimals);
+            case ValueFault::outOfRange: return said(Message::refusalRange);
         }
         return "";
     }
@@ -103,12 +109,13 @@ std::string fieldRefusal(ProblemField field, std::string_view name, std::string_
                          ValueFault fault, Wording wording) {
     const ProblemFieldInfo& info = fieldInfo(field);
     return refusal(name, written, fault, ruleOf(field),
-                   wording == Wording::lesson ? info.unit : info.asciiUnit, wording);
+                   wording == Wording::lesson ? plainText(info.unit) : info.asciiUnit, wording);
 }
 
 std::string variantRefusal(std::string_view written, ValueFault fault, Wording wording) {
     if (wording == Wording::lesson && fault == ValueFault::outOfRange)
-        return named("variant", written) + "есть варианты " + rangeWords(variantRule, wording);
+        return plainText(Message::refusalVariant,
+                         {{"text", std::string(written)}, {"range", rangeWords(variantRule, wording)}});
     if (wording == Wording::commandLine && fault != ValueFault::outOfRange)
         return "'" + std::string(written) + "': the variant must be a whole number from 1 to 999";
     if (wording == Wording::commandLine)
@@ -124,25 +131,26 @@ std::string typingRefusal(ProblemField field, std::string_view name, std::string
 std::string typingRefusal(NumberRule rule, std::string_view name, std::string_view text, char typed) {
     const std::size_t separator = text.find_first_of(".,");
     const bool hasSeparator = separator != std::string_view::npos;
-    const std::string prefix = std::string(name) + ": ";
+    const auto note = [name](Message message, int count = 0) {
+        return plainText(message, {{"name", std::string(name)}, {"count", std::to_string(count)}});
+    };
     if (isSeparator(typed)) {
-        if (rule.decimals == 0) return prefix + "целое число, без запятой";
-        if (hasSeparator) return prefix + "в числе одна запятая";
-        if (text.empty()) return prefix + "сначала цифры, потом запятая";
+        if (rule.decimals == 0) return note(Message::typingWhole);
+        if (hasSeparator) return note(Message::typingOneSeparator);
+        if (text.empty()) return note(Message::typingDigitsFirst);
         return "";
     }
-    if (!isDigit(typed)) return prefix + "только цифры";
+    if (!isDigit(typed)) return note(Message::typingDigitsOnly);
     if (hasSeparator) {
         if (int(text.size() - separator - 1) >= rule.decimals)
-            return prefix + (rule.decimals == 1
-                                 ? std::string("один знак после запятой")
-                                 : "не больше " + std::to_string(rule.decimals) + " знаков после запятой");
+            return rule.decimals == 1 ? note(Message::typingOneDecimal)
+                                      : note(Message::typingDecimals, rule.decimals);
         return "";
     }
     const int most = wholeDigits(rule);
     if (int(text.size()) >= most)
-        return prefix + "не больше " + std::to_string(most) + " цифр" +
-               (rule.decimals > 0 ? " до запятой" : "");
+        return note(rule.decimals > 0 ? Message::typingDigitsBeforeSeparator : Message::typingWholeDigits,
+                    most);
     return "";
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/Messages.h"
+
 namespace mishen {
 
 // The data of one problem, each in the unit and step a pupil writes it in.
@@ -32,7 +34,7 @@ enum class ProblemField { height, distance, shellSpeed, gravity };
 struct ProblemFieldInfo {
     ProblemField field;
     std::string_view key;        // as written in "h=2000,L=3000,v0=250,g=9.8"
-    std::string_view unit;       // as the screens print it (UTF-8)
+    Message unit;                // as the screens print it
     std::string_view asciiUnit;  // as the command line writes it
     int least;
     int most;
@@ -40,10 +42,10 @@ struct ProblemFieldInfo {
 };
 
 inline constexpr std::array<ProblemFieldInfo, 4> problemFields{{
-    {ProblemField::height, "h", "м", "m", 100, 9990, 0},
-    {ProblemField::distance, "L", "м", "m", 100, 9990, 0},
-    {ProblemField::shellSpeed, "v0", "м/с", "m/s", 10, 990, 0},
-    {ProblemField::gravity, "g", "м/с^2", "m/s^2", 10, 250, 1},
+    {ProblemField::height, "h", Message::unitMetre, "m", 100, 9990, 0},
+    {ProblemField::distance, "L", Message::unitMetre, "m", 100, 9990, 0},
+    {ProblemField::shellSpeed, "v0", Message::unitMetrePerSecond, "m/s", 10, 990, 0},
+    {ProblemField::gravity, "g", Message::unitAcceleration, "m/s^2", 10, 250, 1},
 }};
 
 const ProblemFieldInfo& fieldInfo(ProblemField field);

@@ -24,7 +24,7 @@ void drawFormFrame(Display& display) {
         display.drawLine(float(l.x1), float(l.y1), float(l.x2), float(l.y2), brown);
 }
 
-void printAt(Display& display, int row, int column, const std::string& text, int colour) {
+void printAt(Display& display, int row, int column, std::string_view text, int colour) {
     display.setTextColor(colour);
     display.setTextPosition(row, column);
     display.printText(text, false);

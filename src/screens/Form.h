@@ -15,7 +15,7 @@ class Display;
 
 // Inner rectangle and outer, 7 pixels apart, round text rows 8 to 19.
 void drawFormFrame(Display& display);
-void printAt(Display& display, int row, int column, const std::string& text, int colour);
+void printAt(Display& display, int row, int column, std::string_view text, int colour);
 
 // One key typed into a field's text: a digit, '.', ',' or Backspace; any
 // other key is not the field's and is left alone (false). A key the rule

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "figures/Figure.h"
 #include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -22,17 +22,9 @@ constexpr int frameColour = brown;
 
 // One line of the statement a line, as the screen shows them.
 // clang-format off
-constexpr std::string_view statementLines[] = {
-    "С неподвижно зависшего над землей дирижабля",
-    "сброшена вниз бомба без начальной скорости.",
-    "В этот же момент с земли производится выст-",
-    "рел из неподвижного орудия по бомбе. Высота",
-    "дирижабля над землей h=2880 м. Начальная",
-    "скорость снаряда    =180 м/с. Расстояние",
-    "по горизонтали от орудия до дирижабля L=",
-    "=4230 м. Определить начальный угол движения",
-    "снаряда, при котором бомба будет поражена в",
-    "воздухе.",
+constexpr Message statementLines[] = {
+    Message::fullLine1, Message::fullLine2, Message::fullLine3, Message::fullLine4, Message::fullLine5,
+    Message::fullLine6, Message::fullLine7, Message::fullLine8, Message::fullLine9, Message::fullLine10,
 };
 // clang-format on
 
@@ -58,7 +50,8 @@ void putNumber(std::string& line, const NumberPlace& place, int value) {
 constexpr std::size_t lastLine = 9;  // "воздухе."
 std::string gravitySentence(const Problem& problem) {
     if (problem.gravityTenths == lessonProblem.gravityTenths) return {};
-    return cp866(" Принять g=" + formatFieldValue(ProblemField::gravity, problem.gravityTenths) + " м/с^2.");
+    return screenText(Message::fullGravity,
+                      {{"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)}});
 }
 
 struct Segment {
@@ -79,7 +72,7 @@ Task<> showFullStatement(Display& display, LessonContext& context) {
 
 Task<> showFullStatement(Display& display, LessonContext& context, const Problem& problem) {
     std::string lines[std::size(statementLines)];
-    for (std::size_t i = 0; i < std::size(statementLines); ++i) lines[i] = cp866(statementLines[i]);
+    for (std::size_t i = 0; i < std::size(statementLines); ++i) lines[i] = screenText(statementLines[i]);
     putNumber(lines[heightPlace.line], heightPlace, problem.height);
     putNumber(lines[shellSpeedPlace.line], shellSpeedPlace, problem.shellSpeed);
     putNumber(lines[distancePlace.line], distancePlace, problem.distance);

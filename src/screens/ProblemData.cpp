@@ -17,6 +17,7 @@
 #include "screens/Form.h"
 #include "screens/Screens.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -36,15 +37,15 @@ const std::string arrow(1, '\x1a');
 // the shell speed's label leaves four blanks for the V0 symbol.
 struct FieldLine {
     int row;
-    std::string_view label;
+    Message label;
     std::string_view name;  // as the refusal names the value
 };
 
 constexpr FieldLine fieldLines[] = {
-    {9, "Высота дирижабля над землей  h =", "h"},
-    {11, "Расстояние от орудия до него L =", "L"},
-    {13, "Начальная скорость снаряда     =", "Vo"},
-    {15, "Ускорение свободного падения g =", "g"},
+    {9, Message::dataHeight, "h"},
+    {11, Message::dataDistance, "L"},
+    {13, Message::dataShellSpeed, "Vo"},
+    {15, Message::dataGravity, "g"},
 };
 constexpr std::size_t fieldCount = std::size(fieldLines);
 constexpr std::size_t defaultsChoice = fieldCount;  // the line «По умолчанию»
@@ -54,7 +55,8 @@ constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
-    return "от " + formatFieldValue(field, info.least) + " до " + formatFieldValue(field, info.most);
+    return screenText(Message::valueRange, {{"least", formatFieldValue(field, info.least)},
+                                            {"most", formatFieldValue(field, info.most)}});
 }
 
 // What the screen holds while the teacher types.
@@ -63,7 +65,7 @@ struct Editing {
     std::size_t choice = 0;                     // a field, or defaultsChoice
     bool fresh = true;                          // the first digit replaces the text
     std::string refusal;                        // shown in red until the next key
-    std::string_view waits;                     // under it: what waits for an allowed value
+    std::optional<Message> waits;               // under it: what waits for an allowed value
 };
 
 void fillTexts(Editing& editing, const Problem& problem) {
@@ -76,26 +78,26 @@ void fillTexts(Editing& editing, const Problem& problem) {
 void draw(Display& display, const Editing& editing) {
     display.clearScreen();
     display.setGraphicsMode();
-    printAt(display, 1, 4, cp866("Вверх/вниз - поле, цифры и Backspace - значение, Enter - принять,"), cyan);
-    printAt(display, 2, 4, cp866("Esc - выход без изменений."), cyan);
-    printAt(display, 5, 34, cp866("ДАННЫЕ ЗАДАЧИ"), white);
+    printAt(display, 1, 4, screenText(Message::dataKeys), cyan);
+    printAt(display, 2, 4, screenText(Message::dataKeysEsc), cyan);
+    printAt(display, 5, 34, screenText(Message::dataTitle), white);
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const FieldLine& line = fieldLines[i];
         const ProblemField field = problemFields[i].field;
         const bool current = editing.choice == i;
-        printAt(display, line.row, labelColumn, cp866(line.label), white);
+        printAt(display, line.row, labelColumn, screenText(line.label), white);
         std::string value = editing.texts[i] + (current ? "_" : "");
         if (value.size() < valueCells) value.append(valueCells - value.size(), ' ');
         printAt(display, line.row, valueColumn, value, current ? yellow : white);
-        printAt(display, line.row, unitColumn, cp866(fieldInfo(field).unit), white);
-        printAt(display, line.row, rangeColumn, cp866(rangeText(field)), lightGrey);
+        printAt(display, line.row, unitColumn, screenText(fieldInfo(field).unit), white);
+        printAt(display, line.row, rangeColumn, rangeText(field), lightGrey);
     }
-    printAt(display, defaultsRow, labelColumn, cp866("По умолчанию (данные урока)"), white);
+    printAt(display, defaultsRow, labelColumn, screenText(Message::dataDefaults), white);
     const int arrowRow = editing.choice == defaultsChoice ? defaultsRow : fieldLines[editing.choice].row;
     printAt(display, arrowRow, arrowColumn, arrow, white);
     if (!editing.refusal.empty())
         printAt(display, messageRow, labelColumn, cp866(editing.refusal), brightRed);
-    if (!editing.waits.empty()) printAt(display, reasonRow, labelColumn, cp866(editing.waits), lightGrey);
+    if (editing.waits) printAt(display, reasonRow, labelColumn, screenText(*editing.waits), lightGrey);
     display.setTextColor(white);
 
     placeSymbol(display, v0Symbol, v0X, v0Y, white);
@@ -128,7 +130,7 @@ Task<bool> editProblem(Display& display, LessonContext& context, Problem& proble
             // A field is left only with a value the problem allows.
             if (onField) editing.refusal = refusalOf(editing, editing.choice);
             if (!editing.refusal.empty()) {
-                editing.waits = "Другое поле - когда значение допустимо; Esc - выход.";
+                editing.waits = Message::dataWaitsField;
                 continue;
             }
             const std::size_t choices = fieldCount + 1;
@@ -154,7 +156,7 @@ Task<bool> editProblem(Display& display, LessonContext& context, Problem& proble
                 }
             }
             if (!editing.refusal.empty()) {
-                editing.waits = "Enter примет задачу, когда все значения допустимы.";
+                editing.waits = Message::dataWaitsEnter;
                 continue;
             }
             problem = typed;

@@ -10,11 +10,13 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "display/Font.h"
 #include "problem/FieldReader.h"
 #include "problem/Problem.h"
 #include "screens/Form.h"
 #include "system/Keys.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -32,43 +34,45 @@ const std::string arrow(1, '\x1a');
 
 struct AnswerLine {
     int row;
-    std::string_view label;
-    std::string_view unit;
-    std::string_view name;  // as a typing note names it
-    NumberRule rule;        // how it is typed: α to a tenth, the rest to hundredths
+    Message label;                // the last line's follows the verdict (lastLabel)
+    std::optional<Message> unit;  // the last line's follows the verdict (lastUnit)
+    std::optional<Message> name;  // as a typing note names it
+    NumberRule rule;              // how it is typed: α to a tenth, the rest to hundredths
 };
 
 // In the order of AnswerField; the last line's label and unit follow the verdict.
 constexpr AnswerLine answerLines[] = {
-    {9, "Угол наклона ствола, градусы", "", "угол", {0, 900, 1}},
-    {11, "Время падения бомбы         t1", "с", "t1", {0, 99999, 2}},
-    {13, "Время полета снаряда        t2", "с", "t2", {0, 99999, 2}},
-    {15, "Встреча в воздухе? (Да/Нет)", "", "", {0, 0, 0}},
-    {17, "", "", "ответ", {0, 999999, 2}},
+    {9, Message::checkAngle, {}, Message::checkAngleName, {0, 900, 1}},
+    {11, Message::checkFallTime, Message::unitSecond, Message::checkFallTimeName, {0, 99999, 2}},
+    {13, Message::checkFlightTime, Message::unitSecond, Message::checkFlightTimeName, {0, 99999, 2}},
+    {15, Message::checkMeets, {}, {}, {0, 0, 0}},
+    {17, Message::checkLastEither, {}, Message::checkAnswerName, {0, 999999, 2}},
 };
 constexpr std::size_t verdictLine = std::size_t(AnswerField::meets);
 constexpr std::size_t lastLine = std::size_t(AnswerField::last);
 constexpr std::size_t solutionChoice = answerCount;
 
-std::string_view lastLabel(const SelfCheckSheet& sheet) {
-    if (!sheet.meets) return "Высота встречи / наименьшая Vo";
-    return *sheet.meets ? "Высота встречи" : "Наименьшая скорость         Vo";
+Message lastLabel(const SelfCheckSheet& sheet) {
+    if (!sheet.meets) return Message::checkLastEither;
+    return *sheet.meets ? Message::checkMeetHeight : Message::checkLeastSpeed;
 }
 
-std::string_view lastUnit(const SelfCheckSheet& sheet) {
-    if (!sheet.meets) return "";
-    return *sheet.meets ? "м" : "м/с";
+std::optional<Message> lastUnit(const SelfCheckSheet& sheet) {
+    if (!sheet.meets) return std::nullopt;
+    return *sheet.meets ? Message::unitMetre : Message::unitMetrePerSecond;
 }
 
 std::string verdictText(const SelfCheckSheet& sheet) {
     if (!sheet.meets) return "";
-    return *sheet.meets ? "Да" : "Нет";
+    return std::string(screenText(*sheet.meets ? Message::checkYes : Message::checkNo));
 }
 
 std::string problemLine(const Problem& p) {
-    return "h=" + std::to_string(p.height) + " м, L=" + std::to_string(p.distance) +
-           " м, Vo=" + std::to_string(p.shellSpeed) +
-           " м/с, g=" + formatFieldValue(ProblemField::gravity, p.gravityTenths) + " м/с^2";
+    return screenText(Message::checkProblem,
+                      {{"h", std::to_string(p.height)},
+                       {"L", std::to_string(p.distance)},
+                       {"v0", std::to_string(p.shellSpeed)},
+                       {"g", formatFieldValue(ProblemField::gravity, p.gravityTenths)}});
 }
 
 // What the screen holds between keys.
@@ -81,40 +85,41 @@ struct Checking {
 void draw(Display& display, const Problem& problem, const SelfCheckSheet& sheet, const Checking& checking) {
     display.clearScreen();
     display.setGraphicsMode();
-    printAt(display, 1, 4, cp866("Вверх/вниз - поле, цифры и Backspace - ответ, Enter - проверить,"), cyan);
-    printAt(display, 2, 4,
-            cp866("Да/Нет - стрелки или Д/Н (1/0), F3 - выстрел под своим углом, Esc - выход."), cyan);
-    printAt(display, 4, 34, cp866("ПРОВЕРЬ СЕБЯ"), white);
+    printAt(display, 1, 4, screenText(Message::checkKeys), cyan);
+    printAt(display, 2, 4, screenText(Message::checkKeysVerdict), cyan);
+    printAt(display, 4, 34, screenText(Message::checkTitle), white);
     const std::string given = problemLine(problem);
-    printAt(display, 6, 41 - int(cp866(given).size()) / 2, cp866(given), lightGrey);
+    printAt(display, 6, 41 - int(given.size()) / 2, given, lightGrey);
     for (std::size_t i = 0; i < answerCount; ++i) {
         const AnswerLine& line = answerLines[i];
         const bool current = sheet.choice == i;
-        const std::string_view label = i == lastLine ? lastLabel(sheet) : line.label;
+        const Message label = i == lastLine ? lastLabel(sheet) : line.label;
         // Labels end one blank before the value, with its "=".
-        std::string shown = cp866(label);
+        std::string shown(screenText(label));
         shown.resize(std::size_t(valueColumn - labelColumn - 1), ' ');
         printAt(display, line.row, labelColumn, shown + "=", white);
         std::string value = (i == verdictLine ? verdictText(sheet) : sheet.texts[i]) + (current ? "_" : "");
         if (value.size() < std::size_t(valueCells)) value.append(std::size_t(valueCells) - value.size(), ' ');
-        printAt(display, line.row, valueColumn, cp866(value), current ? yellow : white);
-        printAt(display, line.row, unitColumn, cp866(i == lastLine ? lastUnit(sheet) : line.unit), white);
+        printAt(display, line.row, valueColumn, value, current ? yellow : white);
+        const std::optional<Message> unit = i == lastLine ? lastUnit(sheet) : line.unit;
+        printAt(display, line.row, unitColumn, unit ? screenText(*unit) : "", white);
         if (sheet.marked) {
             const bool right = checking.marks.right[i];
-            printAt(display, line.row, markColumn, cp866(right ? "верно" : "неверно"),
+            printAt(display, line.row, markColumn,
+                    screenText(right ? Message::checkRight : Message::checkWrong),
                     right ? brightGreen : brightRed);
         }
     }
-    printAt(display, solutionRow, labelColumn, cp866("Показать решение"), white);
+    printAt(display, solutionRow, labelColumn, screenText(Message::checkShowSolution), white);
     const int arrowRow = sheet.choice == solutionChoice ? solutionRow : answerLines[sheet.choice].row;
     printAt(display, arrowRow, arrowColumn, arrow, white);
     if (sheet.marked) {
         const int score = checking.marks.score();
-        printAt(display, scoreRow, labelColumn, cp866("Верно " + std::to_string(score) + " из 5."),
+        printAt(display, scoreRow, labelColumn,
+                screenText(Message::checkScore, {{"score", std::to_string(score)}}),
                 score == int(answerCount) ? brightGreen : yellow);
         if (score < int(answerCount))
-            printAt(display, noteRow, labelColumn, cp866("Исправьте неверные ответы и нажмите Enter снова."),
-                    lightGrey);
+            printAt(display, noteRow, labelColumn, screenText(Message::checkCorrect), lightGrey);
     }
     if (!checking.refusal.empty())
         printAt(display, sheet.marked ? noteRow + 1 : scoreRow, labelColumn, cp866(checking.refusal),
@@ -123,8 +128,20 @@ void draw(Display& display, const Problem& problem, const SelfCheckSheet& sheet,
     drawFormFrame(display);
 }
 
-// The verdict's keys: Left for «Да» and Right for «Нет», the letters Д and Н (as code page 866 has
-// them, either case), and 1 and 0 for the on-screen digits.
+// Whether the key (a letter as the font codes it) is one of the letters of the text.
+bool isOneOf(std::string_view key, std::string_view letters) {
+    for (std::size_t at = 0; at < letters.size();) {
+        const bool wide = std::uint8_t(letters[at]) == extraGlyphLead && at + 1 < letters.size();
+        const std::size_t length = wide ? 2 : 1;
+        if (letters.substr(at, length) == key) return true;
+        at += length;
+    }
+    return false;
+}
+
+// The verdict's keys: Left for «Да» and Right for «Нет», the letters that
+// answer yes and no in the lesson's language (Д and Н, either case), and 1 and
+// 0 for the on-screen digits.
 bool chooseVerdict(SelfCheckSheet& sheet, const std::string& key) {
     if (key == keys::left || key == keys::right) {
         sheet.meets = key == keys::left;  // as «Да/Нет» reads
@@ -134,9 +151,9 @@ bool chooseVerdict(SelfCheckSheet& sheet, const std::string& key) {
         sheet.meets.reset();
         return true;
     }
-    if (key == cp866("Д") || key == cp866("д") || key == "1")
+    if (isOneOf(key, screenText(Message::checkYesKeys)) || key == "1")
         sheet.meets = true;
-    else if (key == cp866("Н") || key == cp866("н") || key == "0")
+    else if (isOneOf(key, screenText(Message::checkNoKeys)) || key == "0")
         sheet.meets = false;
     else
         return false;
@@ -182,7 +199,8 @@ Task<SelfCheckEnd> checkYourself(Display& display, LessonContext& context, const
             if (sheet.choice == solutionChoice) co_return SelfCheckEnd::showSolution;
             checking.marks = markAnswers(problem, sheetAnswers(sheet));
             sheet.marked = true;
-            context.announce("Проверка: верно " + std::to_string(checking.marks.score()) + " из 5.");
+            context.announce(
+                plainText(Message::checkScoreSaid, {{"score", std::to_string(checking.marks.score())}}));
             continue;
         }
         if (sheet.choice == solutionChoice) continue;
@@ -194,7 +212,8 @@ Task<SelfCheckEnd> checkYourself(Display& display, LessonContext& context, const
             std::string& text = sheet.texts[sheet.choice];
             const std::string before = text;
             const AnswerLine& line = answerLines[sheet.choice];
-            typeInto(text, checking.fresh, key, line.rule, line.name, checking.refusal);
+            typeInto(text, checking.fresh, key, line.rule, line.name ? plainText(*line.name) : "",
+                     checking.refusal);
             changed = text != before;
         }
         if (changed) sheet.marked = false;

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "figures/Angles.h"
 #include "problem/Motion.h"
@@ -17,6 +16,7 @@
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -28,13 +28,10 @@ constexpr float gunPixelY = 320.0f;
 constexpr std::uint16_t solid = 0xFFFF;
 constexpr std::uint16_t dashed = 0xFF00;
 
+// A text at its place, in the font's codes.
 struct Label {
     int row, column;
     std::string_view text;
-};
-
-constexpr Label givenValues[] = {
-    {1, 1, "ДАНО:"}, {2, 1, "h=2880 м"}, {3, 1, "L=4230 м"}, {4, 4, "=180 м/с"}, {7, 4, "-?"},
 };
 
 constexpr Label axisLabels[] = {
@@ -46,7 +43,7 @@ constexpr Label axisLabels[] = {
 
 void printLabel(Display& display, const Label& label) {
     display.setTextPosition(label.row, label.column);
-    display.printText(cp866(label.text), true);
+    display.printText(label.text, true);
 }
 
 void cyanLine(Display& display, int x1, int y1, int x2, int y2, std::uint16_t mask) {
@@ -156,18 +153,22 @@ void drawGivenValues(Display& display, const Problem& problem) {
     // Symbols first: no text below touches columns 1-3 of row 4 or 1-2 of row 7.
     placeSymbol(display, v0Symbol, 2, 50, Colour::foreground());
     placeSymbol(display, alphaSymbol, 15, 100, Colour::foreground());
-    const std::string h = "h=" + std::to_string(problem.height) + " м";
-    const std::string distance = "L=" + std::to_string(problem.distance) + " м";
-    const std::string v0 = "=" + std::to_string(problem.shellSpeed) + " м/с";
+    const std::string h = screenText(Message::shortHeight, {{"h", std::to_string(problem.height)}});
+    const std::string distance =
+        screenText(Message::shortDistance, {{"L", std::to_string(problem.distance)}});
+    const std::string v0 = screenText(Message::shortSpeed, {{"v0", std::to_string(problem.shellSpeed)}});
     const Label values[] = {
-        givenValues[0], {2, 1, h}, {3, 1, distance}, {4, 4, v0}, givenValues[4],
+        {1, 1, screenText(Message::shortGiven)},  {2, 1, h}, {3, 1, distance}, {4, 4, v0},
+        {7, 4, screenText(Message::shortSought)},
     };
     for (const Label& label : values) printLabel(display, label);
     // A gravity other than the usual 9.8 m/s^2 is given too, on the row left
     // above the separator.
-    if (problem.gravityTenths != lessonProblem.gravityTenths)
-        printLabel(display,
-                   {5, 1, "g=" + formatFieldValue(ProblemField::gravity, problem.gravityTenths) + " м/с^2"});
+    if (problem.gravityTenths != lessonProblem.gravityTenths) {
+        const std::string g = screenText(
+            Message::shortGravity, {{"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)}});
+        printLabel(display, {5, 1, g});
+    }
 
     // Separator: right of the given values, then under them, above the sought angle.
     display.drawLine(100, 1, 100, 130);

@@ -1,6 +1,7 @@
 // The mathematical solution: the derivation of the aiming angle with the Greek
 // alpha drawn into the blanks the texts leave for it, the check of whether the
 // meeting happens in the air, and the prompt. The numbers come from the problem.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "screens/ReturnPrompt.h"
 #include "screens/Screens.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -27,9 +29,20 @@ enum class Shown { always, whenMeeting, whenMissing };
 // One row of the screen. `{name}` in a text stands for a number of the
 // problem (see fillNumbers); three blanks stand for an alpha, whose upper right
 // end is a fixed pixel, 2 to 4 pixels below the top of the row.
+// A row is a formula (no words: letters, digits and signs) or a message.
+struct RowText {
+    constexpr RowText(const char* formula) : formula_(formula) {}
+    constexpr RowText(Message words) : words_(words) {}
+    std::string shown() const { return words_ ? std::string(screenText(*words_)) : cp866(formula_); }
+
+private:
+    std::string_view formula_;
+    std::optional<Message> words_;
+};
+
 struct SolutionRow {
     int row;
-    std::string_view text;
+    RowText text;
     Shown shown;
     Anchor alphas[5];
     int alphaCount;
@@ -39,9 +52,9 @@ struct SolutionRow {
 constexpr SolutionRow solutionRows[] = {
     {10, "Vox=Vo*cos   ", Shown::always, {{165, 146}}, 1},
     {11, "Voy=Vo*sin   ", Shown::always, {{165, 163}}, 1},
-    {12, "Бомба: Yб=h-gt^2/2-координата бомбы в момент столкновения", Shown::always, {}, 0},
-    {13, "Координата снаряда в момент поражения: Yс=Voy*t-gt^2/2", Shown::always, {}, 0},
-    {14, "В момент встречи: Yб=Yс", Shown::always, {}, 0},
+    {12, Message::solutionBomb, Shown::always, {}, 0},
+    {13, Message::solutionShell, Shown::always, {}, 0},
+    {14, Message::solutionMeeting, Shown::always, {}, 0},
     {15, "h-gt^2/2=Voy*t-gt^2/2", Shown::always, {}, 0},
     {16, "h=Voy*t=Vo*sin   *t", Shown::always, {{200, 243}}, 1},
     {17, "S=Vox*t", Shown::always, {}, 0},
@@ -51,49 +64,29 @@ constexpr SolutionRow solutionRows[] = {
     {20, "tg   =h/S", Shown::always, {{105, 306}}, 1},
     {21, "tg   ={h}/{L}={tg}", Shown::always, {{105, 324}}, 1},
     {22, "   ={alpha}°", Shown::always, {{88, 339}}, 1},
-    {24, "Проверка при g={g} м/с^2: бомба падает до земли t1=√(2h/g)={t1} с,", Shown::always, {}, 0},
-    {25, "снаряд летит до её вертикали t2=S/(Vo*cos   )={t2} с;", Shown::always, {{413, 387}}, 1},
-    {26, "t2<=t1: снаряд встретит бомбу на высоте h-g*t2^2/2={meet} м.", Shown::whenMeeting, {}, 0},
-    {26, "t2>t1: при Vo={v0} м/с бомба упадёт раньше встречи,", Shown::whenMissing, {}, 0},
-    {27, "встреча в воздухе возможна лишь при Vo>=√(S^2+h^2)/t1={least} м/с.", Shown::whenMissing, {}, 0},
+    {24, Message::solutionCheck, Shown::always, {}, 0},
+    {25, Message::solutionShellTime, Shown::always, {{413, 387}}, 1},
+    {26, Message::solutionMeets, Shown::whenMeeting, {}, 0},
+    {26, Message::solutionMisses, Shown::whenMissing, {}, 0},
+    {27, Message::solutionLeastSpeed, Shown::whenMissing, {}, 0},
 };
 // clang-format on
-
-struct Number {
-    std::string_view name;
-    std::string written;
-};
 
 // Each `{name}` of the text replaced by the problem's number, rounded as the
 // screen prints it.
 std::string fillNumbers(std::string_view text, const Problem& problem, const ProblemAnswer& answer) {
-    const Number numbers[] = {
-        {"h", std::to_string(problem.height)},
-        {"L", std::to_string(problem.distance)},
-        {"v0", std::to_string(problem.shellSpeed)},
-        {"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)},
-        {"tg", formatFixed(answer.tanAlpha, 2)},
-        {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
-        {"t1", formatFixed(answer.bombFallTime, 1)},
-        {"t2", formatFixed(answer.shellTime, 1)},
-        {"meet", formatFixed(answer.meetHeight, 0)},
-        {"least", formatFixed(answer.leastShellSpeed, 1)},
-    };
-    std::string filled;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t open = text.find('{', i);
-        if (open == std::string_view::npos) {
-            filled += text.substr(i);
-            break;
-        }
-        const std::size_t close = text.find('}', open);
-        filled += text.substr(i, open - i);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
-        for (const Number& number : numbers)
-            if (number.name == name) filled += number.written;
-        i = close + 1;
-    }
-    return filled;
+    return filled(text, {
+                            {"h", std::to_string(problem.height)},
+                            {"L", std::to_string(problem.distance)},
+                            {"v0", std::to_string(problem.shellSpeed)},
+                            {"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)},
+                            {"tg", formatFixed(answer.tanAlpha, 2)},
+                            {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
+                            {"t1", formatFixed(answer.bombFallTime, 1)},
+                            {"t2", formatFixed(answer.shellTime, 1)},
+                            {"meet", formatFixed(answer.meetHeight, 0)},
+                            {"least", formatFixed(answer.leastShellSpeed, 1)},
+                        });
 }
 
 bool rowShown(Shown shown, bool meets) {
@@ -119,7 +112,7 @@ Task<> showSolution(Display& display, LessonContext& context, const Problem& pro
     for (const SolutionRow& row : solutionRows) {
         if (!rowShown(row.shown, answer.meetsInAir)) continue;
         display.setTextPosition(row.row, textColumn);
-        display.printText(cp866(fillNumbers(row.text, problem, answer)), true);
+        display.printText(fillNumbers(row.text.shown(), problem, answer), true);
     }
 
     // After the texts, so the opaque text cells cannot cut them; in row order.

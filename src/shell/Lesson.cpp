@@ -7,6 +7,7 @@
 #include "display/Colours.h"
 #include "screens/Screens.h"
 #include "system/ProgramStop.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -45,17 +46,18 @@ Task<ScreenEnd> selfCheckScreen(Lesson& lesson) {
 }
 
 constexpr LessonScreenEntry screenTable[] = {
-    {LessonScreen::title, "title", 0, "", titleThenMenu},
-    {LessonScreen::menu, "menu", 0, "", runMainMenu},
-    {LessonScreen::fullStatement, "full", 10, "Полное условие", problemScreen<showFullStatement>},
-    {LessonScreen::shortStatement, "short", 12, "Краткое условие", problemScreen<showShortStatement>},
-    {LessonScreen::solution, "solution", 14, "Мат. решение", problemScreen<showSolution>},
-    {LessonScreen::demonstration, "demo", 16, "Демонстрация", demonstrationScreen},
-    {LessonScreen::exitConfirmation, "exit", 18, "Выход", exitScreen},
+    {LessonScreen::title, "title", 0, {}, titleThenMenu},
+    {LessonScreen::menu, "menu", 0, {}, runMainMenu},
+    {LessonScreen::fullStatement, "full", 10, Message::menuFullStatement, problemScreen<showFullStatement>},
+    {LessonScreen::shortStatement, "short", 12, Message::menuShortStatement,
+     problemScreen<showShortStatement>},
+    {LessonScreen::solution, "solution", 14, Message::menuSolution, problemScreen<showSolution>},
+    {LessonScreen::demonstration, "demo", 16, Message::menuDemonstration, demonstrationScreen},
+    {LessonScreen::exitConfirmation, "exit", 18, Message::menuExit, exitScreen},
     // Opened with F2 from the main menu, not one of its entries.
-    {LessonScreen::problemData, "data", 0, "", dataScreen},
+    {LessonScreen::problemData, "data", 0, {}, dataScreen},
     // Opened with F4 from the main menu.
-    {LessonScreen::selfCheck, "check", 0, "", selfCheckScreen},
+    {LessonScreen::selfCheck, "check", 0, {}, selfCheckScreen},
 };
 
 Task<int> screenProgram(Lesson& lesson, const LessonScreenEntry& entry) {
@@ -119,7 +121,7 @@ Task<int> showStopMessage(Display& display, LessonContext& context, std::string 
     // message up one row and leaves the row below free for the prompt.
     display.setTextPosition(textRows - 1, 1);
     display.printText(message, true);
-    display.printText("Hit any key to return to system", false);
+    display.printText(screenText(Message::stopPrompt), false);
     co_await context.key();
     co_return 1;
 }

@@ -5,6 +5,7 @@
 // start the lesson here.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "shell/Shell.h"
 #include "system/FrameLoop.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 
@@ -41,10 +43,10 @@ struct LessonScreenEntry {
     LessonScreen screen;
     // Its name on the renderer's command line.
     std::string_view name;
-    // The main menu's text row of its entry, and the entry's text (UTF-8);
-    // 0 and empty for the screens the menu does not offer.
+    // The main menu's text row of its entry, and the entry's text; 0 and
+    // none for the screens the menu does not offer.
     int menuRow;
-    std::string_view menuText;
+    std::optional<Message> menuText;
     // Runs it as the menu enters it (the title screen as the program start
     // does, on into the menu) until it hands back.
     Task<ScreenEnd> (*run)(Lesson& lesson);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "shell/Lesson.h"
 #include "shell/Shell.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -36,11 +36,11 @@ const std::vector<const LessonScreenEntry*>& menuEntries() {
 // The exit confirmation's answers; the arrow starts on the first.
 struct ExitAnswer {
     int row;
-    std::string_view text;
+    Message text;
 };
 
 constexpr std::size_t yes = 0;
-constexpr ExitAnswer exitAnswers[] = {{11, "Да!"}, {13, "Нет!"}};
+constexpr ExitAnswer exitAnswers[] = {{11, Message::exitYes}, {13, Message::exitNo}};
 
 struct FrameLine {
     int x1, y1, x2, y2;
@@ -62,7 +62,7 @@ void drawFrame(Display& display, const FrameLine (&lines)[N]) {
     for (const auto& l : lines) display.drawLine(float(l.x1), float(l.y1), float(l.x2), float(l.y2), brown);
 }
 
-void printAt(Display& display, int row, int column, const std::string& text) {
+void printAt(Display& display, int row, int column, std::string_view text) {
     display.setTextPosition(row, column);
     display.printText(text, true);
 }
@@ -88,11 +88,11 @@ void drawMenu(Display& display) {
     display.setGraphicsMode();
     display.setTextPosition(1, 13);
     display.setTextColor(cyan);
-    display.printText(cp866("Передвижение по меню - стрелки вверх/вниз, выбор - Enter."), true);
+    display.printText(screenText(Message::menuKeys), true);
     display.setTextColor(white);
     drawFrame(display, menuFrame);
     for (const LessonScreenEntry* entry : menuEntries())
-        printAt(display, entry->menuRow, menuTextColumn, cp866(entry->menuText));
+        printAt(display, entry->menuRow, menuTextColumn, screenText(*entry->menuText));
 }
 
 }  // namespace
@@ -134,9 +134,9 @@ Task<bool> confirmExit(Display& display, LessonContext& context) {
     display.clearScreen();
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
-    printAt(display, 9, exitTextColumn, cp866("Вы действительно хотите выйти?"));
+    printAt(display, 9, exitTextColumn, screenText(Message::exitQuestion));
     for (const ExitAnswer& answer : exitAnswers)
-        printAt(display, answer.row, exitTextColumn, cp866(answer.text));
+        printAt(display, answer.row, exitTextColumn, screenText(answer.text));
     std::size_t cursor = yes;
     for (;;) {
         const std::string key = co_await readKeyAtCursor(display, context, exitAnswers[cursor].row);

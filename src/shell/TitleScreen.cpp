@@ -5,31 +5,31 @@
 #include <string_view>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "figures/Figure.h"
 #include "shell/Shell.h"
 #include "system/LessonContext.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
 
 struct TitleLine {
     int row, column;
-    std::string_view text;
+    Message text;
 };
 
 constexpr TitleLine titleLines[] = {
-    {6, 27, "ЗАЧЕТНАЯ РАБОТА ПО ФИЗИКЕ."},
-    {8, 24, "СТРЕЛЬБА ИЗ НЕПОДВИЖНОГО  ОРУДИЯ"},
-    {10, 24, "ПО ПАДАЮЩЕЙ С УСКОРЕНИЕМ МИШЕНИ."},
-    {12, 29, "УЧЕНИКА     8 КЛАССА Г"},
+    {6, 27, Message::titleWork},
+    {8, 24, Message::titleTopic},
+    {10, 24, Message::titleTopicEnd},
+    {12, 29, Message::titlePupil},
     // The credits name the program and what it is for.
-    {14, 33, "Программа Мишень"},
-    {16, 33, "Свободное ПО"},
-    {18, 35, "УЧИТЕЛЯ  :"},
-    {20, 25, "Учебная программа по физике"},
-    {22, 27, "для учеников 8 класса"},
+    {14, 33, Message::titleProgram},
+    {16, 33, Message::titleFreeSoftware},
+    {18, 35, Message::titleTeacher},
+    {20, 25, Message::titlePurpose},
+    {22, 27, Message::titleForPupils},
 };
 
 // Scale 2, then eight rays of 5 steps, each returning to the centre.
@@ -56,11 +56,11 @@ Task<> showTitleScreen(Display& display, LessonContext& context) {
     // The graphics mode has just set the foreground colour to white.
     for (const TitleLine& line : titleLines) {
         display.setTextPosition(line.row, line.column);
-        display.printText(cp866(line.text), true);
+        display.printText(screenText(line.text), true);
     }
     display.setTextPosition(28, 24);
     display.setTextColor(cyan);
-    display.printText(cp866("Нажмите <ENTER> для  продолжения"), true);
+    display.printText(screenText(Message::titlePressEnter), true);
     display.setTextColor(white);
 
     for (int star = 0; star < starCount; ++star) {

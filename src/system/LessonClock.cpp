@@ -1,5 +1,6 @@
 // The lesson's clock: piecewise linear in real time, one stretch per change.
 #include "system/LessonClock.h"
+#include "texts/Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,16 +84,19 @@ double LessonClock::realMomentOf(double lessonMoment, double realNow) const {
 
 std::string LessonClock::status() const {
     std::string pace;
-    if (halvings_ > 0) pace = std::string("Замедление ×") + factor(halvings_);
-    if (halvings_ < 0) pace = std::string("Ускорение ×") + factor(halvings_);
+    const std::string times = std::string("×") + factor(halvings_);
+    if (halvings_ > 0) pace = plainText(Message::clockSlower, {{"pace", times}});
+    if (halvings_ < 0) pace = plainText(Message::clockFaster, {{"pace", times}});
     if (!paused_) return pace;
-    return pace.empty() ? std::string("Пауза") : "Пауза · " + pace;
+    return pace.empty() ? std::string(plainText(Message::clockPaused))
+                        : plainText(Message::clockPausedAt, {{"pace", pace}});
 }
 
 std::string LessonClock::plate() const {
     const std::string pace = halvings_ == 0 ? std::string() : std::string("×") + factor(halvings_);
     if (!paused_) return pace;
-    return pace.empty() ? std::string("ПАУЗА") : "ПАУЗА " + pace;
+    return pace.empty() ? std::string(plainText(Message::platePaused))
+                        : plainText(Message::platePausedAt, {{"pace", pace}});
 }
 
 }  // namespace mishen

@@ -1,37 +1,39 @@
 // The help's lines: key names padded into a column, then what they do.
 #include "platform/controls/KeyHelp.h"
 
+#include "texts/Texts.h"
+
 namespace mishen {
 
 std::vector<std::string> keyHelp(KeyHelpFor where) {
     std::vector<std::string> lines = {
-        "КЛАВИШИ УРОКА",
-        "Вверх, Вниз       выбор в меню, наведение",
-        "Shift+Вверх/Вниз  точное наведение",
-        "Enter             действие, выстрел",
-        "Esc               выход из демонстрации",
-        "F2                данные задачи (в меню)",
-        "F3                масштаб задачи (в демонстрации)",
-        "F4                проверь себя (в меню)",
-        "Влево, Вправо     в масштабе: Vo по 5 м/с (Shift: 1)",
-        "Цифры, Enter      в масштабе: угол ствола",
+        std::string(plainText(Message::helpLesson)),
+        std::string(plainText(Message::helpUpDown)),
+        std::string(plainText(Message::helpShiftUpDown)),
+        std::string(plainText(Message::helpEnter)),
+        std::string(plainText(Message::helpEscape)),
+        std::string(plainText(Message::helpF2)),
+        std::string(plainText(Message::helpF3)),
+        std::string(plainText(Message::helpF4)),
+        std::string(plainText(Message::helpLeftRight)),
+        std::string(plainText(Message::helpDigits)),
         "",
-        "КЛАВИШИ УЧИТЕЛЯ",
-        "Пробел, Pause     пауза и продолжение",
-        ".                 шаг на паузе (1/60 с)",
-        "-  +              медленнее (до 1/8), быстрее (до 8)",
+        std::string(plainText(Message::helpTeacher)),
+        std::string(plainText(Message::helpPause)),
+        std::string(plainText(Message::helpStep)),
+        std::string(plainText(Message::helpPace)),
     };
     if (where == KeyHelpFor::window) {
-        lines.push_back("F11, Alt+Enter    во весь экран");
-        lines.push_back("F12, PrintScreen  снимок в папку изображений");
+        lines.push_back(std::string(plainText(Message::helpFullscreen)));
+        lines.push_back(std::string(plainText(Message::helpSnapshot)));
     } else {
-        lines.push_back("Кнопки \"Во весь экран\" и \"Снимок\" - сбоку");
+        lines.push_back(std::string(plainText(Message::helpPageButtons)));
     }
-    lines.push_back("F1                эта справка");
+    lines.push_back(std::string(plainText(Message::helpF1)));
     lines.push_back("");
     // Which version a classroom runs, for whoever looks after it.
-    lines.push_back(std::string("Мишень, версия ") + MISHEN_VERSION);
-    lines.push_back("Любая клавиша или касание - закрыть");
+    lines.push_back(plainText(Message::helpVersion, {{"version", MISHEN_VERSION}}));
+    lines.push_back(std::string(plainText(Message::helpClose)));
     return lines;
 }
 

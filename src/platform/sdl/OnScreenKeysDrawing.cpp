@@ -7,8 +7,8 @@
 #include <string>
 
 #include "display/Colours.h"
-#include "display/Cp866.h"
 #include "display/Font.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -27,18 +27,18 @@ Label labelOf(ScreenKey key) {
     switch (key) {
         case ScreenKey::up: return {"\x1e", 2};
         case ScreenKey::down: return {"\x1f", 2};
-        case ScreenKey::enter: return {cp866("Ввод"), 1};
+        case ScreenKey::enter: return {std::string(screenText(Message::screenKeyEnter)), 1};
         case ScreenKey::escape: return {"Esc", 1};
-        case ScreenKey::scale: return {cp866("Масштаб"), 1};
-        case ScreenKey::problem: return {cp866("Задача"), 1};
-        case ScreenKey::check: return {cp866("Проверка"), 1};
-        case ScreenKey::pause: return {cp866("Пауза"), 1};
-        case ScreenKey::step: return {cp866("Шаг"), 1};
-        case ScreenKey::slower: return {cp866("Медленнее"), 1};
-        case ScreenKey::faster: return {cp866("Быстрее"), 1};
-        case ScreenKey::fullscreen: return {cp866("Во весь экран"), 1};
-        case ScreenKey::snapshot: return {cp866("Снимок"), 1};
-        case ScreenKey::help: return {cp866("Клавиши"), 1};
+        case ScreenKey::scale: return {std::string(screenText(Message::screenKeyScale)), 1};
+        case ScreenKey::problem: return {std::string(screenText(Message::screenKeyProblem)), 1};
+        case ScreenKey::check: return {std::string(screenText(Message::screenKeyCheck)), 1};
+        case ScreenKey::pause: return {std::string(screenText(Message::screenKeyPause)), 1};
+        case ScreenKey::step: return {std::string(screenText(Message::screenKeyStep)), 1};
+        case ScreenKey::slower: return {std::string(screenText(Message::screenKeySlower)), 1};
+        case ScreenKey::faster: return {std::string(screenText(Message::screenKeyFaster)), 1};
+        case ScreenKey::fullscreen: return {std::string(screenText(Message::screenKeyFullscreen)), 1};
+        case ScreenKey::snapshot: return {std::string(screenText(Message::screenKeySnapshot)), 1};
+        case ScreenKey::help: return {std::string(screenText(Message::screenKeyHelp)), 1};
         case ScreenKey::comma: return {",", 2};
         // The font's arrow to the left, as on a keyboard's Backspace.
         case ScreenKey::backspace: return {"\x1b", 2};

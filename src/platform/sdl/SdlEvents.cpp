@@ -16,6 +16,7 @@
 #include "system/Classroom.h"
 #ifdef MISHEN_SNAPSHOTS
 #include "platform/snapshot/Snapshot.h"
+#include "texts/Texts.h"
 #endif
 
 namespace mishen {
@@ -124,10 +125,12 @@ void SdlEvents::takeSnapshot(double realNow) {
 #ifdef MISHEN_SNAPSHOTS
     const SnapshotResult result = saveSnapshot(*display, snapshotTag_, picturesFolder_);
     std::fprintf(stderr, "%s\n", result.message.c_str());
-    const std::string note = result.saved ? "Снимок " + fileName(result.path) : "Снимок не сохранён";
+    const std::string note = result.saved
+                                 ? plainText(Message::snapshotSaved, {{"file", fileName(result.path)}})
+                                 : std::string(plainText(Message::snapshotNotSaved));
 #else
     std::fprintf(stderr, "mishen: this build cannot save snapshots (it was built without libpng)\n");
-    const std::string note = "Снимок не сохранён";
+    const std::string note(plainText(Message::snapshotNotSaved));
 #endif
     title_.showNote(note, realNow);
 }

@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlView.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SdlX11.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -31,7 +32,7 @@ double monotonicSeconds() {
 
 SdlWindow openWindow(const SdlOptions& options) {
     useUtf8ForWindowTitles();
-    return SdlWindow(windowTitle, options.fullscreen);
+    return SdlWindow(std::string(plainText(Message::windowTitle)).c_str(), options.fullscreen);
 }
 
 // The window, once SDL scales its textures by the nearest pixel (before any

@@ -1,6 +1,7 @@
 // The window's title put together and handed to SDL, and the locale's
 // character set for it.
 #include "platform/sdl/SdlTitle.h"
+#include "texts/Texts.h"
 
 #include <SDL.h>
 
@@ -47,7 +48,8 @@ std::optional<double> SdlTitle::noteEnd() const {
 }
 
 void SdlTitle::update() {
-    std::string title = windowTitle;
+    // The title the window opens with starts every title after.
+    std::string title(plainText(Message::windowTitle));
     for (const std::string& part : {problem_, status_, note_})
         if (!part.empty()) title += " — " + part;
     SDL_SetWindowTitle(window_, title.c_str());

@@ -10,9 +10,6 @@ struct SDL_Window;
 
 namespace mishen {
 
-// The title the window opens with, and the start of every title after.
-inline constexpr char windowTitle[] = "Мишень";
-
 class SdlTitle {
 public:
     explicit SdlTitle(SDL_Window* window) : window_(window) {}

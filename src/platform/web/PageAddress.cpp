@@ -6,6 +6,7 @@
 
 #include "display/Printable.h"
 #include "problem/FieldReader.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -74,7 +75,7 @@ PageAddress readPageAddress(std::string_view query) {
         const bool again = std::find(seen.begin(), seen.end(), name) != seen.end();
         seen.push_back(name);
         if (again) {
-            refuse("параметр " + shownName + " задан дважды", name);
+            refuse(plainText(Message::addressTwice, {{"name", shownName}}), name);
             if (name == "scale") address.wholeFactorsOnly = false;
             continue;
         }
@@ -82,7 +83,7 @@ PageAddress readPageAddress(std::string_view query) {
             if (value == "integer" || value == "fill")
                 address.wholeFactorsOnly = value == "integer";
             else
-                refuse("scale=" + printableText(value) + ": бывает scale=integer или scale=fill", name);
+                refuse(plainText(Message::addressScale, {{"value", printableText(value)}}), name);
             continue;
         }
         if (name == "variant") {
@@ -99,8 +100,7 @@ PageAddress readPageAddress(std::string_view query) {
         for (const ProblemFieldInfo& candidate : problemFields)
             if (candidate.key == name) info = &candidate;
         if (!info) {
-            refuse("параметр " + shownName + " странице не известен (известны h, L, v0, g, variant и scale)",
-                   name);
+            refuse(plainText(Message::addressUnknown, {{"name", shownName}}), name);
             continue;
         }
         valuesGiven = true;
@@ -115,7 +115,7 @@ PageAddress readPageAddress(std::string_view query) {
         given.push_back(info->field);
     }
     if (variantGiven && valuesGiven)
-        refuse("variant задаётся без h, L, v0 и g: вариант сам даёт свои данные", "variant");
+        refuse(std::string(plainText(Message::addressVariantAndValues)), "variant");
     if (!refusal.empty()) {
         address.choice = {};
         address.refusal = std::move(refusal);
