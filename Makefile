@@ -36,7 +36,7 @@ ARGS ?=
 
 # Building and running the program (and its screen renderer); Xlib is used
 # directly where SDL runs on X11.
-RUN_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev console-data
+RUN_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev libpng-dev libinih-dev console-data
 # Everything build/dev builds: the unit tests and the benchmarks too.
 DEV_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev
 FORMAT_PACKAGES := clang-format

@@ -1,0 +1,38 @@
+# Debian's libinih (ini.h), the reader of the settings files, as the target
+# mishen_inih. The system's through pkg-config (inih) for the builds of this
+# machine; its static library where MISHEN_STATIC_INIH is on: the packaged
+# Linux program (Debian 10 and Astra Linux 1.7, which it still runs on, have
+# no libinih, so the package must not depend on one) takes bullseye's
+# libinih.a from the build root, the Windows programs the one built from
+# Debian's libinih source (packaging/windows/inih.sh), so that they need no
+# DLL of it. mishen_inih_check, a few lines reading a settings file with it,
+# shows that every build links it.
+option(MISHEN_STATIC_INIH "Link libinih's static library (found as MISHEN_INIH_LIBRARY, MISHEN_INIH_INCLUDE_DIR)" OFF)
+
+if(MISHEN_STATIC_INIH)
+  find_path(MISHEN_INIH_INCLUDE_DIR ini.h)
+  find_library(MISHEN_INIH_LIBRARY NAMES libinih.a)
+  # (A preset names them whether or not they are built yet.)
+  if(NOT EXISTS "${MISHEN_INIH_INCLUDE_DIR}/ini.h" OR NOT EXISTS "${MISHEN_INIH_LIBRARY}")
+    if(NOT WIN32)
+      message(FATAL_ERROR "libinih's static library or ini.h not found (the build root: make linux-root)")
+    endif()
+    # Until the program reads its settings, a Windows build goes on without.
+    message(WARNING "libinih for Windows not found (make windows-inih): mishen_inih is not there")
+    return()
+  endif()
+  add_library(mishen_inih INTERFACE)
+  target_include_directories(mishen_inih SYSTEM INTERFACE "${MISHEN_INIH_INCLUDE_DIR}")
+  target_link_libraries(mishen_inih INTERFACE "${MISHEN_INIH_LIBRARY}")
+else()
+  add_library(mishen_inih INTERFACE)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
+  target_link_libraries(mishen_inih INTERFACE PkgConfig::INIH)
+endif()
+
+add_executable(mishen_inih_check "${PROJECT_SOURCE_DIR}/packaging/inih-check.cpp")
+target_link_libraries(mishen_inih_check PRIVATE mishen_inih mishen_options)
+if(WIN32)
+  target_link_options(mishen_inih_check PRIVATE -static)
+endif()
