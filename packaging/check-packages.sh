@@ -8,9 +8,12 @@
 #   its hardening (hardening-check) and control-flow protection (CET: its
 #   machine code, and the GNU property notes of the build's objects); then
 #   installed with apt, run (--version, and the window test of tests/e2e),
-#   and removed again.
+#   and removed again. In a bare Debian (MISHEN_BARE_ROOT, bare-root.sh) the
+#   .deb installed with its declared dependencies only and its window opened
+#   from there, and without libXext the library named (linux/bare-check.sh).
 #   The rpm: rpmlint (no error; packaging/linux/rpmlintrc), the same files as
-#   the .deb, requirements by soname only; installed into a scratch root with
+#   the .deb, requirements by soname only, every library the program's SDL
+#   opens at run time among them; installed into a scratch root with
 #   rpm -i --root, its program run from there, and removed again.
 #   The zip: exactly the expected files; mishen.exe a 64-bit GUI program that
 #   imports only SDL2.dll and Windows' own DLLs, with its version resource and
@@ -20,9 +23,14 @@
 #   and hardening read back from the PE file.
 #   The MSI: its tables (name, publisher, upgrade code, per-machine, icon,
 #   shortcut); installed silently under wine as Group Policy does it
-#   (msiexec /i /qn), the installed program run in a real window as from the
-#   zip, a newer MSI installed over it replacing it, then removed silently
-#   (msiexec /x /qn) with nothing left in Program Files or the Start menu.
+#   (msiexec /i /qn) with policy properties (FULLSCREEN=1 VARIANT=7: those
+#   values and no others under HKLM\Software\Policies\Mishen), its
+#   Add/Remove Programs entry with install location, contact and links, the
+#   installed program run in a real window as from the zip, a rebuild of the
+#   same version over it (one entry, a new product code), a newer MSI
+#   replacing it, the older refused with its Russian and English message,
+#   then removed silently (msiexec /x /qn) with nothing left in Program
+#   Files, the Start menu or the policy key.
 #
 # usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER
 # KEEP-FOLDER keeps the wine prefix (wine/, made on the first run) and the
@@ -31,7 +39,10 @@
 # program may need; MISHEN_WINDOWS_PROGRAM, when set, is the unstripped
 # mishen.exe of the build, whose symbols show the stack protector;
 # MISHEN_LINUX_BUILD, when set, is the Linux program's build folder, whose
-# objects and unstripped program show the control-flow protection.
+# objects and unstripped program show the control-flow protection and whose
+# runtime-libraries lists what its SDL opens at run time; MISHEN_BARE_ROOT,
+# when set, the folder of bare-root.sh's minimal Debian; MISHEN_RELEASE_ENV
+# the build's release.env (publisher, contact, links: cmake/Release.cmake).
 set -euo pipefail
 
 usage="usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER"
@@ -44,6 +55,10 @@ keep=$(realpath -m "${6:?$usage}")
 floor=${GLIBC_FLOOR:-2.28}
 prefix="$keep/wine"
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+releaseEnv=$(realpath "${MISHEN_RELEASE_ENV:?MISHEN_RELEASE_ENV names no release.env}")
+. "$releaseEnv"
+runtimeLibraries=
+[ -z "${MISHEN_LINUX_BUILD:-}" ] || runtimeLibraries=$(realpath "$MISHEN_LINUX_BUILD/runtime-libraries")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -142,6 +157,13 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -o DPkg::Lock
 [ ! -e /usr/bin/mishen ] || fail "/usr/bin/mishen is still there after the removal"
 echo "installed, run and removed"
 
+if [ -n "${MISHEN_BARE_ROOT:-}" ]; then
+    step "the .deb in a bare Debian bullseye"
+    [ -n "$runtimeLibraries" ] || fail "MISHEN_BARE_ROOT needs MISHEN_LINUX_BUILD (its runtime-libraries)"
+    "$here/linux/bare-check.sh" "$deb" "$MISHEN_BARE_ROOT/bullseye-minbase.tar" "$runtimeLibraries" "$render" \
+        "$keep/bare-shots"
+fi
+
 # --- the RPM package -----------------------------------------------------------------
 step "rpmlint $(basename "$rpmFile")"
 rpmlint --rpmlintrc "$here/linux/rpmlintrc" "$rpmFile" | tee "$work/rpmlint.txt" || true
@@ -163,6 +185,12 @@ echo "$requires"
 # By soname, rpm's own features and the dynamic loader's hash style only.
 odd=$(grep -vE '^(lib[^ ]*\.so\.[0-9]+|ld-linux-x86-64\.so\.2)(\([^)]*\))?\(64bit\)$|^rpmlib\(|^rtld\(GNU_HASH\)$' <<<"$requires" || true)
 [ -z "$odd" ] || fail "the rpm requires more than sonames: $odd"
+if [ -n "$runtimeLibraries" ]; then
+    for library in $(cat "$runtimeLibraries"); do
+        grep -qxF "$library()(64bit)" <<<"$requires" || fail "the rpm does not require $library, which SDL opens"
+    done
+    echo "every library SDL opens at run time required: $(tr '\n' ' ' <"$runtimeLibraries")"
+fi
 
 step "rpm -i --root (a scratch root), then rpm -e"
 rpmRoot="$work/rpm-root"
@@ -187,7 +215,7 @@ unzip -l "$zip"
 unzip -q "$zip" -d "$work/zip"
 dir="$work/zip/mishen-$version-win64"
 [ -d "$dir" ] || fail "the zip has no folder mishen-$version-win64"
-expected="COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/answers.html web/answers.js web/index.html web/mishen.js web/problem.css web/problem.js"
+expected="CHANGELOG.txt COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/answers.html web/answers.js web/index.html web/mishen.js web/problem.css web/problem.js"
 found=$(cd "$dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$expected " ] || fail "the zip holds '$found', expected '$expected'"
 
@@ -282,8 +310,9 @@ wineserver -k 2>/dev/null || true
 # --- the MSI -------------------------------------------------------------------------
 step "$(basename "$msi")"
 property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'; }
-for fact in "ProductName=Мишень" "ProductVersion=$version" "Manufacturer=The Mishen developers" \
-            "ALLUSERS=1" "ARPPRODUCTICON=mishen.ico" "UpgradeCode={400EA5A3-DD03-4D22-A73D-FCA262F0F3BB}"; do
+for fact in "ProductName=Мишень" "ProductVersion=$version" "Manufacturer=$MISHEN_VENDOR" \
+            "ALLUSERS=1" "ARPPRODUCTICON=mishen.ico" "UpgradeCode={400EA5A3-DD03-4D22-A73D-FCA262F0F3BB}" \
+            "ARPCONTACT=$MISHEN_CONTACT" "ARPHELPLINK=$MISHEN_HELP_PAGE" "ARPURLINFOABOUT=$MISHEN_HOMEPAGE"; do
     [ "$(property "$msi" "${fact%%=*}")" = "${fact#*=}" ] || fail "the MSI's ${fact%%=*} is not ${fact#*=}"
     echo "$fact"
 done
@@ -318,12 +347,29 @@ registry() {
 # The Add/Remove Programs entries of the product: "NAME|VERSION|PUBLISHER" lines;
 # the icon of a Windows Installer product is its ProductIcon.
 entries() { registry "$uninstallKey" DisplayName DisplayName DisplayVersion Publisher; }
+# The entry's location, contact and links: "LOCATION|CONTACT|HELP|ABOUT".
+entryLinks() { registry "$uninstallKey" DisplayName InstallLocation Contact HelpLink URLInfoAbout; }
+# The product code of the installed product (the entry's key name).
+productCode() {
+    rm -f "$work/key.reg"
+    wine reg export "$uninstallKey" "$work/key.reg" /y >/dev/null 2>&1 </dev/null || true
+    iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | awk '
+        /^\[/ { key = $0; sub(/.*\\/, "", key); sub(/\]$/, "", key) }
+        /^"DisplayName"="Мишень"$/ { print key }'
+}
+policyKey='HKLM\Software\Policies\Mishen'
+# The policy key's values as "name=value" lines, sorted; nothing when it is not there.
+policies() {
+    wine reg query "$policyKey" </dev/null 2>/dev/null | tr -d '\r' |
+        awk '$2 ~ /^REG_/ { print $1 "=" $3 }' | LC_ALL=C sort
+}
 productIcon() { registry 'HKEY_CLASSES_ROOT\Installer\Products' ProductName ProductIcon; }
 shortcuts() { find "${menus[@]}" -maxdepth 1 -name 'Мишень.lnk' 2>/dev/null || true; }
 [ ! -e "$installed" ] && [ -z "$(entries)" ] || fail "Mishen is already installed in the wine prefix"
 
-step "msiexec /i $(basename "$msi") /qn"
-wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null || fail "msiexec /i ended with $?"
+step "msiexec /i $(basename "$msi") /qn FULLSCREEN=1 VARIANT=7"
+[ -z "$(policies)" ] || fail "the policy key is there before the install: $(policies)"
+wine msiexec /i "$(winepath -w "$msi")" /qn FULLSCREEN=1 VARIANT=7 </dev/null || fail "msiexec /i ended with $?"
 found=$(cd "$installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$expected " ] || fail "C:\\Program Files\\Mishen holds '$found', expected '$expected'"
 cmp -s "$installed/mishen.exe" "$exe" || fail "the installed mishen.exe differs from the zip's"
@@ -331,7 +377,14 @@ echo "C:\\Program Files\\Mishen: $found"
 entry=$(entries)
 echo "Add/Remove Programs: $entry"
 [ "$(wc -l <<<"$entry")" -eq 1 ] || fail "not one Add/Remove Programs entry: $entry"
-[ "$entry" = "Мишень|$version|The Mishen developers" ] || fail "the Add/Remove Programs entry is '$entry'"
+[ "$entry" = "Мишень|$version|$MISHEN_VENDOR" ] || fail "the Add/Remove Programs entry is '$entry'"
+links=$(entryLinks)
+echo "Add/Remove Programs: $links"
+[ "$links" = "C:\\Program Files\\Mishen\\|$MISHEN_CONTACT|$MISHEN_HELP_PAGE|$MISHEN_HOMEPAGE" ] ||
+    fail "the entry's location, contact and links are '$links'"
+policy=$(policies | tr '\n' ' ')
+echo "the policy: $policy"
+[ "$policy" = "fullscreen=1 variant=7 " ] || fail "the policy key holds '$policy', expected fullscreen=1 variant=7 only"
 icon=$(productIcon)
 [ -n "$icon" ] || fail "the product has no icon"
 for size in $sizes; do
@@ -350,22 +403,39 @@ out=$(wine "$installed/mishen.exe" --version </dev/null | tr -d '\r')
 "$here/windows/wine-menu.sh" "$installed/mishen.exe" "$render" "$keep/msi-shots" "$pictures"
 wineserver -k 2>/dev/null || true
 
-step "a newer MSI over it"
+step "the same version rebuilt, over it"
 wrestool -x -t 14 "$exe" >"$work/msi.ico"
+rebuilt="$work/mishen-$version-rebuilt-x64.msi"
+"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$version" "$rebuilt" "$releaseEnv" x64 >/dev/null
+before=$(productCode)
+wine msiexec /i "$(winepath -w "$rebuilt")" /qn </dev/null || fail "msiexec /i of the rebuilt MSI ended with $?"
+entry=$(entries)
+[ "$entry" = "Мишень|$version|$MISHEN_VENDOR" ] || fail "after the rebuilt MSI the entries are: $entry"
+after=$(productCode)
+[ -n "$after" ] && [ "$after" != "$before" ] || fail "the rebuilt MSI did not replace the product $before (now $after)"
+echo "Add/Remove Programs: $entry, one entry (product $before replaced by $after)"
+[ -z "$(policies)" ] || fail "the policy of the replaced install is still there: $(policies)"
+
+step "a newer MSI over it"
 # Windows Installer compares the first three parts of a version only.
 IFS=. read -r major minor patch <<<"$version"
 newerVersion="$major.$minor.$((patch + 1))"
 newer="$work/mishen-$newerVersion-x64.msi"
-"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$newerVersion" "$newer" >/dev/null
+"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$newerVersion" "$newer" "$releaseEnv" x64 >/dev/null
 wine msiexec /i "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /i of the newer MSI ended with $?"
 entry=$(entries)
-[ "$entry" = "Мишень|$newerVersion|The Mishen developers" ] || fail "after the newer MSI the entries are: $entry"
+[ "$entry" = "Мишень|$newerVersion|$MISHEN_VENDOR" ] || fail "after the newer MSI the entries are: $entry"
 echo "Add/Remove Programs: $entry (the older one replaced)"
 status=0
-wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null || status=$?
-[ "$status" -ne 0 ] && [ "$(entries)" = "Мишень|$newerVersion|The Mishen developers" ] ||
+wine msiexec /i "$(winepath -w "$msi")" /qn /l* "$(winepath -w "$work/downgrade.log")" </dev/null || status=$?
+[ "$status" -ne 0 ] && [ "$(entries)" = "Мишень|$newerVersion|$MISHEN_VENDOR" ] ||
     fail "the older MSI replaced the newer"
-echo "the older MSI over the newer: refused (status $status)"
+# The log is in the package's code page (1251) or in UTF-16.
+message=$( (iconv -f UTF-16LE -t UTF-8 "$work/downgrade.log" 2>/dev/null || iconv -f CP1251 -t UTF-8 "$work/downgrade.log") |
+    tr -d '\r' | grep -o 'Уже установлена более новая версия «Мишени»\. A newer version of Mishen is already installed\.' |
+    head -n 1 || true)
+[ -n "$message" ] || fail "the refusal's log does not give the message: $(tr -d '\000\r' <"$work/downgrade.log" | grep -i 'newer\|@' | head -n 3)"
+echo "the older MSI over the newer: refused (status $status): «$message»"
 
 step "msiexec /x /qn"
 wine msiexec /x "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /x ended with $?"
@@ -373,6 +443,7 @@ wine msiexec /x "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /x end
 [ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there: $(shortcuts)"
 [ -z "$(entries)" ] || fail "the Add/Remove Programs entry is still there: $(entries)"
 [ -z "$(productIcon)" ] || fail "the product is still registered: $(productIcon)"
+[ -z "$(policies)" ] || fail "the policy is still there: $(policies)"
 echo "removed: nothing left in Program Files, the Start menu or Add/Remove Programs"
 wineserver -k 2>/dev/null || true
 

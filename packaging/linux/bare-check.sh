@@ -38,16 +38,19 @@ mount --rbind /dev "$root/dev"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 cp "$deb" "$root/tmp/"
 inRoot() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 "$@"; }
+# Whether the root's loader finds the 64-bit library of the soname.
+found() { inRoot ldconfig -p | awk -v name="$1" '$1 == name && /x86-64/ { seen = 1 } END { exit !seen }'; }
 
 echo "the bare root: $(inRoot dpkg-query -W -f='${Package}\n' | wc -l) packages"
 for library in $(cat "$libraries"); do
-    ! inRoot ldconfig -p | grep -q " $library " || fail "the bare root has $library before the install"
+    ! found "$library" || fail "the bare root has $library before the install"
 done
 inRoot env DEBIAN_FRONTEND=noninteractive apt-get -q update >/dev/null
-inRoot env DEBIAN_FRONTEND=noninteractive apt-get -q install -y --no-install-recommends "/tmp/$(basename "$deb")"
+inRoot env DEBIAN_FRONTEND=noninteractive apt-get -q install -y --no-install-recommends "/tmp/$(basename "$deb")" |
+    grep -vE '^(Get|Selecting|Preparing|Unpacking|Setting up|\(Reading)' || true
 echo "installed with: $(inRoot dpkg-query -W -f='${Depends}' mishen)"
 for library in $(cat "$libraries"); do
-    inRoot ldconfig -p | grep -q " $library " || fail "$library is not there after the install: the package does not declare it"
+    found "$library" || fail "$library is not there after the install: the package does not declare it"
 done
 echo "every library SDL opens at run time is there: $(tr '\n' ' ' <"$libraries")"
 out=$(inRoot mishen --version)

@@ -135,8 +135,12 @@ SdlWindow::SdlWindow(const char* title, bool fullscreen) : window_(nullptr, Clos
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-        !(requested && SDL_strcasecmp(requested, driver) == 0))
-        throw SdlError(unreachableDisplays());
+        !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+        // SDL's X11 driver gave up before it tried the display when it
+        // could not open its libraries.
+        const std::string missing = missingX11Library();
+        throw SdlError(!missing.empty() ? missing : unreachableDisplays());
+    }
 
     SDL_Rect usable{0, 0, screenWidth, screenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
