@@ -268,6 +268,6 @@ package-check32-deps:
 # The 32-bit Windows build too, under wine's 32-bit half.
 package-check-full: package-check msi32 package-check32-deps
 	MISHEN_RELEASE_ENV=$(WINDOWS32_BUILD)/release.env \
-	packaging/windows/check-windows.sh $(ZIP32_FILE) $(MSI32_FILE) $(RELEASE_BUILD)/tools/mishen_render \
+	packaging/windows/check-windows32.sh $(ZIP32_FILE) $(MSI32_FILE) $(RELEASE_BUILD)/tools/mishen_render \
 	    $(BUILD)/package-check/win32
 	packaging/verify.sh $(DIST)

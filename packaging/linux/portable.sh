@@ -27,10 +27,7 @@ cp -r "$work/deb/usr/share/mishen/web" "$folder/web"
 cp "$top/README.md" "$top/COPYING" "$folder/"
 cp "$top/packaging/changelog" "$folder/CHANGELOG"
 cp "$top/packaging/copyright" "$folder/COPYRIGHT"
-if [ -d "$top/docs" ]; then
-    mkdir -p "$folder/docs"
-    find "$top/docs" -maxdepth 1 -name '*.md' -exec cp {} "$folder/docs/" \;
-fi
+[ ! -d "$top/docs" ] || cp -r "$top/docs" "$folder/docs"
 chmod -R u=rwX,go=rX "$folder"
 chmod 755 "$folder/mishen"
 # The release's day, as the changelog gives it, for every file's time.
