@@ -22,7 +22,8 @@ shots=$(realpath -m "${5:?$usage}")
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || fail "bare-check.sh needs root (chroot, mounts)"
+# Through sudo, as the other checks install packages, when not root.
+[ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
 if [ -z "${MISHEN_BARE_NAMESPACE:-}" ]; then
     export MISHEN_BARE_NAMESPACE=1
     exec unshare --mount --propagation private "$0" "$@"

@@ -16,7 +16,8 @@ render=$(realpath "${2:?$usage}")
 shots=$(realpath -m "${3:?$usage}")
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-[ "$(id -u)" -eq 0 ] || fail "portable-check.sh needs root (to run the program as nobody)"
+# Through sudo, as the other checks install packages, when not root.
+[ "$(id -u)" -eq 0 ] || exec sudo -E "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
