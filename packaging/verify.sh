@@ -5,7 +5,8 @@
 # _gpgorigin member over its debian-binary, control and data members, as
 # debsig-verify reads it), the .rpm's (rpm -K against its key imported into a
 # scratch rpm database), and the Authenticode signatures of mishen.exe and
-# SDL2.dll in the Windows zips and of the MSIs (osslsigncode verify, trusting
+# SDL2.dll in the Windows zips and of the MSIs and the files they install
+# (osslsigncode verify, trusting
 # SIGN_CA, default the system's certificates). The GnuPG keys are the
 # keyring's (GNUPGHOME). MISHEN_REQUIRE_SIGNED=1 fails where any is missing.
 #
@@ -83,5 +84,14 @@ for zip in "$dist"/*-win64.zip "$dist"/*-win32.zip; do
 done
 for msi in "$dist"/*.msi; do
     authenticode "$msi" "$(basename "$msi")"
+    # The program it installs, signed as the zip's.
+    rm -rf "$work/msi"
+    mkdir -p "$work/msi"
+    msiextract -C "$work/msi" "$msi" >/dev/null
+    for file in mishen.exe SDL2.dll; do
+        inside=$(find "$work/msi" -name "$file" | head -n 1)
+        [ -n "$inside" ] || fail "$(basename "$msi") holds no $file"
+        authenticode "$inside" "$(basename "$msi"):$file"
+    done
 done
 echo "PASS: $dist"

@@ -174,6 +174,11 @@ msibuild "$output" -q "UPDATE \`InstallExecuteSequence\` SET \`Sequence\`=1001 W
 for name in "${policies[@]}"; do
     msibuild "$output" -q "UPDATE \`Component\` SET \`Condition\`='${name^^}' WHERE \`Component\`='Policy_$name'"
 done
+# The policy properties pass from the command line to the install's
+# elevated part (a user's msiexec as well as an administrator's).
+secure=$(msiinfo export "$output" Property | tr -d '\r' | awk -F '\t' '$1 == "SecureCustomProperties" { print $2 }')
+for name in "${policies[@]}"; do secure="$secure;${name^^}"; done
+msibuild "$output" -q "UPDATE \`Property\` SET \`Value\`='${secure#;}' WHERE \`Property\`='SecureCustomProperties'"
 # No placeholder left in any table.
 # (Run in the scratch folder: the export of a table with binary columns
 # writes their streams into a folder named after it.)
