@@ -329,13 +329,15 @@ installed="$programFiles/Mishen"
 menus=("$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
        "$(winepath -u "$(wine cmd /c echo '%APPDATA%' </dev/null | tr -d '\r')\Microsoft\Windows\Start Menu\Programs")")
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# Read in the 64-bit view (/reg:64), as the x64 package writes: where
+# wine's 32-bit half is installed, `wine reg` is the 32-bit reg.exe.
 # A registry key's subkeys with the value NAME equal to "Мишень", as lines of
 # the values VALUE... joined by "|".
 registry() {
     local key=$1 name=$2
     shift 2
     rm -f "$work/key.reg"
-    wine reg export "$key" "$work/key.reg" /y >/dev/null 2>&1 </dev/null || true
+    wine reg export "$key" "$work/key.reg" /y /reg:64 >/dev/null 2>&1 </dev/null || true
     [ -f "$work/key.reg" ] || return 0
     iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | awk -v name="$name" -v wanted="$*" '
         function flush() { if (value[name] == "Мишень") { line = ""; for (i = 1; i <= n; i++) line = line (i > 1 ? "|" : "") value[w[i]]; print line } delete value }
@@ -352,7 +354,7 @@ entryLinks() { registry "$uninstallKey" DisplayName InstallLocation Contact Help
 # The product code of the installed product (the entry's key name).
 productCode() {
     rm -f "$work/key.reg"
-    wine reg export "$uninstallKey" "$work/key.reg" /y >/dev/null 2>&1 </dev/null || true
+    wine reg export "$uninstallKey" "$work/key.reg" /y /reg:64 >/dev/null 2>&1 </dev/null || true
     iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | awk '
         /^\[/ { key = $0; sub(/.*\\/, "", key); sub(/\]$/, "", key) }
         /^"DisplayName"="Мишень"$/ { print key }'
@@ -360,7 +362,7 @@ productCode() {
 policyKey='HKLM\Software\Policies\Mishen'
 # The policy key's values as "name=value" lines, sorted; nothing when it is not there.
 policies() {
-    wine reg query "$policyKey" </dev/null 2>/dev/null | tr -d '\r' |
+    wine reg query "$policyKey" /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
         awk '$2 ~ /^REG_/ { print $1 "=" $3 }' | LC_ALL=C sort
 }
 productIcon() { registry 'HKEY_CLASSES_ROOT\Installer\Products' ProductName ProductIcon; }
@@ -426,16 +428,40 @@ wine msiexec /i "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /i of 
 entry=$(entries)
 [ "$entry" = "Мишень|$newerVersion|$MISHEN_VENDOR" ] || fail "after the newer MSI the entries are: $entry"
 echo "Add/Remove Programs: $entry (the older one replaced)"
+# Refused with its message: in the package's table, and shown by msiexec
+# with its user interface (on an Xvfb of its own: a box «Install Failed»,
+# whose screenshot is kept as downgrade.png), the newer one staying.
+refusal="Уже установлена более новая версия «Мишени». A newer version of Mishen is already installed."
+[ "$(msiinfo export "$msi" LaunchCondition | tr -d '\r' | awk -F '\t' '$1 == "NOT WIX_DOWNGRADE_DETECTED" { print $2 }')" = \
+    "$refusal" ] || fail "the MSI's downgrade refusal is not «$refusal»"
+cat >"$work/downgrade.sh" <<'SCRIPT'
+#!/usr/bin/env bash
+# Runs msiexec /i "$1" with its interface, takes a screenshot "$2" of the
+# message box it shows, closes it, and ends with msiexec's status. A wine
+# server of the runs without this display could make no window here.
+wineserver -k 2>/dev/null || true
+wineserver -w
+wine msiexec /i "$1" </dev/null >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Install Failed$' 2>/dev/null | head -n 1)
+    [ -n "$box" ] && break
+    sleep 0.2
+done
+[ -n "$box" ] || { echo "no message box" >&2; kill "$pid"; exit 99; }
+sleep 0.5
+import -window root "$2"
+xdotool windowfocus "$box" 2>/dev/null; xdotool key Return
+wait "$pid"
+SCRIPT
+chmod +x "$work/downgrade.sh"
 status=0
-wine msiexec /i "$(winepath -w "$msi")" /qn /l* "$(winepath -w "$work/downgrade.log")" </dev/null || status=$?
+xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$work/downgrade.sh" "$(winepath -w "$msi")" "$keep/downgrade.png" ||
+    status=$?
+[ "$status" -ne 99 ] || fail "msiexec showed no message box for the older MSI"
 [ "$status" -ne 0 ] && [ "$(entries)" = "Мишень|$newerVersion|$MISHEN_VENDOR" ] ||
     fail "the older MSI replaced the newer"
-# The log is in the package's code page (1251) or in UTF-16.
-message=$( (iconv -f UTF-16LE -t UTF-8 "$work/downgrade.log" 2>/dev/null || iconv -f CP1251 -t UTF-8 "$work/downgrade.log") |
-    tr -d '\r' | grep -o 'Уже установлена более новая версия «Мишени»\. A newer version of Mishen is already installed\.' |
-    head -n 1 || true)
-[ -n "$message" ] || fail "the refusal's log does not give the message: $(tr -d '\000\r' <"$work/downgrade.log" | grep -i 'newer\|@' | head -n 3)"
-echo "the older MSI over the newer: refused (status $status): «$message»"
+echo "the older MSI over the newer: refused (status $status), its box «$refusal» in $keep/downgrade.png"
 
 step "msiexec /x /qn"
 wine msiexec /x "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /x ended with $?"

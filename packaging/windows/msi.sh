@@ -171,8 +171,12 @@ msibuild "$output" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`,
 # folder is known, before the product is registered (wixl puts a custom
 # action at the end of the sequence, whatever it is told).
 msibuild "$output" -q "UPDATE \`InstallExecuteSequence\` SET \`Sequence\`=1001 WHERE \`Action\`='SetInstallLocation'"
+# A policy component is installed only when its property is given, and
+# taken away on removal whatever is given then: wine's installer weighs the
+# condition again at the removal (Windows only at the install), and a false
+# one would leave the value behind.
 for name in "${policies[@]}"; do
-    msibuild "$output" -q "UPDATE \`Component\` SET \`Condition\`='${name^^}' WHERE \`Component\`='Policy_$name'"
+    msibuild "$output" -q "UPDATE \`Component\` SET \`Condition\`='${name^^} OR REMOVE=\"ALL\"' WHERE \`Component\`='Policy_$name'"
 done
 # The policy properties pass from the command line to the install's
 # elevated part (a user's msiexec as well as an administrator's).
