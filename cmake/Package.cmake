@@ -91,7 +91,6 @@ is used with the keyboard only.]])
   if(MISHEN_RUNTIME_LIBRARIES)
     list(TRANSFORM MISHEN_RUNTIME_LIBRARIES APPEND "()(64bit)" OUTPUT_VARIABLE requires)
     list(JOIN requires ", " CPACK_RPM_PACKAGE_REQUIRES)
-    set(CPACK_RPM_PACKAGE_SUGGESTS "${MISHEN_ACCELERATION_LIBRARY}()(64bit)")
   endif()
   set(CPACK_RPM_PACKAGE_AUTOPROV OFF)
   set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
@@ -108,6 +107,12 @@ is used with the keyboard only.]])
   # No build-id links, no recompressed manual page: the files are the .deb's.
   set(CPACK_RPM_SPEC_MORE_DEFINE
       "%define _build_id_links none\n%define __brp_compress /bin/true\n%define packager ${MISHEN_MAINTAINER}")
+  # The OpenGL library suggested as the .deb suggests it: a tag of the spec's
+  # preamble, where these lines go (CPack's own CPACK_RPM_PACKAGE_SUGGESTS
+  # takes this rpmbuild for one without the tag).
+  if(MISHEN_RUNTIME_LIBRARIES)
+    string(APPEND CPACK_RPM_SPEC_MORE_DEFINE "\nSuggests: ${MISHEN_ACCELERATION_LIBRARY}()(64bit)")
+  endif()
   # The changelog's newest entry, as rpm writes it.
   set(mishen_rpm_changelog "${PROJECT_BINARY_DIR}/rpm-changelog")
   file(WRITE "${mishen_rpm_changelog}"

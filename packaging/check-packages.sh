@@ -190,6 +190,9 @@ if [ -n "$runtimeLibraries" ]; then
         grep -qxF "$library()(64bit)" <<<"$requires" || fail "the rpm does not require $library, which SDL opens"
     done
     echo "every library SDL opens at run time required: $(tr '\n' ' ' <"$runtimeLibraries")"
+    # Its OpenGL library only suggested, as by the .deb: without it SDL draws in software.
+    [ "$(rpm -qp --suggests "$rpmFile")" = "libGL.so.1()(64bit)" ] || fail "the rpm does not suggest libGL.so.1"
+    [ "$(dpkg-deb -f "$deb" Suggests)" = "libgl1 (>= 1.3.2)" ] || fail "the .deb does not suggest libgl1"
 fi
 
 step "rpm -i --root (a scratch root), then rpm -e"

@@ -257,7 +257,11 @@ package-check: deb rpm windows msi portable build package-check-deps bare-root
 	packaging/check-packages.sh $(DEB_FILE) $(RPM_FILE) $(ZIP_FILE) $(MSI_FILE) $(RELEASE_BUILD)/tools/mishen_render \
 	    $(BUILD)/package-check
 	packaging/linux/portable-check.sh $(PORTABLE_FILE) $(RELEASE_BUILD)/tools/mishen_render $(BUILD)/package-check/portable
-	packaging/verify.sh $(DIST)
+	@# Keys named (GPG_KEY, SIGN_CERT and SIGN_KEY, as for make sign): the
+	@# packages just built are signed, and every signature must then hold
+	@# (SIGN_CA: the certificates trusted, default the system's).
+	@if [ -n "$(GPG_KEY)$(SIGN_CERT)" ]; then $(MAKE) --no-print-directory sign; fi
+	MISHEN_REQUIRE_SIGNED="$(if $(GPG_KEY),gpg) $(if $(SIGN_CERT),authenticode)" SIGN_CA="$(SIGN_CA)" packaging/verify.sh $(DIST)
 	$(MAKE) --no-print-directory sign-test
 
 package-check32-deps:

@@ -33,7 +33,7 @@ openssl req -x509 -newkey rsa:3072 -nodes -days 2 -subj "/CN=Mishen signing test
     -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 
 GPG_KEY=$fingerprint SIGN_CERT="$work/cert.pem" SIGN_KEY="$work/key.pem" "$here/sign.sh" "$copies"
-MISHEN_REQUIRE_SIGNED=1 SIGN_CA="$work/cert.pem" "$here/verify.sh" "$copies"
+MISHEN_REQUIRE_SIGNED="gpg authenticode" SIGN_CA="$work/cert.pem" "$here/verify.sh" "$copies"
 
 # Each change after the signing is found.
 refused() {
@@ -46,7 +46,7 @@ tampered() {
     rm -rf "$work/t"
     cp -r "$copies" "$work/t"
     "$@"
-    MISHEN_REQUIRE_SIGNED=1 SIGN_CA="$work/cert.pem" "$here/verify.sh" "$work/t"
+    MISHEN_REQUIRE_SIGNED="gpg authenticode" SIGN_CA="$work/cert.pem" "$here/verify.sh" "$work/t"
 }
 # SHA256SUMS made and signed again after a change, so that only the
 # package's own signature can show it.
@@ -72,7 +72,7 @@ if [ "${#zips[@]}" -gt 0 ]; then
     openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Someone else" \
         -addext "extendedKeyUsage=codeSigning" -keyout "$work/other-key.pem" -out "$work/other.pem" 2>/dev/null
     refused "an Authenticode signature by a certificate not trusted" \
-        env MISHEN_REQUIRE_SIGNED=1 SIGN_CA="$work/other.pem" "$here/verify.sh" "$copies"
+        env MISHEN_REQUIRE_SIGNED="gpg authenticode" SIGN_CA="$work/other.pem" "$here/verify.sh" "$copies"
     changeMsi() {
         changeByte "$(ls "$work/t"/*-x64.msi)" 5000
         sumsAgain

@@ -8,7 +8,8 @@
 # SDL2.dll in the Windows zips and of the MSIs and the files they install
 # (osslsigncode verify, trusting
 # SIGN_CA, default the system's certificates). The GnuPG keys are the
-# keyring's (GNUPGHOME). MISHEN_REQUIRE_SIGNED=1 fails where any is missing.
+# keyring's (GNUPGHOME). MISHEN_REQUIRE_SIGNED names the kinds that must be
+# there ("gpg", "authenticode" or both): a file without one fails.
 #
 # usage: verify.sh DIST
 set -euo pipefail
@@ -16,13 +17,14 @@ set -euo pipefail
 dist=$(realpath "${1:?usage: verify.sh DIST}")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 required=${MISHEN_REQUIRE_SIGNED:-}
-ca=${SIGN_CA:-/etc/ssl/certs/ca-certificates.crt}
+ca=${SIGN_CA:-}
+ca=${ca:-/etc/ssl/certs/ca-certificates.crt}
 shopt -s nullglob
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unsigned() {
-    [ -z "$required" ] || fail "$1 is not signed"
-    echo "not signed: $1"
+    [[ " $required " != *" $1 "* ]] || fail "$2 is not signed ($1)"
+    echo "not signed ($1): $2"
 }
 
 [ -f "$dist/SHA256SUMS" ] || fail "$dist has no SHA256SUMS"
@@ -37,11 +39,11 @@ if [ -f "$dist/SHA256SUMS.asc" ]; then
     gpg --batch --verify "$dist/SHA256SUMS.asc" "$dist/SHA256SUMS" 2>"$work/gpg" || { cat "$work/gpg" >&2; fail "SHA256SUMS.asc"; }
     echo "SHA256SUMS.asc: $(grep -m1 'Good signature' "$work/gpg")"
 else
-    unsigned SHA256SUMS
+    unsigned gpg SHA256SUMS
 fi
 
 for deb in "$dist"/*.deb; do
-    if ! ar t "$deb" | grep -qx _gpgorigin; then unsigned "$(basename "$deb")"; continue; fi
+    if ! ar t "$deb" | grep -qx _gpgorigin; then unsigned gpg "$(basename "$deb")"; continue; fi
     ar p "$deb" _gpgorigin >"$work/origin.sig"
     members=$(ar t "$deb" | grep -vx _gpgorigin)
     for member in $members; do ar p "$deb" "$member"; done >"$work/signed-data"
@@ -52,7 +54,7 @@ done
 
 for rpm in "$dist"/*.rpm; do
     keyId=$(rpm -qp --qf '%{RSAHEADER:pgpsig}' "$rpm" 2>/dev/null | sed -n 's/.*Key ID \([0-9a-f]*\).*/\1/p')
-    if [ -z "$keyId" ]; then unsigned "$(basename "$rpm")"; continue; fi
+    if [ -z "$keyId" ]; then unsigned gpg "$(basename "$rpm")"; continue; fi
     rm -rf "$work/rpmdb"
     mkdir -p "$work/rpmdb"
     gpg --batch --armor --export "$keyId" >"$work/rpm-key.asc"
@@ -66,7 +68,7 @@ done
 authenticode() {
     if ! osslsigncode extract-signature -in "$1" -out "$work/sig" >/dev/null 2>&1; then
         rm -f "$work/sig"
-        unsigned "$2"
+        unsigned authenticode "$2"
         return
     fi
     rm -f "$work/sig"
