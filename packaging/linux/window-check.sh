@@ -26,6 +26,7 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 rm -rf "$shots"
 mkdir -p "$shots"
 fail_note="(screenshots in $shots)"
+"$render" title "$shots/title-headless.png" || fail "mishen_render title failed"
 "$render" menu "$shots/menu-headless.png" || fail "mishen_render menu failed"
 
 start "$command"
@@ -46,9 +47,21 @@ waitForPicture() {
     done
 }
 
-# The first picture the window shows, kept.
+# The first picture the window shows, kept: the title screen. Its stars
+# twinkle at random, so its white text (x 180-459, y 75-364) is compared:
+# nine in ten of the headless picture's white pixels there are white in
+# the window too (a star may cover some, or be white itself).
 shot="$shots/first.png"
 screenshot
+whiteOf() { convert "$1" -crop 280x290+180+75 +repage txt:- | awk '$3 == "#FFFFFF" { print $1 }'; }
+whiteOf "$shots/title-headless.png" >"$work/title-white"
+whiteOf "$shot" >"$work/first-white"
+text=$(wc -l <"$work/title-white")
+same=$(grep -cxFf "$work/first-white" "$work/title-white" || true)
+[ "$text" -gt 3000 ] || fail "the headless title has no white text at x 180-459, y 75-364"
+[ $((same * 10)) -ge $((text * 9)) ] ||
+    fail "the first picture is not the title screen: $same of its text's $text white pixels ($shot)"
+echo "title screen: $same of the $text white pixels of its text as in the headless picture ($shot)"
 press Return
 waitForPicture menu 20
 echo "menu: 0 pixels differ from the headless picture ($shots/menu.png)"
