@@ -19,7 +19,7 @@ if(NOT MISHEN_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<> ]+>$")
   message(FATAL_ERROR "MISHEN_MAINTAINER '${MISHEN_MAINTAINER}' is not \"Name <address>\"")
 endif()
 
-file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" mishen_changelog)
+file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" mishen_changelog ENCODING UTF-8)
 list(GET mishen_changelog 0 mishen_changelog_head)
 if(NOT mishen_changelog_head MATCHES "^mishen \\(([^)]+)\\)")
   message(FATAL_ERROR "packaging/changelog does not start with a 'mishen (VERSION)' entry")

@@ -180,6 +180,13 @@ debFiles=$(cd "$work/deb" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)
 rpmFiles=$(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpmFile" | awk '$2 !~ /^d/ { print $1 }' | LC_ALL=C sort)
 [ "$debFiles" = "$rpmFiles" ] || fail "the rpm's files differ from the .deb's: $(diff <(echo "$debFiles") <(echo "$rpmFiles") || true)"
 echo "the same $(wc -l <<<"$rpmFiles") files as the .deb"
+# The changelog in Russian and English: the .deb's file is packaging/changelog,
+# the rpm's own changelog its newest entry with both languages' lines.
+cmp -s <(zcat "$root/share/doc/mishen/changelog.gz") "$here/changelog" || fail "the .deb's changelog is not packaging/changelog"
+changes=$(rpm -qp --changelog "$rpmFile")
+grep -q '[А-Яа-яЁё]' <<<"$changes" && grep -q '^- [A-Z][a-z]' <<<"$changes" ||
+    fail "the rpm's changelog is not in Russian and English: $changes"
+echo "changelog: Russian and English in both"
 requires=$(rpm -qpR "$rpmFile")
 echo "$requires"
 # By soname, rpm's own features and the dynamic loader's hash style only.
