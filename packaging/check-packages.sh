@@ -184,7 +184,7 @@ echo "the same $(wc -l <<<"$rpmFiles") files as the .deb"
 # the rpm's own changelog its newest entry with both languages' lines.
 cmp -s <(zcat "$root/share/doc/mishen/changelog.gz") "$here/changelog" || fail "the .deb's changelog is not packaging/changelog"
 changes=$(rpm -qp --changelog "$rpmFile")
-grep -q '[А-Яа-яЁё]' <<<"$changes" && grep -q '^- [A-Z][a-z]' <<<"$changes" ||
+LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$changes" && grep -q '^- [A-Z][a-z]' <<<"$changes" ||
     fail "the rpm's changelog is not in Russian and English: $changes"
 echo "changelog: Russian and English in both"
 requires=$(rpm -qpR "$rpmFile")
