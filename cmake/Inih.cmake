@@ -5,8 +5,13 @@
 # no libinih, so the package must not depend on one) takes bullseye's
 # libinih.a from the build root, the Windows programs the one built from
 # Debian's libinih source (packaging/windows/inih.sh), so that they need no
-# DLL of it. mishen_inih_check, a few lines reading a settings file with it,
-# shows that every build links it.
+# DLL of it. Debian builds its libinih with INI_HANDLER_LINENO=1 (each
+# entry's handler is told its line) but its ini.h and inih.pc do not say so:
+# every user of mishen_inih gets it here, and the Windows library is built
+# with it too. Only ini_parse, ini_parse_file and ini_parse_string are the
+# same in every release (bullseye's r53 has none of the run-time options
+# later Debian versions add). mishen_inih_check, a few lines reading a
+# settings file with it, shows that every build links it.
 option(MISHEN_STATIC_INIH "Link libinih's static library (found as MISHEN_INIH_LIBRARY, MISHEN_INIH_INCLUDE_DIR)" OFF)
 
 if(MISHEN_STATIC_INIH)
@@ -30,6 +35,8 @@ else()
   pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
   target_link_libraries(mishen_inih INTERFACE PkgConfig::INIH)
 endif()
+
+target_compile_definitions(mishen_inih INTERFACE INI_HANDLER_LINENO=1)
 
 add_executable(mishen_inih_check "${PROJECT_SOURCE_DIR}/packaging/inih-check.cpp")
 target_link_libraries(mishen_inih_check PRIVATE mishen_inih mishen_options)

@@ -143,6 +143,22 @@ if [ -n "${MISHEN_LINUX_BUILD:-}" ]; then
     echo "main begins with endbr64"
 fi
 
+# The settings files' reader, libinih, linked in: the build's check
+# program reads a file as libinih's rules say (comments and blank lines
+# skipped, "key = value" trimmed, sections, reading on after a bad line and
+# reporting the first).
+printf '# a comment\nfullscreen = 1\n\n[x]\nvariant=7\nbad line\nkeys=1\n' >"$work/settings.ini"
+settingsRead=$'2: fullscreen=1\n5: x.variant=7\n7: x.keys=1\nline 6'
+if [ -n "${MISHEN_LINUX_BUILD:-}" ]; then
+    step "libinih in the Linux program's build"
+    check="$MISHEN_LINUX_BUILD/mishen_inih_check"
+    ! readelf -d "$check" | grep -q 'NEEDED.*libinih' || fail "mishen_inih_check needs the system's libinih"
+    status=0
+    out=$("$check" "$work/settings.ini") || status=$?
+    [ "$status" -eq 1 ] && [ "$out" = "$settingsRead" ] || fail "mishen_inih_check read (status $status): $out"
+    echo "linked in (no libinih among its NEEDED), read: $(tr '\n' ' ' <<<"$out")"
+fi
+
 step "apt-get install $(basename "$deb")"
 if dpkg-query -W -f='${Status}' mishen 2>/dev/null | grep -q 'installed'; then
     fail "mishen is already installed here; this check installs and removes it, so remove it first"
@@ -316,6 +332,15 @@ wine "$exe" --no-such-option </dev/null >/dev/null 2>&1 || status=$?
 echo "wine mishen.exe --no-such-option: status 2"
 "$here/windows/wine-menu.sh" "$exe" "$render" "$keep/shots" "$pictures"
 wineserver -k 2>/dev/null || true
+check="$(dirname "${MISHEN_WINDOWS_PROGRAM:-}")/mishen_inih_check.exe"
+if [ -n "${MISHEN_WINDOWS_PROGRAM:-}" ] && [ -f "$check" ]; then
+    status=0
+    out=$(wine "$check" "$(winepath -w "$work/settings.ini")" </dev/null | tr -d '\r') || status=$?
+    [ "$status" -eq 1 ] && [ "$out" = "$settingsRead" ] || fail "wine mishen_inih_check.exe read (status $status): $out"
+    imports=$(x86_64-w64-mingw32-objdump -p "$check" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '\n' ' ')
+    ! grep -qi 'inih' <<<"$imports" || fail "mishen_inih_check.exe needs a libinih DLL: $imports"
+    echo "libinih in the Windows build: wine mishen_inih_check.exe read $(tr '\n' ' ' <<<"$out")(imports $imports)"
+fi
 
 # --- the MSI -------------------------------------------------------------------------
 step "$(basename "$msi")"

@@ -1,16 +1,16 @@
 // Reads a settings file with libinih as the builds link it and prints its
-// entries as "section.key=value" lines, or "line N" for the first bad one
-// (status 1): the packages' check runs it to see that every build has the
-// reader (the Linux package's without a libinih of the system's, the
-// Windows programs' without a DLL).
+// entries as "N: section.key=value" lines (N its line), then "line N" for
+// the first bad one (status 1): the packages' check runs it to see that
+// every build has the reader (the Linux package's without a libinih of the
+// system's, the Windows programs' without a DLL).
 #include <ini.h>
 
 #include <cstdio>
 
 namespace {
 
-int printEntry(void* /*user*/, const char* section, const char* name, const char* value) {
-    std::printf("%s%s%s=%s\n", section, *section ? "." : "", name, value);
+int printEntry(void* /*user*/, const char* section, const char* name, const char* value, int line) {
+    std::printf("%d: %s%s%s=%s\n", line, section, *section ? "." : "", name, value);
     return 1;
 }
 

@@ -23,6 +23,7 @@
 #                       (i686 mingw-w64), its libraries in build/windows32
 #   make msi32          dist/mishen-VERSION-x86.msi from that build
 #   make windows-inih   libinih for both Windows builds, from Debian's libinih source
+#                       (make windows and windows32 build it too)
 #   make portable       dist/mishen-VERSION-linux-x86_64.tar.gz: the packaged Linux
 #                       program, the page and the documents in one folder that runs
 #                       from anywhere without root
@@ -175,6 +176,7 @@ windows-deps:
 define windows_build
 	JOBS=$(JOBS) packaging/windows/sdl2.sh $(1) $(2)
 	JOBS=$(JOBS) packaging/windows/png.sh $(1) $(2)
+	packaging/windows/inih.sh $(1) $(2)
 	$(CMAKE) --preset $(3) \
 	    "-DCMAKE_CXX_FLAGS=$(WINDOWS_HARDENING)" "-DCMAKE_EXE_LINKER_FLAGS=$(WINDOWS_HARDENING) $(4)"
 	$(CMAKE) --build --preset $(3) -j$(JOBS)
@@ -197,9 +199,8 @@ windows32: windows32-deps web
 	$(call windows_build,$(WINDOWS32_WORK),$(WINDOWS32_TOOLCHAIN),windows32,$(WINDOWS32_LINK_HARDENING),win32)
 	@echo "The 32-bit Windows build: $(ZIP32_FILE)"
 
-# libinih for the Windows builds (the settings files' reader): from Debian's
-# source package, as SDL2 is. Its own target while the Windows programs do
-# not need it yet; the builds link it once it is there (cmake/Inih.cmake).
+# libinih for the Windows builds (the settings files' reader), from Debian's
+# source package as SDL2 is; make windows and make windows32 build it too.
 windows-inih: windows-deps windows32-deps
 	packaging/windows/inih.sh $(WINDOWS_WORK) $(WINDOWS_TOOLCHAIN)
 	packaging/windows/inih.sh $(WINDOWS32_WORK) $(WINDOWS32_TOOLCHAIN)
@@ -271,7 +272,7 @@ package-check32-deps:
 
 # The 32-bit Windows build too, under wine's 32-bit half.
 package-check-full: package-check msi32 package-check32-deps
-	MISHEN_RELEASE_ENV=$(WINDOWS32_BUILD)/release.env \
+	MISHEN_RELEASE_ENV=$(WINDOWS32_BUILD)/release.env MISHEN_WINDOWS_PROGRAM=$(WINDOWS32_BUILD)/mishen.exe \
 	packaging/windows/check-windows32.sh $(ZIP32_FILE) $(MSI32_FILE) $(RELEASE_BUILD)/tools/mishen_render \
 	    $(BUILD)/package-check/win32
 	packaging/verify.sh $(DIST)

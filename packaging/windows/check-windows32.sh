@@ -8,7 +8,9 @@
 #
 # usage: check-windows32.sh ZIP MSI MISHEN_RENDER KEEP-FOLDER
 # KEEP-FOLDER keeps the wine prefix (wine/) and the screenshots (shots/,
-# msi-shots/); MISHEN_RELEASE_ENV is the build's release.env.
+# msi-shots/); MISHEN_RELEASE_ENV is the build's release.env;
+# MISHEN_WINDOWS_PROGRAM, when set, the build's mishen.exe, beside which
+# mishen_inih_check.exe shows libinih linked in.
 set -euo pipefail
 
 usage="usage: check-windows32.sh ZIP MSI MISHEN_RENDER KEEP-FOLDER"
@@ -65,6 +67,15 @@ pictures=$(winepath -u "$(wine cmd /c echo "$entry" </dev/null | tr -d '\r')")
 [ ! -L "$pictures" ] || rm "$pictures"
 mkdir -p "$pictures"
 "$here/wine-menu.sh" "$dir/mishen.exe" "$render" "$keep/shots" "$pictures"
+check="$(dirname "${MISHEN_WINDOWS_PROGRAM:-}")/mishen_inih_check.exe"
+if [ -n "${MISHEN_WINDOWS_PROGRAM:-}" ] && [ -f "$check" ]; then
+    printf '# a comment\nfullscreen = 1\n\n[x]\nvariant=7\nbad line\nkeys=1\n' >"$work/settings.ini"
+    status=0
+    out=$(wine "$check" "$(winepath -w "$work/settings.ini")" </dev/null | tr -d '\r') || status=$?
+    [ "$status" -eq 1 ] && [ "$out" = $'2: fullscreen=1\n5: x.variant=7\n7: x.keys=1\nline 6' ] ||
+        fail "wine mishen_inih_check.exe read (status $status): $out"
+    echo "libinih in the 32-bit build: wine mishen_inih_check.exe read $(tr '\n' ' ' <<<"$out")"
+fi
 
 step "$(basename "$msi")"
 msiinfo suminfo "$msi" | grep -q '^Template: Intel;' || fail "the MSI is not an x86 package"
