@@ -53,8 +53,6 @@ cp "$icon" "$work/mishen.ico"
 # A file's or folder's id: letters, digits, dots and underscores only, made
 # unique by its path.
 id() { printf '%s_%s' "$1" "$(printf '%s' "$2" | md5sum | cut -c1-16)"; }
-# Texts of the tables may hold only the database's code page: no ASCII
-# apostrophes either, since they are put in by SQL.
 xml() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g' <<<"$1"; }
 
 # The folder's files and subfolders, as Directory, Component and File elements.
