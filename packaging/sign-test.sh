@@ -63,8 +63,13 @@ changeDeb() {
     sumsAgain
 }
 refused "a .deb changed after its signing (SHA256SUMS signed again)" tampered changeDeb
-# Its lines in another order: every checksum still right, the signature not.
-changeSums() { sort -r -o "$work/t/SHA256SUMS" "$work/t/SHA256SUMS"; }
+# Its first line moved to the end: every checksum still right, the signature not.
+changeSums() {
+    local sums="$work/t/SHA256SUMS"
+    { tail -n +2 "$sums"; head -n 1 "$sums"; } >"$sums.moved"
+    cmp -s "$sums" "$sums.moved" && fail "SHA256SUMS has too few lines to change their order"
+    mv "$sums.moved" "$sums"
+}
 refused "a SHA256SUMS changed after its signing" tampered changeSums
 # An .exe signed by another certificate than the one trusted.
 zips=("$copies"/*-win64.zip)
