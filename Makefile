@@ -25,9 +25,10 @@
 #                going on from the corpora in build/fuzz/long/; not run by CI
 #   make deps    install what building and running the program need, nothing else
 #   make web     the browser version into build/web/site/ (see web/web.mk)
-#   make install, deb, windows, package-check
-#                install; the Debian package and the Windows zip in dist/;
-#                their checks (see packaging/packaging.mk)
+#   make install, deb, rpm, portable, windows, msi, windows32, msi32, sign,
+#        package-check, package-check-full
+#                install; the packages in dist/ (with dist/SHA256SUMS), their
+#                signatures and their checks (see packaging/packaging.mk)
 #   make clean   remove build/ and dist/
 
 # The build folders of the presets the targets run (binaryDir in
@@ -174,5 +175,5 @@ clean:
 
 # make web, web-test, web-bench, web-serve
 include web/web.mk
-# make install, deb, windows, package-check
+# make install, deb, rpm, portable, windows, msi, windows32, msi32, sign, package-check ...
 include packaging/packaging.mk

@@ -11,6 +11,18 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(mishen_file_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(mishen_program_permissions ${mishen_file_permissions} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
 
+set(MISHEN_WEB_DIR "" CACHE PATH
+    "The browser version's folder (index.html, mishen.js), installed beside the program (Windows: web/, Linux: DATADIR/mishen/web)")
+# The browser version into the folder given, when the build names one.
+function(mishen_install_web destination)
+  if(MISHEN_WEB_DIR)
+    if(NOT EXISTS "${MISHEN_WEB_DIR}/index.html")
+      message(FATAL_ERROR "MISHEN_WEB_DIR: no index.html in ${MISHEN_WEB_DIR} (make web builds it)")
+    endif()
+    install(DIRECTORY "${MISHEN_WEB_DIR}/" DESTINATION "${destination}" FILE_PERMISSIONS ${mishen_file_permissions})
+  endif()
+endfunction()
+
 set(packaging "${PROJECT_SOURCE_DIR}/packaging")
 set(staged "${PROJECT_BINARY_DIR}/packaging")
 
@@ -33,6 +45,8 @@ install(CODE [[
                             "$ENV{DESTDIR}${mishen_program}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 ]])
+
+mishen_install_web("${CMAKE_INSTALL_DATADIR}/mishen/web")
 
 install(FILES "${packaging}/mishen.desktop" RENAME "${MISHEN_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" PERMISSIONS ${mishen_file_permissions})

@@ -5,16 +5,46 @@
 # (packaging/packaging.mk; the MSI is made by packaging/windows/msi.sh).
 set(CPACK_PACKAGE_NAME mishen)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_VENDOR "The Mishen developers")
+set(CPACK_PACKAGE_VENDOR "${MISHEN_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "${MISHEN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school physics lesson: a gun firing at a falling bomb")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/COPYING")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 
+# The shared libraries the static SDL of the packaged program opens at run
+# time (dlopen: no ELF dependency shows them), read from its own
+# configuration: the X11 ones. A bare system without libXext has no window.
+# Written to runtime-libraries in the build folder for the packages' check.
+# MISHEN_ACCELERATION_LIBRARY is the OpenGL library its accelerated renderer
+# opens when there is one; without it SDL draws in software, so the packages
+# only suggest it.
+set(MISHEN_ACCELERATION_LIBRARY libGL.so.1)
+function(mishen_runtime_libraries out)
+  find_file(MISHEN_SDL_CONFIG SDL_config.h PATH_SUFFIXES SDL2 REQUIRED)
+  file(STRINGS "${MISHEN_SDL_CONFIG}" defines REGEX "^#define SDL_VIDEO_DRIVER_X11_DYNAMIC[A-Z0-9_]* \"")
+  set(libraries "")
+  foreach(define IN LISTS defines)
+    string(REGEX REPLACE "^#define [A-Z0-9_]+ \"([^\"]+)\".*" "\\1" library "${define}")
+    list(APPEND libraries "${library}")
+  endforeach()
+  if(NOT libraries MATCHES "libX11\\.so\\.6" OR NOT libraries MATCHES "libXext\\.so\\.6")
+    message(FATAL_ERROR "${MISHEN_SDL_CONFIG}: SDL does not open libX11 and libXext at run time (${libraries}); "
+                        "the packages' dependencies assume it does")
+  endif()
+  list(JOIN libraries "\n" lines)
+  file(WRITE "${PROJECT_BINARY_DIR}/runtime-libraries" "${lines}\n")
+  message(STATUS "SDL opens at run time: ${libraries}")
+  set(${out} "${libraries}" PARENT_SCOPE)
+endfunction()
+
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME "mishen-${PROJECT_VERSION}-win64")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(CPACK_PACKAGE_FILE_NAME "mishen-${PROJECT_VERSION}-win32")
+  else()
+    set(CPACK_PACKAGE_FILE_NAME "mishen-${PROJECT_VERSION}-win64")
+  endif()
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   set(CPACK_GENERATOR DEB)  # and RPM with cpack -G RPM (make rpm)
@@ -22,6 +52,7 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION education)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MISHEN_MAINTAINER}")
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MISHEN_HOMEPAGE}")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   # The extended description; the synopsis above comes first.
@@ -40,6 +71,7 @@ is used with the keyboard only.]])
   # the program's dependencies are those of that release's packages: the
   # build root keeps their symbols and shlibs files (see PackageDepends.cmake.in).
   if(MISHEN_OLD_SYSROOT)
+    mishen_runtime_libraries(MISHEN_RUNTIME_LIBRARIES)
     configure_file("${PROJECT_SOURCE_DIR}/cmake/PackageDepends.cmake.in"
                    "${PROJECT_BINARY_DIR}/PackageDepends.cmake" @ONLY)
     set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/PackageDepends.cmake")
@@ -53,6 +85,13 @@ is used with the keyboard only.]])
   set(CPACK_RPM_PACKAGE_SUMMARY "School physics lesson: a gun firing at a falling bomb")
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
   set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+  set(CPACK_RPM_PACKAGE_URL "${MISHEN_HOMEPAGE}")
+  set(CPACK_RPM_PACKAGE_VENDOR "${MISHEN_VENDOR}")
+  # What SDL opens at run time, by soname as rpm's own scan names the rest.
+  if(MISHEN_RUNTIME_LIBRARIES)
+    list(TRANSFORM MISHEN_RUNTIME_LIBRARIES APPEND "()(64bit)" OUTPUT_VARIABLE requires)
+    list(JOIN requires ", " CPACK_RPM_PACKAGE_REQUIRES)
+  endif()
   set(CPACK_RPM_PACKAGE_AUTOPROV OFF)
   set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
   # The folders the system's own packages hold are not the package's.
@@ -68,6 +107,12 @@ is used with the keyboard only.]])
   # No build-id links, no recompressed manual page: the files are the .deb's.
   set(CPACK_RPM_SPEC_MORE_DEFINE
       "%define _build_id_links none\n%define __brp_compress /bin/true\n%define packager ${MISHEN_MAINTAINER}")
+  # The OpenGL library suggested as the .deb suggests it: a tag of the spec's
+  # preamble, where these lines go (CPack's own CPACK_RPM_PACKAGE_SUGGESTS
+  # takes this rpmbuild for one without the tag).
+  if(MISHEN_RUNTIME_LIBRARIES)
+    string(APPEND CPACK_RPM_SPEC_MORE_DEFINE "\nSuggests: ${MISHEN_ACCELERATION_LIBRARY}()(64bit)")
+  endif()
   # The changelog's newest entry, as rpm writes it.
   set(mishen_rpm_changelog "${PROJECT_BINARY_DIR}/rpm-changelog")
   file(WRITE "${mishen_rpm_changelog}"

@@ -4,8 +4,6 @@
 # C and C++ runtimes linked in so that it needs only SDL2.dll beside it.
 enable_language(RC)
 
-set(MISHEN_WINDOWS_WEB_DIR "" CACHE PATH
-    "The browser version's folder (index.html, mishen.js) to put into the zip as web/")
 
 function(mishen_windows_program target)
   mishen_ico_file(ico)
@@ -46,10 +44,8 @@ function(mishen_windows_install)
   file(CONFIGURE OUTPUT "${texts}/COPYING.txt" CONTENT "${licence}" NEWLINE_STYLE CRLF)
   install(FILES "${texts}/README.txt" "${texts}/COPYING.txt" DESTINATION .)
 
-  if(MISHEN_WINDOWS_WEB_DIR)
-    if(NOT EXISTS "${MISHEN_WINDOWS_WEB_DIR}/index.html")
-      message(FATAL_ERROR "MISHEN_WINDOWS_WEB_DIR: no index.html in ${MISHEN_WINDOWS_WEB_DIR} (make web builds it)")
-    endif()
-    install(DIRECTORY "${MISHEN_WINDOWS_WEB_DIR}/" DESTINATION web)
-  endif()
+  file(READ "${PROJECT_SOURCE_DIR}/packaging/changelog" changes)
+  file(CONFIGURE OUTPUT "${texts}/CHANGELOG.txt" CONTENT "${changes}" NEWLINE_STYLE CRLF)
+  install(FILES "${texts}/CHANGELOG.txt" DESTINATION .)
+  mishen_install_web(web)
 endfunction()

@@ -8,9 +8,12 @@
 #   its hardening (hardening-check) and control-flow protection (CET: its
 #   machine code, and the GNU property notes of the build's objects); then
 #   installed with apt, run (--version, and the window test of tests/e2e),
-#   and removed again.
+#   and removed again. In a bare Debian (MISHEN_BARE_ROOT, bare-root.sh) the
+#   .deb installed with its declared dependencies only and its window opened
+#   from there, and without libXext the library named (linux/bare-check.sh).
 #   The rpm: rpmlint (no error; packaging/linux/rpmlintrc), the same files as
-#   the .deb, requirements by soname only; installed into a scratch root with
+#   the .deb, requirements by soname only, every library the program's SDL
+#   opens at run time among them; installed into a scratch root with
 #   rpm -i --root, its program run from there, and removed again.
 #   The zip: exactly the expected files; mishen.exe a 64-bit GUI program that
 #   imports only SDL2.dll and Windows' own DLLs, with its version resource and
@@ -20,9 +23,14 @@
 #   and hardening read back from the PE file.
 #   The MSI: its tables (name, publisher, upgrade code, per-machine, icon,
 #   shortcut); installed silently under wine as Group Policy does it
-#   (msiexec /i /qn), the installed program run in a real window as from the
-#   zip, a newer MSI installed over it replacing it, then removed silently
-#   (msiexec /x /qn) with nothing left in Program Files or the Start menu.
+#   (msiexec /i /qn) with policy properties (FULLSCREEN=1 VARIANT=7: those
+#   values and no others under HKLM\Software\Policies\Mishen), its
+#   Add/Remove Programs entry with install location, contact and links, the
+#   installed program run in a real window as from the zip, a rebuild of the
+#   same version over it (one entry, a new product code), a newer MSI
+#   replacing it, the older refused with its Russian and English message,
+#   then removed silently (msiexec /x /qn) with nothing left in Program
+#   Files, the Start menu or the policy key.
 #
 # usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER
 # KEEP-FOLDER keeps the wine prefix (wine/, made on the first run) and the
@@ -31,7 +39,10 @@
 # program may need; MISHEN_WINDOWS_PROGRAM, when set, is the unstripped
 # mishen.exe of the build, whose symbols show the stack protector;
 # MISHEN_LINUX_BUILD, when set, is the Linux program's build folder, whose
-# objects and unstripped program show the control-flow protection.
+# objects and unstripped program show the control-flow protection and whose
+# runtime-libraries lists what its SDL opens at run time; MISHEN_BARE_ROOT,
+# when set, the folder of bare-root.sh's minimal Debian; MISHEN_RELEASE_ENV
+# the build's release.env (publisher, contact, links: cmake/Release.cmake).
 set -euo pipefail
 
 usage="usage: check-packages.sh DEB RPM ZIP MSI MISHEN_RENDER KEEP-FOLDER"
@@ -44,6 +55,10 @@ keep=$(realpath -m "${6:?$usage}")
 floor=${GLIBC_FLOOR:-2.28}
 prefix="$keep/wine"
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+releaseEnv=$(realpath "${MISHEN_RELEASE_ENV:?MISHEN_RELEASE_ENV names no release.env}")
+. "$releaseEnv"
+runtimeLibraries=
+[ -z "${MISHEN_LINUX_BUILD:-}" ] || runtimeLibraries=$(realpath "$MISHEN_LINUX_BUILD/runtime-libraries")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -128,6 +143,26 @@ if [ -n "${MISHEN_LINUX_BUILD:-}" ]; then
     echo "main begins with endbr64"
 fi
 
+# The settings files' reader, libinih, linked in (no libinih among the
+# program's NEEDED: Debian 10 and Astra Linux 1.7 have none), and the program
+# reading a user's file: each entry with its line, a bad line named.
+if [ -n "${MISHEN_LINUX_BUILD:-}" ]; then
+    step "the settings in the Linux program"
+    ! readelf -d "$build/mishen" | grep -q 'NEEDED.*libinih' || fail "the program needs the system's libinih"
+    mkdir -p "$work/config/mishen"
+    printf '# a comment\nfullscreen = yes\n\nvariant=7\nbad line\nkeys=1\n' >"$work/config/mishen/mishen.conf"
+    out=$(XDG_CONFIG_HOME="$work/config" "$build/mishen" --settings 2>"$work/settings.err") ||
+        fail "mishen --settings ended with $?"
+    conf="$work/config/mishen/mishen.conf"
+    grep -qxF "fullscreen = yes                        # $conf:2" <<<"$out" &&
+        grep -qxF "variant = 7                             # $conf:4" <<<"$out" &&
+        grep -qxF "keys = yes                              # $conf:6" <<<"$out" ||
+        fail "mishen --settings: $out"
+    grep -qxF "mishen: $conf:5: not a setting (key = value); ignored" "$work/settings.err" ||
+        fail "the bad line not named: $(cat "$work/settings.err")"
+    echo "linked in (no libinih among its NEEDED); --settings read lines 2, 4 and 6 and named line 5"
+fi
+
 step "apt-get install $(basename "$deb")"
 if dpkg-query -W -f='${Status}' mishen 2>/dev/null | grep -q 'installed'; then
     fail "mishen is already installed here; this check installs and removes it, so remove it first"
@@ -141,6 +176,13 @@ out=$(mishen --version)
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -o DPkg::Lock::Timeout=600 mishen
 [ ! -e /usr/bin/mishen ] || fail "/usr/bin/mishen is still there after the removal"
 echo "installed, run and removed"
+
+if [ -n "${MISHEN_BARE_ROOT:-}" ]; then
+    step "the .deb in a bare Debian bullseye"
+    [ -n "$runtimeLibraries" ] || fail "MISHEN_BARE_ROOT needs MISHEN_LINUX_BUILD (its runtime-libraries)"
+    "$here/linux/bare-check.sh" "$deb" "$MISHEN_BARE_ROOT/bullseye-minbase.tar" "$runtimeLibraries" "$render" \
+        "$keep/bare-shots"
+fi
 
 # --- the RPM package -----------------------------------------------------------------
 step "rpmlint $(basename "$rpmFile")"
@@ -158,11 +200,27 @@ debFiles=$(cd "$work/deb" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)
 rpmFiles=$(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpmFile" | awk '$2 !~ /^d/ { print $1 }' | LC_ALL=C sort)
 [ "$debFiles" = "$rpmFiles" ] || fail "the rpm's files differ from the .deb's: $(diff <(echo "$debFiles") <(echo "$rpmFiles") || true)"
 echo "the same $(wc -l <<<"$rpmFiles") files as the .deb"
+# The changelog in Russian and English: the .deb's file is packaging/changelog,
+# the rpm's own changelog its newest entry with both languages' lines.
+cmp -s <(zcat "$root/share/doc/mishen/changelog.gz") "$here/changelog" || fail "the .deb's changelog is not packaging/changelog"
+changes=$(rpm -qp --changelog "$rpmFile")
+LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$changes" && grep -q '^- [A-Z][a-z]' <<<"$changes" ||
+    fail "the rpm's changelog is not in Russian and English: $changes"
+echo "changelog: Russian and English in both"
 requires=$(rpm -qpR "$rpmFile")
 echo "$requires"
 # By soname, rpm's own features and the dynamic loader's hash style only.
 odd=$(grep -vE '^(lib[^ ]*\.so\.[0-9]+|ld-linux-x86-64\.so\.2)(\([^)]*\))?\(64bit\)$|^rpmlib\(|^rtld\(GNU_HASH\)$' <<<"$requires" || true)
 [ -z "$odd" ] || fail "the rpm requires more than sonames: $odd"
+if [ -n "$runtimeLibraries" ]; then
+    for library in $(cat "$runtimeLibraries"); do
+        grep -qxF "$library()(64bit)" <<<"$requires" || fail "the rpm does not require $library, which SDL opens"
+    done
+    echo "every library SDL opens at run time required: $(tr '\n' ' ' <"$runtimeLibraries")"
+    # Its OpenGL library only suggested, as by the .deb: without it SDL draws in software.
+    [ "$(rpm -qp --suggests "$rpmFile")" = "libGL.so.1()(64bit)" ] || fail "the rpm does not suggest libGL.so.1"
+    [ "$(dpkg-deb -f "$deb" Suggests)" = "libgl1 (>= 1.3.2)" ] || fail "the .deb does not suggest libgl1"
+fi
 
 step "rpm -i --root (a scratch root), then rpm -e"
 rpmRoot="$work/rpm-root"
@@ -187,7 +245,7 @@ unzip -l "$zip"
 unzip -q "$zip" -d "$work/zip"
 dir="$work/zip/mishen-$version-win64"
 [ -d "$dir" ] || fail "the zip has no folder mishen-$version-win64"
-expected="COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/answers.html web/answers.js web/icon-192.png "\
+expected="CHANGELOG.txt COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/answers.html web/answers.js web/icon-192.png "\
 "web/icon-256.png web/index.html web/manifest.webmanifest web/mishen.js web/offline.js web/problem.css web/problem.js "\
 "web/scorm.js web/sw.js"
 found=$(cd "$dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
@@ -280,12 +338,16 @@ wine "$exe" --no-such-option </dev/null >/dev/null 2>&1 || status=$?
 echo "wine mishen.exe --no-such-option: status 2"
 "$here/windows/wine-menu.sh" "$exe" "$render" "$keep/shots" "$pictures"
 wineserver -k 2>/dev/null || true
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '\n' ' ')
+! grep -qi 'inih' <<<"$imports" || fail "mishen.exe needs a libinih DLL: $imports"
+echo "libinih linked into mishen.exe (imports $imports)"
 
 # --- the MSI -------------------------------------------------------------------------
 step "$(basename "$msi")"
 property() { msiinfo export "$1" Property | tr -d '\r' | awk -F '\t' -v name="$2" '$1 == name { print $2 }'; }
-for fact in "ProductName=Мишень" "ProductVersion=$version" "Manufacturer=The Mishen developers" \
-            "ALLUSERS=1" "ARPPRODUCTICON=mishen.ico" "UpgradeCode={400EA5A3-DD03-4D22-A73D-FCA262F0F3BB}"; do
+for fact in "ProductName=Мишень" "ProductVersion=$version" "Manufacturer=$MISHEN_VENDOR" \
+            "ALLUSERS=1" "ARPPRODUCTICON=mishen.ico" "UpgradeCode={400EA5A3-DD03-4D22-A73D-FCA262F0F3BB}" \
+            "ARPCONTACT=$MISHEN_CONTACT" "ARPHELPLINK=$MISHEN_HELP_PAGE" "ARPURLINFOABOUT=$MISHEN_HOMEPAGE"; do
     [ "$(property "$msi" "${fact%%=*}")" = "${fact#*=}" ] || fail "the MSI's ${fact%%=*} is not ${fact#*=}"
     echo "$fact"
 done
@@ -302,13 +364,15 @@ installed="$programFiles/Mishen"
 menus=("$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')"
        "$(winepath -u "$(wine cmd /c echo '%APPDATA%' </dev/null | tr -d '\r')\Microsoft\Windows\Start Menu\Programs")")
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# Read in the 64-bit view (/reg:64), as the x64 package writes: where
+# wine's 32-bit half is installed, `wine reg` is the 32-bit reg.exe.
 # A registry key's subkeys with the value NAME equal to "Мишень", as lines of
 # the values VALUE... joined by "|".
 registry() {
     local key=$1 name=$2
     shift 2
     rm -f "$work/key.reg"
-    wine reg export "$key" "$work/key.reg" /y >/dev/null 2>&1 </dev/null || true
+    wine reg export "$key" "$work/key.reg" /y /reg:64 >/dev/null 2>&1 </dev/null || true
     [ -f "$work/key.reg" ] || return 0
     iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | awk -v name="$name" -v wanted="$*" '
         function flush() { if (value[name] == "Мишень") { line = ""; for (i = 1; i <= n; i++) line = line (i > 1 ? "|" : "") value[w[i]]; print line } delete value }
@@ -320,12 +384,29 @@ registry() {
 # The Add/Remove Programs entries of the product: "NAME|VERSION|PUBLISHER" lines;
 # the icon of a Windows Installer product is its ProductIcon.
 entries() { registry "$uninstallKey" DisplayName DisplayName DisplayVersion Publisher; }
+# The entry's location, contact and links: "LOCATION|CONTACT|HELP|ABOUT".
+entryLinks() { registry "$uninstallKey" DisplayName InstallLocation Contact HelpLink URLInfoAbout; }
+# The product code of the installed product (the entry's key name).
+productCode() {
+    rm -f "$work/key.reg"
+    wine reg export "$uninstallKey" "$work/key.reg" /y /reg:64 >/dev/null 2>&1 </dev/null || true
+    iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | awk '
+        /^\[/ { key = $0; sub(/.*\\/, "", key); sub(/\]$/, "", key) }
+        /^"DisplayName"="Мишень"$/ { print key }'
+}
+policyKey='HKLM\Software\Policies\Mishen'
+# The policy key's values as "name=value" lines, sorted; nothing when it is not there.
+policies() {
+    wine reg query "$policyKey" /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
+        awk '$2 ~ /^REG_/ { print $1 "=" $3 }' | LC_ALL=C sort
+}
 productIcon() { registry 'HKEY_CLASSES_ROOT\Installer\Products' ProductName ProductIcon; }
 shortcuts() { find "${menus[@]}" -maxdepth 1 -name 'Мишень.lnk' 2>/dev/null || true; }
 [ ! -e "$installed" ] && [ -z "$(entries)" ] || fail "Mishen is already installed in the wine prefix"
 
-step "msiexec /i $(basename "$msi") /qn"
-wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null || fail "msiexec /i ended with $?"
+step "msiexec /i $(basename "$msi") /qn FULLSCREEN=1 VARIANT=7"
+[ -z "$(policies)" ] || fail "the policy key is there before the install: $(policies)"
+wine msiexec /i "$(winepath -w "$msi")" /qn FULLSCREEN=1 VARIANT=7 </dev/null || fail "msiexec /i ended with $?"
 found=$(cd "$installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$expected " ] || fail "C:\\Program Files\\Mishen holds '$found', expected '$expected'"
 cmp -s "$installed/mishen.exe" "$exe" || fail "the installed mishen.exe differs from the zip's"
@@ -333,7 +414,20 @@ echo "C:\\Program Files\\Mishen: $found"
 entry=$(entries)
 echo "Add/Remove Programs: $entry"
 [ "$(wc -l <<<"$entry")" -eq 1 ] || fail "not one Add/Remove Programs entry: $entry"
-[ "$entry" = "Мишень|$version|The Mishen developers" ] || fail "the Add/Remove Programs entry is '$entry'"
+[ "$entry" = "Мишень|$version|$MISHEN_VENDOR" ] || fail "the Add/Remove Programs entry is '$entry'"
+links=$(entryLinks)
+echo "Add/Remove Programs: $links"
+[ "$links" = "C:\\Program Files\\Mishen\\|$MISHEN_CONTACT|$MISHEN_HELP_PAGE|$MISHEN_HOMEPAGE" ] ||
+    fail "the entry's location, contact and links are '$links'"
+policy=$(policies | tr '\n' ' ')
+echo "the policy: $policy"
+[ "$policy" = "fullscreen=1 variant=7 " ] || fail "the policy key holds '$policy', expected fullscreen=1 variant=7 only"
+# The program reads the policy as its settings.
+out=$(wine "$installed/mishen.exe" --settings </dev/null 2>&1 | tr -d '\r')
+grep -q '^fullscreen = yes .*# HKLM.*Policies.*Mishen.*fullscreen$' <<<"$out" &&
+    grep -q '^variant = 7 .*# HKLM.*Policies.*Mishen.*variant$' <<<"$out" ||
+    fail "mishen.exe --settings does not show the policy: $out"
+echo "mishen.exe --settings: $(grep -E '^(fullscreen|variant) ' <<<"$out" | tr -s ' ' | tr '\n' ';')"
 icon=$(productIcon)
 [ -n "$icon" ] || fail "the product has no icon"
 for size in $sizes; do
@@ -352,22 +446,63 @@ out=$(wine "$installed/mishen.exe" --version </dev/null | tr -d '\r')
 "$here/windows/wine-menu.sh" "$installed/mishen.exe" "$render" "$keep/msi-shots" "$pictures"
 wineserver -k 2>/dev/null || true
 
-step "a newer MSI over it"
+step "the same version rebuilt, over it"
 wrestool -x -t 14 "$exe" >"$work/msi.ico"
+rebuilt="$work/mishen-$version-rebuilt-x64.msi"
+"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$version" "$rebuilt" "$releaseEnv" x64 >/dev/null
+before=$(productCode)
+wine msiexec /i "$(winepath -w "$rebuilt")" /qn </dev/null || fail "msiexec /i of the rebuilt MSI ended with $?"
+entry=$(entries)
+[ "$entry" = "Мишень|$version|$MISHEN_VENDOR" ] || fail "after the rebuilt MSI the entries are: $entry"
+after=$(productCode)
+[ -n "$after" ] && [ "$after" != "$before" ] || fail "the rebuilt MSI did not replace the product $before (now $after)"
+echo "Add/Remove Programs: $entry, one entry (product $before replaced by $after)"
+[ -z "$(policies)" ] || fail "the policy of the replaced install is still there: $(policies)"
+
+step "a newer MSI over it"
 # Windows Installer compares the first three parts of a version only.
 IFS=. read -r major minor patch <<<"$version"
 newerVersion="$major.$minor.$((patch + 1))"
 newer="$work/mishen-$newerVersion-x64.msi"
-"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$newerVersion" "$newer" >/dev/null
+"$here/windows/msi.sh" "$dir" "$work/msi.ico" "$newerVersion" "$newer" "$releaseEnv" x64 >/dev/null
 wine msiexec /i "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /i of the newer MSI ended with $?"
 entry=$(entries)
-[ "$entry" = "Мишень|$newerVersion|The Mishen developers" ] || fail "after the newer MSI the entries are: $entry"
+[ "$entry" = "Мишень|$newerVersion|$MISHEN_VENDOR" ] || fail "after the newer MSI the entries are: $entry"
 echo "Add/Remove Programs: $entry (the older one replaced)"
+# Refused with its message: in the package's table, and shown by msiexec
+# with its user interface (on an Xvfb of its own: a box «Install Failed»,
+# whose screenshot is kept as downgrade.png), the newer one staying.
+refusal="Уже установлена более новая версия «Мишени». A newer version of Mishen is already installed."
+[ "$(msiinfo export "$msi" LaunchCondition | tr -d '\r' | awk -F '\t' '$1 == "NOT WIX_DOWNGRADE_DETECTED" { print $2 }')" = \
+    "$refusal" ] || fail "the MSI's downgrade refusal is not «$refusal»"
+cat >"$work/downgrade.sh" <<'SCRIPT'
+#!/usr/bin/env bash
+# Runs msiexec /i "$1" with its interface, takes a screenshot "$2" of the
+# message box it shows, closes it, and ends with msiexec's status. A wine
+# server of the runs without this display could make no window here.
+wineserver -k 2>/dev/null || true
+wineserver -w
+wine msiexec /i "$1" </dev/null >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Install Failed$' 2>/dev/null | head -n 1)
+    [ -n "$box" ] && break
+    sleep 0.2
+done
+[ -n "$box" ] || { echo "no message box" >&2; kill "$pid"; exit 99; }
+sleep 0.5
+import -window root "$2"
+xdotool windowfocus "$box" 2>/dev/null; xdotool key Return
+wait "$pid"
+SCRIPT
+chmod +x "$work/downgrade.sh"
 status=0
-wine msiexec /i "$(winepath -w "$msi")" /qn </dev/null || status=$?
-[ "$status" -ne 0 ] && [ "$(entries)" = "Мишень|$newerVersion|The Mishen developers" ] ||
+xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$work/downgrade.sh" "$(winepath -w "$msi")" "$keep/downgrade.png" ||
+    status=$?
+[ "$status" -ne 99 ] || fail "msiexec showed no message box for the older MSI"
+[ "$status" -ne 0 ] && [ "$(entries)" = "Мишень|$newerVersion|$MISHEN_VENDOR" ] ||
     fail "the older MSI replaced the newer"
-echo "the older MSI over the newer: refused (status $status)"
+echo "the older MSI over the newer: refused (status $status), its box «$refusal» in $keep/downgrade.png"
 
 step "msiexec /x /qn"
 wine msiexec /x "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /x ended with $?"
@@ -375,6 +510,7 @@ wine msiexec /x "$(winepath -w "$newer")" /qn </dev/null || fail "msiexec /x end
 [ -z "$(shortcuts)" ] || fail "the Start-menu shortcut is still there: $(shortcuts)"
 [ -z "$(entries)" ] || fail "the Add/Remove Programs entry is still there: $(entries)"
 [ -z "$(productIcon)" ] || fail "the product is still registered: $(productIcon)"
+[ -z "$(policies)" ] || fail "the policy is still there: $(policies)"
 echo "removed: nothing left in Program Files, the Start menu or Add/Remove Programs"
 wineserver -k 2>/dev/null || true
 

@@ -10,7 +10,8 @@
 #
 # apt runs with a private state under WORK/apt-RELEASE (packaging/debian-sources.sh):
 # this release's `deb` entries with the older codename put in. Kept: a second
-# run does nothing.
+# run does nothing; a root kept from a run that had fewer packages gets the
+# others added (the list it has is noted in WORK/sysroot/packages).
 #
 # usage: old-sysroot.sh WORK
 set -euo pipefail
@@ -22,7 +23,11 @@ apt="$work/apt-$release"
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 packages=(libc6-dev linux-libc-dev libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxi-dev
           libxfixes-dev libxss-dev libxinerama-dev libpng-dev zlib1g-dev
-          libgl-dev libglx-dev libstdc++-10-dev libgcc-10-dev)
+          libgl-dev libglx-dev libstdc++-10-dev libgcc-10-dev libinih-dev)
+# Those of a root made before the list was noted.
+first=(libc6-dev linux-libc-dev libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxi-dev
+       libxfixes-dev libxss-dev libxinerama-dev libpng-dev zlib1g-dev
+       libgl-dev libglx-dev libstdc++-10-dev libgcc-10-dev)
 
 # The math functions bound to their older versions (see old-glibc-math.c),
 # compiled on every run: the build root may be kept from an earlier one.
@@ -39,13 +44,23 @@ shim() {
     rm -f "$dir"/old-*.o
 }
 
+fetch=("${packages[@]}")
 if [ -f "$sysroot/release" ]; then
-    shim
-    echo "build root: $(cat "$sysroot/release"), already in $sysroot"
-    exit 0
+    have=" $(cat "$sysroot/packages" 2>/dev/null || echo "${first[*]}") "
+    fetch=()
+    for package in "${packages[@]}"; do
+        [[ "$have" == *" $package "* ]] || fetch+=("$package")
+    done
+    if [ "${#fetch[@]}" -eq 0 ]; then
+        shim
+        echo "build root: $(cat "$sysroot/release"), already in $sysroot"
+        exit 0
+    fi
+    echo "build root: adding ${fetch[*]} to $(cat "$sysroot/release") in $sysroot"
+    rm -rf "$apt" "$work/debs"
+else
+    rm -rf "$apt" "$sysroot" "$work/debs"
 fi
-
-rm -rf "$apt" "$sysroot" "$work/debs"
 . "$here/../debian-sources.sh"
 private_apt "$apt" deb "$release" "$release"
 mkdir -p "$apt/dpkg" "$work/debs"
@@ -61,14 +76,22 @@ aptopts+=(
     -o "Debug::NoLocking=true"
 )
 apt-get "${aptopts[@]}" -q update
-apt-get "${aptopts[@]}" -q -y --download-only install "${packages[@]}"
+apt-get "${aptopts[@]}" -q -y --download-only install "${fetch[@]}"
 
 # The packages' symbols and shlibs files too, gathered where dpkg-shlibdeps -S
 # reads them: the Debian package's dependencies are those of this release.
 mkdir -p "$sysroot/DEBIAN" "$work/control"
-: >"$sysroot/DEBIAN/symbols"
-: >"$sysroot/DEBIAN/shlibs"
+if [ ! -f "$sysroot/release" ]; then
+    : >"$sysroot/DEBIAN/symbols"
+    : >"$sysroot/DEBIAN/shlibs"
+fi
 for deb in "$work"/debs/*.deb; do
+    # A package of a kept root (libc6 again, as a dependency) is there
+    # already, its symbols and shlibs too: its first file shows it.
+    if [ -f "$sysroot/release" ]; then
+        file=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ && !found { print $6; found = 1 }')
+        [ -z "$file" ] || [ ! -e "$sysroot/$file" ] || continue
+    fi
     dpkg-deb -x "$deb" "$sysroot"
     rm -rf "$work/control"
     dpkg-deb -e "$deb" "$work/control"
@@ -83,7 +106,10 @@ find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
     ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$sysroot$target")" "$link"
 done
 shim
-libc=$(dpkg-deb -f "$(ls "$work"/debs/libc6_*.deb)" Version)
+echo "${packages[*]}" >"$sysroot/packages"
+if [ ! -f "$sysroot/release" ]; then
+    libc=$(dpkg-deb -f "$(ls "$work"/debs/libc6_*.deb)" Version)
+    echo "Debian $release, libc6 $libc" >"$sysroot/release"
+fi
 rm -rf "$work/debs"
-echo "Debian $release, libc6 $libc" >"$sysroot/release"
-echo "build root: Debian $release, libc6 $libc, in $sysroot"
+echo "build root: $(cat "$sysroot/release"), in $sysroot"

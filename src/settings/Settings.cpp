@@ -164,7 +164,10 @@ struct Reading {
     }
 };
 
-int takeEntry(void* user, const char* section, const char* name, const char* value) {
+// libinih is built to tell each entry's line (INI_HANDLER_LINENO, which
+// cmake/Inih.cmake sets for every user); the lines handed to it are counted
+// here too, to know which one was cut.
+int takeEntry(void* user, const char* section, const char* name, const char* value, int /*line*/) {
     static_cast<Reading*>(user)->take(section, name, value);
     return 1;
 }

@@ -79,8 +79,11 @@ constexpr char policyName[] = "HKLM\\Software\\Policies\\Mishen";
 
 // Each string or number value of the policy's key as a line of its own.
 void readPolicy(SettingsSources& sources) {
+    // Group Policy writes the 64-bit view; a 32-bit installer on 64-bit
+    // Windows may have written the 32-bit one.
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, policyKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, policyKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS &&
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, policyKey, 0, KEY_READ | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS) {
         sources.looked.push_back(std::string("no ") + policyName);
         return;
     }

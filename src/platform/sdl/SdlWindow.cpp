@@ -1,13 +1,16 @@
 // The window opened and closed, full screen with a window manager and
-// without, and the message for a display that is not there.
+// without, and the message for a display that is not there or a library
+// SDL needs for it that is not installed.
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "display/Display.h"
+#include "display/Printable.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlX11.h"
@@ -30,6 +33,23 @@ std::string unreachableDisplays() {
                  "' (WAYLAND_DISPLAY)";
     if (tried.empty()) return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return "cannot reach " + tried;
+}
+
+// Where SDL opens the X libraries at run time (the packaged program's static
+// SDL), a missing libX11 or libXext makes it say only that no video device is
+// there: the message names the one it could not open instead of the display.
+std::string missingX11Library() {
+#if defined(SDL_VIDEO_DRIVER_X11_DYNAMIC) && defined(SDL_VIDEO_DRIVER_X11_DYNAMIC_XEXT)
+    const char* x = SDL_getenv("DISPLAY");
+    if (!x || !*x) return {};
+    const std::string missing =
+        missingLibrary({SDL_VIDEO_DRIVER_X11_DYNAMIC, SDL_VIDEO_DRIVER_X11_DYNAMIC_XEXT});
+    if (missing.empty()) return {};
+    // The display's name comes from the environment: shown as the terminal takes it.
+    return missing + "; SDL needs it for the X display '" + printableText(x) + "'";
+#else
+    return {};
+#endif
 }
 
 // When SDL_VIDEODRIVER names no driver this SDL has, the message that says
@@ -73,6 +93,17 @@ void coverDisplay(SDL_Window* window, const SDL_Rect& before) {
 
 }  // namespace
 
+std::string missingLibrary(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (void* library = SDL_LoadObject(name)) {
+            SDL_UnloadObject(library);
+            continue;
+        }
+        return std::string(name) + " not found (" + SDL_GetError() + ")";
+    }
+    return {};
+}
+
 SdlWindow::Video::Video() {
 #ifdef _WIN32
     // Told before SDL starts: the system then leaves the window's pixels to
@@ -83,7 +114,10 @@ SdlWindow::Video::Video() {
     nameXMessages();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string unknown = unknownVideoDriver();
-        throw SdlError(!unknown.empty() ? unknown : unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
+        if (!unknown.empty()) throw SdlError(unknown);
+        const std::string missing = missingX11Library();
+        if (!missing.empty()) throw SdlError(missing);
+        throw SdlError(unreachableDisplays() + " (SDL: " + SDL_GetError() + ")");
     }
 }
 
@@ -101,8 +135,12 @@ SdlWindow::SdlWindow(const char* title, bool fullscreen) : window_(nullptr, Clos
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-        !(requested && SDL_strcasecmp(requested, driver) == 0))
-        throw SdlError(unreachableDisplays());
+        !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+        // SDL's X11 driver gave up before it tried the display when it
+        // could not open its libraries.
+        const std::string missing = missingX11Library();
+        throw SdlError(!missing.empty() ? missing : unreachableDisplays());
+    }
 
     SDL_Rect usable{0, 0, screenWidth, screenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);

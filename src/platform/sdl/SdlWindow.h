@@ -3,7 +3,9 @@
 // gone, however the program ends (an exception in start-up included).
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/WindowIcon.h"
 
@@ -11,13 +13,18 @@ struct SDL_Window;
 
 namespace mishen {
 
+// "NAME not found (the loader's reason)" for the first of the shared
+// libraries that cannot be opened; empty when every one can.
+std::string missingLibrary(std::initializer_list<const char*> names);
+
 class SdlWindow {
 public:
     // Starts SDL's video and opens the window, hidden (how it presents is not
     // known yet), at the largest whole scale of the picture that leaves room
     // on the desktop, so that its first picture is exact; or full screen
     // (setFullScreen's, so also where no window manager runs).
-    // Throws SdlError naming the display it tried when it reaches none.
+    // Throws SdlError naming the display it tried when it reaches none, or
+    // the X library SDL could not open for it.
     SdlWindow(const char* title, bool fullscreen);
 
     SDL_Window* get() const { return window_.get(); }
