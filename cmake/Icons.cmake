@@ -4,6 +4,8 @@
 # mishen_icon_tool(VAR) names the tool to run (cmake/HostTools.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
+set(MISHEN_ICON_SIZES 16 24 32 48 64 128 256)
+
 function(mishen_icon_tool out_var)
   mishen_host_tool(mishen_icon tool)
   set(${out_var} "${tool}" PARENT_SCOPE)
