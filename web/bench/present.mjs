@@ -6,32 +6,46 @@
 // one core (from /proc/<pid>/stat of the browser's child processes), the
 // frames the page presented, the pixels it put and drew, and the program's
 // passes (its sleeps) with the longest interval between two of them.
-// Targets: the demonstration under 10 % of a core for renderer and GPU
-// together at 1920 x 1080 and under 20 % at 3840 x 2160, the menu under 1 %,
-// passes 1/60 s apart and none over 33 ms.
 //
 // Beside the lesson, at each size, the browser's own floor ("bare page"): a
 // page that holds nothing but one 640 x 480 canvas, shown as large as the
-// lesson's picture, and changes one of its pixels every 1/60 s. No page that
-// shows a new picture 60 times a second can cost less than that.
+// room the lesson gives its picture, and changes one of its pixels every
+// 1/60 s. No page that shows a new picture 60 times a second can cost much
+// less than that. The last table gives each build's demonstration as a
+// multiple of it, and at 3840 x 2160 as a multiple of its own figure at
+// 1920 x 1080. Targets: the demonstration (renderer and GPU together) at
+// most 1.4 times the bare page at 1920 x 1080 and at 3840 x 2160, at
+// 3840 x 2160 at most 1.15 times its figure at 1920 x 1080; the menu under
+// 1 %; passes 1/60 s apart and none over 33 ms.
 //
-//   node bench/present.mjs [--runs N] [--sizes 1920x1080,...] [NAME=SITE_FOLDER ...]
+//   node bench/present.mjs [--runs N] [--sizes 1920x1080,...] [--worker] [NAME=SITE_FOLDER ...]
+//
+// --worker adds, for the last build named, its program run in a worker that
+// draws into the page's canvas handed to it (OffscreenCanvas), the page's
+// thread told of each picture and text by a message, and the bare page's
+// canvas drawn the same way: what moving the program off the page's thread
+// would save.
+//
+// --sizes also takes 1000x800 (the canvas stretched smoothly by a fraction
+// of 1x) and 1700x1300 (the view: twice the raster stretched smoothly),
+// where a whole factor would not fill the room.
 //
 // Several builds of the page (e.g. before=/tmp/old-site after=../build/web/site)
 // are measured in turn at each size, so that they share the machine's load;
 // with none, the built page (MISHEN_WEB_SITE, else build/web/site). The
 // figures of each are the medians over the runs.
-import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { copyFile, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { launchBrowser, pageAtMenu, serve, siteDir, waitForArea } from '../test/support.mjs';
 
-const allViewports = [
+const defaultViewports = [
   { width: 800, height: 600 },
   { width: 1920, height: 1080 },
   { width: 3840, height: 2160 },
 ];
+const allViewports = [...defaultViewports, { width: 1000, height: 800 }, { width: 1700, height: 1300 }];
 const measuredSeconds = 10;
 const settleSeconds = 1;
 const brown = [170, 85, 0];
@@ -40,10 +54,12 @@ const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().tr
 
 function parseArguments(argv) {
   let runs = 3;
-  let viewports = allViewports;
+  let viewports = defaultViewports;
+  let inWorker = false;
   const sites = [];
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === '--runs') runs = Math.max(1, Number(argv[++i]));
+    else if (argv[i] === '--worker') inWorker = true;
     else if (argv[i] === '--sizes') {
       const wanted = argv[++i].split(',');
       viewports = allViewports.filter((v) => wanted.includes(`${v.width}x${v.height}`));
@@ -54,7 +70,7 @@ function parseArguments(argv) {
     }
   }
   if (sites.length === 0) sites.push({ name: 'page', folder: siteDir });
-  return { runs, viewports, sites };
+  return { runs, viewports, sites, inWorker };
 }
 
 // --- the browser's processes --------------------------------------------------
@@ -207,18 +223,141 @@ canvas { display: block; image-rendering: pixelated; }</style></head>
 `;
 
 // The bare page at one size, its canvas as large as the lesson showed its
-// picture there (cssSize, "WxH" in CSS pixels).
-async function measureBare(server, viewport, cssSize) {
+// picture there (cssSize, "WxH" in CSS pixels); page names the page served.
+async function measureBare(server, viewport, cssSize, page = '') {
+  const browser = await launchBrowser();
+  try {
+    const context = await browser.newContext({ viewport });
+    await context.addInitScript(watchPage);
+    const tab = await context.newPage();
+    await tab.goto(`${server.url}${page}?${cssSize}`);
+    return await measure(tab);
+  } finally {
+    await browser.close();
+  }
+}
+
+// The page of the worker experiment: its canvas (as the bare page's) handed
+// to worker.html's worker, lesson.js or bare.js as the address says
+// (?lesson&1368x1026); the worker's state (its messages) in window.workerState.
+const workerPage = `<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>worker</title>
+<style>html, body { margin: 0; background: #000; }
+canvas { display: block; image-rendering: pixelated; }</style></head>
+<body><canvas width="640" height="480"></canvas>
+<script>
+  var canvas = document.querySelector('canvas');
+  var size = /(\d+)x(\d+)/.exec(location.search);
+  if (size) { canvas.style.width = size[1] + 'px'; canvas.style.height = size[2] + 'px'; }
+  var offscreen = canvas.transferControlToOffscreen();
+  var worker = new Worker(/lesson/.test(location.search) ? 'lesson.js' : 'bare.js');
+  window.workerState = { state: 'loading', shown: 0, texts: 0 };
+  // What the page's thread would do with them: keep the latest text.
+  worker.onmessage = function (event) {
+    var data = event.data;
+    if (data.state) window.workerState.state = data.state;
+    if (data.shown) ++window.workerState.shown;
+    if (data.text) { ++window.workerState.texts; window.workerState.text = data.text; }
+  };
+  worker.postMessage({ canvas: offscreen }, [offscreen]);
+  window.toMenu = function () { worker.postMessage({ key: 'Escape' }); };
+</script></body></html>
+`;
+
+const bareWorker = `
+onmessage = function (event) {
+  var context = event.data.canvas.getContext('2d', { alpha: false });
+  context.fillStyle = '#0000ff';
+  context.fillRect(0, 0, 640, 480);
+  var pixel = new ImageData(1, 1);
+  var n = 0;
+  setInterval(function () {
+    ++n;
+    pixel.data[0] = n & 255;
+    pixel.data[3] = 255;
+    context.putImageData(pixel, (n * 7) % 640, (n * 3) % 480);
+  }, 1000 / 60);
+  postMessage({ state: 'changing' });
+};
+`;
+
+// The lesson in the worker: the program's platform finds what it uses of a
+// window on the worker's global; the page hears of each picture and text.
+// The worker takes the lesson to the demonstration itself, watching its canvas.
+const lessonWorker = `
+self.window = self;
+var canvas = null;
+function count(x, y, w, h, rgb) {
+  var data = canvas.getContext('2d').getImageData(x, y, w, h).data;
+  var n = 0;
+  for (var i = 0; i < data.length; i += 4) n += data[i] === rgb[0] && data[i + 1] === rgb[1] && data[i + 2] === rgb[2];
+  return n;
+}
+function waitFor(area, rgb, least) {
+  return new Promise(function (done) {
+    (function poll() {
+      if (Module.pressKey && count(area[0], area[1], area[2], area[3], rgb) >= least) done();
+      else setTimeout(poll, 20);
+    })();
+  });
+}
+var brown = [170, 85, 0];
+onmessage = async function (event) {
+  if (event.data.key) {
+    Module.pressKey(event.data.key);
+    await waitFor([170, 130, 201, 1], brown, 201);
+    postMessage({ state: 'menu' });
+    return;
+  }
+  canvas = event.data.canvas;
+  self.Module = {
+    canvas: canvas,
+    onShow: function () { postMessage({ shown: 1 }); },
+    onText: function (text) { postMessage({ text: text }); },
+    onAnnounce: function (text) { postMessage({ text: text }); },
+    printErr: function (text) { postMessage({ text: text }); },
+  };
+  importScripts('mishen.js');
+  await waitFor([184, 432, 256, 16], [0, 170, 170], 100);
+  Module.pressKey('Enter');
+  await waitFor([170, 130, 201, 1], brown, 201);
+  for (var i = 0; i < 3; ++i) Module.pressKey('ArrowDown');
+  Module.pressKey('Enter');
+  await waitFor([0, 0, 640, 16], [0, 0, 255], 1000);
+  postMessage({ state: 'demonstration' });
+};
+`;
+
+const workerState = (page, state) =>
+  page.waitForFunction((state) => window.workerState.state === state, state, { timeout: 30000 });
+
+// One build's program in the worker at one size: its demonstration, then its menu.
+async function measureInWorker(server, viewport, cssSize) {
   const browser = await launchBrowser();
   try {
     const context = await browser.newContext({ viewport });
     await context.addInitScript(watchPage);
     const page = await context.newPage();
-    await page.goto(`${server.url}?${cssSize}`);
-    return await measure(page);
+    await page.goto(`${server.url}worker.html?lesson&${cssSize}`);
+    await workerState(page, 'demonstration');
+    const demonstration = await measure(page);
+    await page.evaluate(() => window.toMenu());
+    await workerState(page, 'menu');
+    const menu = await measure(page);
+    return { demonstration, menu };
   } finally {
     await browser.close();
   }
+}
+
+// A folder for the worker experiment with one build's program.
+async function workerFolder(site) {
+  const folder = await mkdtemp(join(tmpdir(), 'mishen-worker-'));
+  await copyFile(join(site.folder, 'mishen.js'), join(folder, 'mishen.js'));
+  await writeFile(join(folder, 'worker.html'), workerPage);
+  await writeFile(join(folder, 'bare.js'), bareWorker);
+  await writeFile(join(folder, 'lesson.js'), lessonWorker);
+  return folder;
 }
 
 // One build at one size: its demonstration, then its menu.
@@ -239,8 +378,10 @@ async function measureSite(server, viewport) {
     const shown = await page.evaluate(() => {
       const canvas = [...document.querySelectorAll('#area canvas')].find((c) => !c.hidden);
       const box = canvas.getBoundingClientRect();
-      return { text: `${canvas.id} ${canvas.width}x${canvas.height} shown ${Math.round(box.width)}x${Math.round(box.height)}`,
-               css: `${box.width}x${box.height}` };
+      const room = document.getElementById('area').getBoundingClientRect();
+      return { text: `${canvas.id} ${canvas.width}x${canvas.height} shown ${Math.round(box.width)}x${Math.round(box.height)}` +
+                     ` in ${Math.round(room.width)}x${Math.round(room.height)}`,
+               css: `${room.width}x${room.height}` };
     });
     await context.close();
     return { demonstration, menu, shown: shown.text, cssSize: shown.css };
@@ -271,8 +412,12 @@ function row(site, viewport, what, m) {
           thousands(m.drawPixels), m.passes.toFixed(1), m.longestPassMs.toFixed(1)];
 }
 
-const { runs, viewports, sites } = parseArguments(process.argv.slice(2));
+const { runs, viewports, sites, inWorker } = parseArguments(process.argv.slice(2));
 const servers = await Promise.all(sites.map((s) => serve(s.folder)));
+const workerSites = inWorker ? sites.slice(-1) : [];
+const workerFolders = await Promise.all(workerSites.map(workerFolder));
+const workerServers = await Promise.all(workerFolders.map((folder) => serve(folder)));
+const workerName = (site) => `${site.name} in a worker`;
 const bareFolder = await mkdtemp(join(tmpdir(), 'mishen-bare-'));
 await writeFile(join(bareFolder, 'index.html'), barePage);
 const bareServer = await serve(bareFolder);
@@ -295,25 +440,49 @@ try {
         console.error(`run ${run}: ${key}: demonstration ${percent(r.demonstration.renderer + r.demonstration.gpu)}, ` +
                       `menu ${percent(r.menu.renderer + r.menu.gpu)} (${r.shown})`);
       }
+      for (let i = 0; i < workerServers.length; ++i) {
+        const r = await measureInWorker(workerServers[i], viewport, cssSize);
+        const key = `${workerName(workerSites[i])}|${viewport.width}x${viewport.height}`;
+        shownAs.set(key, `a 640x480 canvas shown ${cssSize}`);
+        for (const what of ['demonstration', 'menu']) {
+          const k = `${key}|${what}`;
+          if (!results.has(k)) results.set(k, []);
+          results.get(k).push(r[what]);
+        }
+        console.error(`run ${run}: ${key}: demonstration ${percent(r.demonstration.renderer + r.demonstration.gpu)}, ` +
+                      `menu ${percent(r.menu.renderer + r.menu.gpu)}`);
+      }
       const bare = await measureBare(bareServer, viewport, cssSize);
       const bareKey = `bare page|${viewport.width}x${viewport.height}|changing`;
       if (!results.has(bareKey)) results.set(bareKey, []);
       results.get(bareKey).push(bare);
       console.error(`run ${run}: bare page at ${viewport.width}x${viewport.height}: ${percent(bare.renderer + bare.gpu)}`);
+      if (workerServers.length > 0) {
+        const inside = await measureBare(workerServers[0], viewport, cssSize, 'worker.html');
+        const insideKey = `bare page in a worker|${viewport.width}x${viewport.height}|changing`;
+        if (!results.has(insideKey)) results.set(insideKey, []);
+        results.get(insideKey).push(inside);
+        console.error(`run ${run}: bare page in a worker at ${viewport.width}x${viewport.height}: ` +
+                      `${percent(inside.renderer + inside.gpu)}`);
+      }
     }
   }
   const header = ['build', 'viewport', 'screen', 'renderer', 'GPU', 'together', 'browser', 'frames/s',
                   'put px/s', 'drawn px/s', 'passes/s', 'longest pass ms'];
   const rows = [];
+  const measured = [...sites.map((s) => s.name), ...workerSites.map(workerName)];
   for (const viewport of viewports) {
-    for (const site of sites) {
+    for (const name of measured) {
       for (const what of ['demonstration', 'menu']) {
-        rows.push(row(site.name, viewport, what,
-                      medians(results.get(`${site.name}|${viewport.width}x${viewport.height}|${what}`))));
+        rows.push(row(name, viewport, what, medians(results.get(`${name}|${viewport.width}x${viewport.height}|${what}`))));
       }
     }
     rows.push(row('bare page', viewport, 'one pixel 60 times a second',
                   medians(results.get(`bare page|${viewport.width}x${viewport.height}|changing`))));
+    if (workerServers.length > 0) {
+      rows.push(row('bare page in a worker', viewport, 'one pixel 60 times a second',
+                    medians(results.get(`bare page in a worker|${viewport.width}x${viewport.height}|changing`))));
+    }
   }
   console.log(`Medians of ${runs} run(s), ${measuredSeconds} s each; CPU as a share of one core; ` +
               `load average ${(await readFile('/proc/loadavg', 'utf8')).split(' ').slice(0, 3).join(' ')}`);
@@ -321,7 +490,28 @@ try {
   console.log(`|${header.map(() => '---').join('|')}|`);
   for (const r of rows) console.log(`| ${r.join(' | ')} |`);
   for (const [key, shown] of shownAs) console.log(`${key}: ${shown}`);
+
+  // The demonstration beside the bare page of the same size and runs.
+  const together = (key) => {
+    const m = medians(results.get(key));
+    return m.renderer + m.gpu;
+  };
+  const sizeName = (v) => `${v.width}x${v.height}`;
+  const has1080 = viewports.some((v) => sizeName(v) === '1920x1080');
+  console.log('');
+  console.log('| build | viewport | bare page | demonstration | ratio to the bare page | ratio to 1920x1080 |');
+  console.log('|---|---|---|---|---|---|');
+  for (const name of measured) {
+    for (const viewport of viewports) {
+      const bare = together(`bare page|${sizeName(viewport)}|changing`);
+      const lesson = together(`${name}|${sizeName(viewport)}|demonstration`);
+      const toHd = has1080 && sizeName(viewport) === '3840x2160'
+        ? (lesson / together(`${name}|1920x1080|demonstration`)).toFixed(2) : '';
+      console.log(`| ${name} | ${sizeName(viewport)} | ${percent(bare)} | ${percent(lesson)} | ` +
+                  `${(lesson / bare).toFixed(2)} | ${toHd} |`);
+    }
+  }
 } finally {
-  await Promise.all([...servers, bareServer].map((s) => s.close()));
-  await rm(bareFolder, { recursive: true, force: true });
+  await Promise.all([...servers, ...workerServers, bareServer].map((s) => s.close()));
+  for (const folder of [bareFolder, ...workerFolders]) await rm(folder, { recursive: true, force: true });
 }

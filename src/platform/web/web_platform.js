@@ -90,7 +90,10 @@ mergeInto(LibraryManager.library, {
   mishen_web_start__deps: ['$MishenWeb'],
   mishen_web_start: function(keyTable, firstRepeat, repeatsPerSecond) {
     var canvas = Module['canvas'];
-    MishenWeb.context = canvas.getContext('2d', { alpha: false });
+    // Desynchronized: the browser hands the canvas to its compositor as it is,
+    // to be scaled there, rather than painting it into the page again at the
+    // size shown after every change (which costs more the larger it is shown).
+    MishenWeb.context = canvas.getContext('2d', { alpha: false, desynchronized: true });
     var table = JSON.parse(UTF8ToString(keyTable));
     MishenWeb.named = table['named'];
     MishenWeb.shifted = table['shifted'];
