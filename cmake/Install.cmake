@@ -46,7 +46,15 @@ install(CODE [[
   endif()
 ]])
 
-mishen_install_web("${CMAKE_INSTALL_DATADIR}/mishen/web")
+# The page's 256-pixel icon is the hicolor one, byte for byte: on Linux a link
+# to it, so that the package holds the file once.
+if(MISHEN_WEB_DIR)
+  set(web "${CMAKE_INSTALL_DATADIR}/mishen/web")
+  install(DIRECTORY "${MISHEN_WEB_DIR}/" DESTINATION "${web}" FILE_PERMISSIONS ${mishen_file_permissions}
+          PATTERN icon-256.png EXCLUDE)
+  install(CODE "file(CREATE_LINK ../../icons/hicolor/256x256/apps/mishen.png
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${web}/icon-256.png\" SYMBOLIC)")
+endif()
 
 install(FILES "${packaging}/mishen.desktop" RENAME "${MISHEN_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" PERMISSIONS ${mishen_file_permissions})
