@@ -196,7 +196,7 @@ unexpected=$(sed -n 's/^mishen[^ ]*: W: \([^ ]*\).*/\1/p' "$work/rpmlint.txt" | 
 step "the rpm's files and requirements"
 [ "$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}' "$rpmFile")" = "mishen-$version-1.x86_64" ] ||
     fail "the rpm is not mishen-$version-1.x86_64"
-debFiles=$(cd "$work/deb" && find . -type f | sed 's|^\.||' | LC_ALL=C sort)
+debFiles=$(cd "$work/deb" && find . \( -type f -o -type l \) | sed 's|^\.||' | LC_ALL=C sort)
 rpmFiles=$(rpm -qp --qf '[%{FILENAMES} %{FILEMODES:perms}\n]' "$rpmFile" | awk '$2 !~ /^d/ { print $1 }' | LC_ALL=C sort)
 [ "$debFiles" = "$rpmFiles" ] || fail "the rpm's files differ from the .deb's: $(diff <(echo "$debFiles") <(echo "$rpmFiles") || true)"
 echo "the same $(wc -l <<<"$rpmFiles") files as the .deb"
