@@ -24,12 +24,15 @@
 #                executions each (default 10 million), over several processes,
 #                going on from the corpora in build/fuzz/long/; not run by CI
 #   make deps    install what building and running the program need, nothing else
-#   make web     the browser version into build/web/site/ (see web/web.mk)
-#   make install, deb, rpm, portable, windows, msi, windows32, msi32, sign,
-#        package-check, package-check-full
+#   make web     the browser version into build/web/site/; web-test, web-serve,
+#                web-bench, web-bench-present, scorm (see web/web.mk)
+#   make install, linux-root, deb, rpm, portable, windows, msi, windows32, msi32,
+#        sign, sign-test, package-check, package-check-full
 #                install; the packages in dist/ (with dist/SHA256SUMS), their
-#                signatures and their checks (see packaging/packaging.mk)
+#                build root, signatures and checks (see packaging/packaging.mk)
 #   make clean   remove build/ and dist/
+#   make help    every target in one line each (the list below, checked against
+#                the .PHONY targets of all three files)
 
 # The build folders of the presets the targets run (binaryDir in
 # CMakePresets.json: build/PRESET); BUILD names no other folder.
@@ -55,7 +58,7 @@ TEST_PACKAGES := $(DEV_PACKAGES) $(FORMAT_PACKAGES) xvfb xauth xdotool imagemagi
 BENCH_PACKAGES := cmake make g++ libbenchmark-dev console-data
 
 .PHONY: all deps check-deps test-deps format-deps bench-deps configure configure-strict build run \
-        check test format format-check bench fuzz-deps fuzz-build fuzz fuzz-ci fuzz-long clean
+        check test format format-check bench fuzz-deps fuzz-build fuzz fuzz-ci fuzz-long clean help
 
 all: build
 
@@ -172,6 +175,84 @@ fuzz-long: fuzz-build
 
 clean:
 	rm -rf $(BUILD) dist
+
+# make help prints the lines below that start with "#> ", then fails when a
+# .PHONY target of this file, web/web.mk or packaging/packaging.mk has none.
+#> all                  the same as build
+#> build                build the program and the screen renderer in build/release
+#> run                  build build/release and start the program (ARGS=--fullscreen passes options)
+#> check                build/dev with warnings as errors, then the unit tests only
+#> test                 formatting, every test in build/dev (end-to-end under Xvfb), the unit tests under ASan + UBSan (GCC, Clang), web-test
+#> format               reformat the C++ sources with .clang-format
+#> format-check         fail when a C++ source is not formatted as .clang-format says
+#> bench                Release build of the benchmarks in build/bench, then run them
+#> fuzz                 build the fuzz targets in build/fuzz and run each for FUZZ_SECONDS (default 180)
+#> fuzz-ci              fuzz for 60 seconds each, as CI runs it
+#> fuzz-long            the long fuzz runs: FUZZ_RUNS executions (default 10 million) of FUZZ_LONG_TARGETS
+#> fuzz-build           build the fuzz targets (clang, ASan + UBSan) in build/fuzz only
+#> configure            configure the release preset (build/release)
+#> configure-strict     configure the dev preset (build/dev, warnings as errors)
+#> deps                 install the Debian packages building and running the program need
+#> check-deps           install what make check needs
+#> test-deps            install what make test needs
+#> format-deps          install clang-format
+#> bench-deps           install what make bench needs
+#> fuzz-deps            install what the fuzz targets need
+#> clean                remove build/ and dist/
+#> help                 this list
+#> web                  the browser version into build/web/site/ (emscripten)
+#> web-test             build the page and run its browser tests in Chromium
+#> web-serve            serve build/web/site/ on http://127.0.0.1:8000/ (WEB_PORT), to 127.0.0.1 and localhost only
+#> web-bench            the page's first frame, gzipped sizes, the demonstration's pace
+#> web-bench-present    what presenting costs the browser at three screen sizes (WEB_BENCH_SITES, WEB_BENCH_RUNS)
+#> scorm                dist/mishen-VERSION-scorm12.zip, the page as a SCORM 1.2 package
+#> web-render           the page build's mishen_render for this machine (build/web/host-tools), for web-test
+#> web-deps             install emscripten and what the page's build needs
+#> web-test-deps        install chromium, xmllint and the tests' npm packages
+#> web-npm              install Debian's nodejs and npm
+#> web-clean            remove build/web
+#> install              build and install (PREFIX=/usr/local, DESTDIR= for staging)
+#> linux-root           the older build root (Debian bullseye) and static SDL2 in build/linux-old
+#> linux-program        the packaged Linux program in build/deb, against that root, its glibc floor checked
+#> deb                  dist/mishen_VERSION_amd64.deb
+#> rpm                  dist/mishen-VERSION-1.x86_64.rpm
+#> portable             dist/mishen-VERSION-linux-x86_64.tar.gz, the program, the page and the documents in one folder
+#> windows              dist/mishen-VERSION-win64.zip (mingw-w64, with the page)
+#> msi                  dist/mishen-VERSION-x64.msi from that build (wixl)
+#> windows32            dist/mishen-VERSION-win32.zip (i686)
+#> msi32                dist/mishen-VERSION-x86.msi
+#> windows-inih         libinih for both Windows builds, from Debian's source
+#> bare-root            a minimal Debian bullseye in build/bare-root, for package-check
+#> sign                 sign what dist/ holds (GPG_KEY=ID; SIGN_CERT=cert.pem SIGN_KEY=key.pem)
+#> sign-test            sign copies of the packages with throwaway keys and check every signature
+#> package-check        every package, then lintian, rpmlint, apt, the bare root, wine, the portable folder, SHA256SUMS, signatures
+#> package-check-full   package-check, then the 32-bit Windows zip and MSI under wine
+#> deb-deps             install what make deb needs
+#> rpm-deps             install what make rpm needs
+#> linux-root-deps      install what make linux-root needs
+#> windows-deps         install the 64-bit mingw-w64 toolchain and what make windows needs
+#> windows32-deps       install the 32-bit mingw-w64 toolchain
+#> msi-deps             install wixl and msitools
+#> bare-root-deps       install mmdebstrap and the archive keyring
+#> sign-deps            install gnupg, debsigs, rpm, osslsigncode and what signing needs
+#> package-check-deps   install what make package-check needs
+#> package-check32-deps add the i386 architecture and install wine32
+help:
+	@sed -n 's/^#> //p' $(firstword $(MAKEFILE_LIST))
+	@listed=$$(sed -n 's/^#> \([^ ]*\).*/\1/p' $(firstword $(MAKEFILE_LIST))); \
+	phony=$$(awk '/^\.PHONY:/ { p = 1; sub(/^\.PHONY:/, "") } p { line = $$0; c = sub(/\\$$/, "", line); print line; if (!c) p = 0 }' \
+	    $(MAKEFILE_LIST) | tr ' \t' '\n\n' | sort -u); \
+	missing=""; for target in $$phony; do \
+	    printf '%s\n' "$$listed" | grep -qx -- "$$target" || missing="$$missing $$target"; \
+	done; \
+	extra=""; for target in $$listed; do \
+	    printf '%s\n' "$$phony" | grep -qx -- "$$target" || extra="$$extra $$target"; \
+	done; \
+	if [ -n "$$missing$$extra" ]; then \
+	    [ -z "$$missing" ] || echo "make help: not listed:$$missing" >&2; \
+	    [ -z "$$extra" ] || echo "make help: listed but not a .PHONY target:$$extra" >&2; \
+	    exit 1; \
+	fi
 
 # make web, web-test, web-bench, web-serve
 include web/web.mk
