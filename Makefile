@@ -66,7 +66,7 @@ all: build
 # sudo when not root), passing $(2) to apt-get install; nothing elsewhere.
 define install_missing
 	@if ! command -v dpkg-query >/dev/null 2>&1; then \
-	    echo "not a Debian system; install the build dependencies by hand (see README.md)"; \
+	    echo "not a Debian system; install the build dependencies by hand (see docs/development.md, «Building by hand»)"; \
 	    exit 0; \
 	fi; \
 	missing=""; \

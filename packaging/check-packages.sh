@@ -188,7 +188,7 @@ fi
 step "rpmlint $(basename "$rpmFile")"
 rpmlint --rpmlintrc "$here/linux/rpmlintrc" "$rpmFile" | tee "$work/rpmlint.txt" || true
 grep -q ' 0 errors' "$work/rpmlint.txt" || fail "rpmlint reports errors"
-# The warnings the README names, and no other.
+# The warnings docs/development.md names, and no other.
 unexpected=$(sed -n 's/^mishen[^ ]*: W: \([^ ]*\).*/\1/p' "$work/rpmlint.txt" | sort -u |
     grep -vxE 'no-url-tag|invalid-license|manpage-not-compressed|no-manual-page-for-binary' || true)
 [ -z "$unexpected" ] || fail "rpmlint warns: $unexpected"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end test of the exit statuses and messages the README promises, in
+# End-to-end test of the exit statuses and messages docs/using.md promises, in
 # the cases that once told a lie: --help and --version whose output cannot be
 # written (1, one line on standard error), also into a pipe nobody reads; an
 # unknown argument wherever it stands (2, before anything is done, shown with

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the picture filling the screen: --fullscreen on a
 # 1366 x 768 screen under a window manager (openbox) or on a bare X server
-# (as a kiosk's `xinit mishen` runs it), as the second argument says. The
+# (as a kiosk's `xinit /usr/bin/mishen` runs it), as the second argument says. The
 # window covers the screen, the demonstration's picture is at least 95 % of
 # the screen's height (the screen's middle column lit from top to bottom) and
 # no wider than 4:3. F11 and Alt+Enter give the window back its size and its

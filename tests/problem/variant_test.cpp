@@ -1,6 +1,6 @@
 // Variants for a class: each within the ranges and on its steps, neighbours
 // unlike in every value, one of each three not meeting in the air, and a few
-// worked out by hand from the README's rule so that they never change.
+// worked out by hand from the rule docs/using.md gives so that they never change.
 #include <gtest/gtest.h>
 
 #include <cstdint>
