@@ -230,7 +230,7 @@ rpm --root "$rpmRoot" --initdb
 # list above, the installed files' is here.
 rpm --root "$rpmRoot" -i --nodeps "$rpmFile"
 rpm --root "$rpmRoot" -q mishen
-installed=$(cd "$rpmRoot" && find usr -type f | sed 's|^|/|' | LC_ALL=C sort)
+installed=$(cd "$rpmRoot" && find usr \( -type f -o -type l \) | sed 's|^|/|' | LC_ALL=C sort)
 [ "$installed" = "$debFiles" ] || fail "rpm -i put other files into the root: $installed"
 out=$("$rpmRoot/usr/bin/mishen" --version)
 [ "$out" = "mishen $version" ] || fail "the rpm's mishen --version printed '$out'"
