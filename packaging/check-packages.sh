@@ -443,8 +443,16 @@ link=$(shortcuts)
 echo "Start menu: $link"
 out=$(wine "$installed/mishen.exe" --version </dev/null | tr -d '\r')
 [ "$out" = "mishen $version" ] || fail "the installed mishen.exe --version printed '$out'"
+# The window with the lesson's own start: the policy (full screen, variant 7)
+# set aside meanwhile, then put back for the upgrade's checks below.
+wine reg export "$policyKey" "$work/policy.reg" /y /reg:64 >/dev/null 2>&1 </dev/null ||
+    fail "cannot export the policy key"
+wine reg delete "$policyKey" /f /reg:64 >/dev/null 2>&1 </dev/null || fail "cannot set the policy key aside"
 "$here/windows/wine-menu.sh" "$installed/mishen.exe" "$render" "$keep/msi-shots" "$pictures"
 wineserver -k 2>/dev/null || true
+wine reg import "$(winepath -w "$work/policy.reg")" /reg:64 >/dev/null 2>&1 </dev/null ||
+    fail "cannot put the policy key back"
+[ "$(policies | tr '\n' ' ')" = "fullscreen=1 variant=7 " ] || fail "the policy key put back holds: $(policies)"
 
 step "the same version rebuilt, over it"
 wrestool -x -t 14 "$exe" >"$work/msi.ico"

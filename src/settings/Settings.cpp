@@ -90,7 +90,7 @@ struct Reading {
     std::vector<std::pair<std::string, int>> firstLine;  // each setting's first line in this source
 
     std::string where(int line) const {
-        return printableText(source.name) + (source.numbered ? ":" + std::to_string(line) : "");
+        return shownName(source.name) + (source.numbered ? ":" + std::to_string(line) : "");
     }
 
     void complain(int line, std::string why) { complaints.emplace_back(line, where(line) + ": " + why); }
@@ -185,9 +185,19 @@ std::string problemText(const Problem& problem) {
 
 }  // namespace
 
+std::string shownName(std::string_view name) {
+    const std::string shown = printableText(name);
+    std::string out;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        out += shown[i];
+        if (shown[i] == '\\' && i + 1 < shown.size() && shown[i + 1] == '\\') ++i;
+    }
+    return out;
+}
+
 void readSettings(const SettingsText& source, Settings& settings) {
     if (source.text.size() > settingsSizeLimit) {
-        settings.complaints.push_back(printableText(source.name) + ": larger than " +
+        settings.complaints.push_back(shownName(source.name) + ": larger than " +
                                       std::to_string(settingsSizeLimit / 1024) +
                                       " KiB, not a settings file; ignored");
         return;
@@ -221,7 +231,8 @@ std::string describeSettings(const Settings& settings) {
                               std::string_view otherwise) {
         std::string shown = entry;
         if (shown.size() < 40) shown.resize(40, ' ');
-        text += shown + "# " + (origin.empty() ? std::string(otherwise) : printableText(origin)) + "\n";
+        // The origin is already printable (where it was made).
+        text += shown + "# " + (origin.empty() ? std::string(otherwise) : origin) + "\n";
     };
     line("fullscreen = " + yesNo(settings.fullscreen.value), settings.fullscreen.origin, "the default");
     line(std::string("scale = ") + (settings.wholeFactorsOnly.value ? "integer" : "fill"),
@@ -232,7 +243,7 @@ std::string describeSettings(const Settings& settings) {
          settings.choice.origin, "the default: the lesson's own data");
     line("keys = " + yesNo(settings.keysShown.value), settings.keysShown.origin,
          "the default: shown after a click or a touch");
-    line("pictures = " + printableText(settings.pictures.value), settings.pictures.origin,
+    line("pictures = " + shownName(settings.pictures.value), settings.pictures.origin,
          "the default: the user's pictures folder");
     return text;
 }

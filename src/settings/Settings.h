@@ -52,6 +52,10 @@ Settings readSettings(const std::vector<SettingsText>& sources);
 // The command line's options over the settings: what it gives wins.
 void applyCommandLine(const CommandLineOptions& options, Settings& settings);
 
+// A file's or a registry value's name as a message shows it: printable
+// (printableText), with a backslash left single, as Windows writes its paths.
+std::string shownName(std::string_view name);
+
 // What `mishen --settings` prints: each setting in force as a line of the
 // file would give it, and where it comes from.
 std::string describeSettings(const Settings& settings);

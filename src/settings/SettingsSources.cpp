@@ -50,11 +50,11 @@ void readFile(const std::string& path, SettingsSources& sources) {
     const File file = openFile(path);
     if (!file) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            sources.looked.push_back("no " + printableText(path));
+            sources.looked.push_back("no " + shownName(path));
         } else {
             const std::string why = std::strerror(errno);
-            sources.looked.push_back("cannot read " + printableText(path));
-            sources.complaints.push_back(printableText(path) + ": cannot be read: " + printableText(why) +
+            sources.looked.push_back("cannot read " + shownName(path));
+            sources.complaints.push_back(shownName(path) + ": cannot be read: " + printableText(why) +
                                          "; its settings are not used");
         }
         return;
@@ -65,11 +65,11 @@ void readFile(const std::string& path, SettingsSources& sources) {
     while (text.size() <= settingsSizeLimit && (n = std::fread(block, 1, sizeof block, file.get())) > 0)
         text.append(block, n);
     if (std::ferror(file.get())) {
-        sources.looked.push_back("cannot read " + printableText(path));
-        sources.complaints.push_back(printableText(path) + ": cannot be read; its settings are not used");
+        sources.looked.push_back("cannot read " + shownName(path));
+        sources.complaints.push_back(shownName(path) + ": cannot be read; its settings are not used");
         return;
     }
-    sources.looked.push_back("read " + printableText(path));
+    sources.looked.push_back("read " + shownName(path));
     sources.texts.push_back({path, std::move(text), true});
 }
 
@@ -109,7 +109,7 @@ void readPolicy(SettingsSources& sources) {
             std::memcpy(&number, data, sizeof number);
             value = std::to_string(number);
         } else {
-            sources.complaints.push_back(printableText(where) +
+            sources.complaints.push_back(shownName(where) +
                                          ": not a string or a number (or too long); ignored");
             continue;
         }

@@ -157,8 +157,8 @@ TEST(Settings, ALaterSourceWinsAndTheCommandLineOverAll) {
 TEST(Settings, AnUnnumberedSourceIsNamedWithoutALine) {
     const Settings s = readSettings({{"HKLM\\Software\\Policies\\Mishen\\variant", "variant = 0\n", false}});
     ASSERT_EQ(s.complaints.size(), 1u);
-    EXPECT_EQ(s.complaints[0].rfind("HKLM\\\\Software\\\\Policies\\\\Mishen\\\\variant: variant = 0: ", 0),
-              0u)
+    // Backslashes single, as Windows writes the key's name.
+    EXPECT_EQ(s.complaints[0].rfind("HKLM\\Software\\Policies\\Mishen\\variant: variant = 0: ", 0), 0u)
         << s.complaints[0];
 }
 
