@@ -309,6 +309,9 @@ if [ -n "${MISHEN_WINDOWS_PROGRAM:-}" ]; then
 fi
 
 step "wine"
+# A fresh prefix: an install or a policy left by an earlier, failed run would
+# change what the program does.
+rm -rf "$prefix"
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$prefix/system.reg" ]; then
     mkdir -p "$prefix"
