@@ -10,7 +10,9 @@
 # (default 1), each for RUNS/WORKERS executions, from its seeds in
 # fuzz/corpus/NAME and its working corpus BUILD_DIR/long/corpus/NAME, which
 # they add to and read back from each other as they go: a second run goes on
-# from where the first left off. Logs go to BUILD_DIR/long/logs/NAME.K.log,
+# from where the first left off; after a run without findings the working
+# corpus is cut down to the inputs that give its coverage (libFuzzer's
+# -merge=1), so that it stays small. Logs go to BUILD_DIR/long/logs/NAME.K.log,
 # crash and hang inputs to BUILD_DIR/long/findings/NAME/. A file
 # fuzz/NAME.options adds libFuzzer options, one a line. FUZZ_LONG_SECONDS, when
 # set, also ends each process after that many seconds.
@@ -63,6 +65,20 @@ echo "Fuzzing ${names[*]} for $runs executions each (${#pids[@]} processes); log
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
+# The working corpus as the inputs that give its coverage; kept as it was when
+# the merge fails.
+minimise() {
+    local name=$1 dir="$long/corpus/$1" merged="$long/corpus/$1.merged"
+    rm -rf "$merged"
+    mkdir -p "$merged"
+    if "$build/fuzz/mishen_fuzz_$name" -merge=1 -timeout=10 "$merged" "$dir" >"$long/logs/$name.merge.log" 2>&1; then
+        rm -rf "$dir"
+        mv "$merged" "$dir"
+    else
+        rm -rf "$merged"
+    fi
+}
+
 # Per target: executions in all, the rate of each process, the corpus, the
 # widest coverage any process reached, and what went wrong.
 failed=()
@@ -81,8 +97,9 @@ for name in "${names[@]}"; do
         line=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | sort -t' ' -k2,2n -k4,4n | tail -n 1)
         [ -n "$line" ] && cov=$(printf '%s\n%s\n' "$cov" "$line" | sed '/^$/d' | sort -t' ' -k2,2n -k4,4n | tail -n 1)
     done
-    files=$(find "$long/corpus/$name" -type f | wc -l)
     findings=$(find "$long/findings/$name" -type f -newer "$started" | wc -l)
+    [ "$broken" -eq 0 ] && [ "$findings" -eq 0 ] && minimise "$name"
+    files=$(find "$long/corpus/$name" -type f | wc -l)
     printf '%-16s %11d runs  exec/s per process: %-24s corpus %6d files  %s\n' \
         "$name" "$total" "$(
             IFS=,

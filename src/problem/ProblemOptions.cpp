@@ -27,7 +27,8 @@ bool allDigits(std::string_view text) {
 std::string parseProblem(std::string_view text, Problem& problem) {
     Problem read = lessonProblem;
     std::array<bool, problemFields.size()> seen{};
-    std::string_view previous;  // the field before, as written
+    std::string_view previous;                       // the field before, as written
+    const ProblemFieldInfo* previousInfo = nullptr;  // and which it is
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
@@ -37,6 +38,11 @@ std::string parseProblem(std::string_view text, Problem& problem) {
         if (equals == std::string_view::npos && allDigits(item) && !previous.empty() &&
             previous.find('.') == std::string_view::npos) {
             const std::string whole(previous);
+            // A value that takes no decimals is refused for what it is.
+            if (previousInfo->decimals == 0)
+                return fieldRefusal(previousInfo->field, previousInfo->key,
+                                    whole.substr(whole.find('=') + 1) + "," + std::string(item),
+                                    ValueFault::notWhole, Wording::commandLine);
             return whole + "," + std::string(item) + ": write the decimal with a point (" + whole + "." +
                    std::string(item) + "); a comma separates the values";
         }
@@ -52,6 +58,7 @@ std::string parseProblem(std::string_view text, Problem& problem) {
             return fieldRefusal(info->field, info->key, written, value.fault, Wording::commandLine);
         setFieldValue(read, info->field, value.value);
         previous = item;
+        previousInfo = info;
     }
     for (const auto& info : problemFields)
         if (!seen[std::size_t(info.field)] && info.field != ProblemField::gravity)

@@ -83,6 +83,9 @@ TEST(ProblemOptions, ARefusedValueIsNamedWithTheReason) {
         // Here a comma separates the values: a decimal comma is said to be one.
         {{"--problem", "h=2000,L=3000,v0=250,g=9,8"},
          "--problem: g=9,8: write the decimal with a point (g=9.8); a comma separates the values"},
+        // A whole number cut by it is refused as not whole, never sent to write a point.
+        {{"--problem", "h=2000,5,L=3000,v0=250"},
+         "--problem: h=2000,5: h must be a whole number, 100 to 9990 m"},
         {{"--problem", "h=2000,v0=250"},
          "--problem: L is missing: expected h=…, L=…, v0=… and g=… (g may be left out)"},
         {{"--problem", "h=2000,h=2100,L=3000,v0=250"}, "--problem: h is given twice"},
