@@ -356,8 +356,8 @@ void ScaleRun::drawTexts(double t) {
     // The speed the shot shown flew at; before any shot, the one it will.
     const int flownSpeed = shots_.empty() ? shellSpeed_ : shots_.back().shot.problem.shellSpeed;
     printAt(display_, 3, readoutColumn,
-            screenText(Message::scaleSpeeds,
-                       {{"v0", std::to_string(flownSpeed)}, {"g", formatFixed(problem_.gravity(), 1)}}),
+            screenText(Message::scaleSpeeds, {{"v0", std::to_string(flownSpeed)},
+                                              {"g", localNumber(formatFixed(problem_.gravity(), 1))}}),
             white);
 
     Shot shot{problem_, aimTenths_ / 10.0};
@@ -386,8 +386,8 @@ void ScaleRun::drawTexts(double t) {
     int row = 5;
     for (const Readout& r : readouts)
         printAt(display_, row++, readoutColumn,
-                std::string(screenText(r.label)) + padLeft(formatFixed(r.value, r.decimals), 8) + " " +
-                    std::string(screenText(r.unit)),
+                std::string(screenText(r.label)) + padLeft(localNumber(formatFixed(r.value, r.decimals)), 8) +
+                    " " + std::string(screenText(r.unit)),
                 white);
 
     drawAimLine();

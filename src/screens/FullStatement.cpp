@@ -34,7 +34,7 @@ constexpr std::size_t lastLine = 9;  // "воздухе."
 std::string gravitySentence(const Problem& problem) {
     if (problem.gravityTenths == lessonProblem.gravityTenths) return {};
     return screenText(Message::fullGravity,
-                      {{"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)}});
+                      {{"g", localNumber(formatFieldValue(ProblemField::gravity, problem.gravityTenths))}});
 }
 
 struct Segment {

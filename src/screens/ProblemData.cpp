@@ -56,8 +56,8 @@ constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
-    return screenText(Message::valueRange, {{"least", formatFieldValue(field, info.least)},
-                                            {"most", formatFieldValue(field, info.most)}});
+    return screenText(Message::valueRange, {{"least", localNumber(formatFieldValue(field, info.least))},
+                                            {"most", localNumber(formatFieldValue(field, info.most))}});
 }
 
 // What the screen holds while the teacher types.
@@ -72,7 +72,7 @@ struct Editing {
 void fillTexts(Editing& editing, const Problem& problem) {
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const ProblemField field = problemFields[i].field;
-        editing.texts[i] = formatFieldValue(field, fieldValue(problem, field));
+        editing.texts[i] = localNumber(formatFieldValue(field, fieldValue(problem, field)));
     }
 }
 

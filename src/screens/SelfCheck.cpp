@@ -72,7 +72,7 @@ std::string problemLine(const Problem& p) {
                       {{"h", std::to_string(p.height)},
                        {"L", std::to_string(p.distance)},
                        {"v0", std::to_string(p.shellSpeed)},
-                       {"g", formatFieldValue(ProblemField::gravity, p.gravityTenths)}});
+                       {"g", localNumber(formatFieldValue(ProblemField::gravity, p.gravityTenths))}});
 }
 
 // What the screen holds between keys.

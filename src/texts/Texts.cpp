@@ -1,6 +1,8 @@
 // The texts of the lesson's language, and their slots filled.
 #include "texts/Texts.h"
 
+#include <algorithm>
+
 #include "texts/Catalogue.h"
 
 namespace mishen {
@@ -67,6 +69,12 @@ std::string_view screenText(Message message, std::size_t language) {
 }
 
 std::string_view plainText(Message message) { return catalogues[current].plain[std::size_t(message)]; }
+
+std::string localNumber(std::string number) {
+    const std::string_view separator = screenText(Message::decimalSeparator);
+    if (separator.size() == 1) std::replace(number.begin(), number.end(), '.', separator[0]);
+    return number;
+}
 
 std::string filled(std::string_view text, std::span<const Slot> slots) {
     std::string out;

@@ -45,6 +45,11 @@ std::string_view plainText(Message message);
 // The message in one language, whichever is current.
 std::string_view screenText(Message message, std::size_t language);
 
+// A number as formatFixed writes it ("9.8") in the current language's
+// notation: a decimal point in Russian and English, a comma in Ukrainian,
+// Belarusian and Kazakh.
+std::string localNumber(std::string number);
+
 // A slot of a text, `{name}`, and what goes into it (ASCII: digits and signs,
 // so the same in either form).
 struct Slot {

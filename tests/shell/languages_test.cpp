@@ -202,6 +202,29 @@ TEST(Languages, EveryScreensTextsStandInTheirPlacesInEachLanguage) {
     setLanguage(0);
 }
 
+// The solution's numbers in each language's school notation: a decimal point
+// in Russian (as the lesson has always written them) and English, a comma in
+// Ukrainian, Belarusian and Kazakh. t1 = √(2·2880/9.8) = 24.24 s, tg = 2880/4230 = 0.68.
+TEST(Languages, TheSolutionsNumbersAreWrittenInTheLanguagesNotation) {
+    const std::vector<std::string_view> separators = {".", ".", ",", ",", ","};
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        Rig rig;
+        const std::string comma(separators[language]);
+        rig.platform.then([&] {
+            const std::string_view row = rig.display.printedText(23);
+            EXPECT_NE(row.find("g=9" + comma + "8"), std::string_view::npos) << languageCode(language);
+            EXPECT_NE(row.find("=24" + comma + "2"), std::string_view::npos) << languageCode(language);
+            EXPECT_NE(rig.display.printedText(20).find("=0" + comma + "68"), std::string_view::npos)
+                << languageCode(language);
+            rig.platform.stop();
+        });
+        rig.lesson.startScreen(LessonScreen::solution);
+        rig.runLesson();
+    }
+    setLanguage(0);
+}
+
 // F6 on the title screen and in the menu shows the texts in the next
 // language, the last followed by the first; the choice stays when the menu
 // is left and shown again.

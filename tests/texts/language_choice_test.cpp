@@ -79,5 +79,15 @@ TEST(LanguageChoice, TheCurrentLanguageGivesTheTextsAndF6GoesRoundThemAll) {
     EXPECT_EQ(screenText(Message::exitNo, 1), "No!");
 }
 
+TEST(LanguageChoice, ANumbersDecimalPointIsTheLanguagesSeparator) {
+    const std::vector<std::string> written = {"-12.5", "-12.5", "-12,5", "-12,5", "-12,5"};
+    for (std::size_t i = 0; i < languageCount(); ++i) {
+        setLanguage(i);
+        EXPECT_EQ(localNumber("-12.5"), written[i]) << languageCode(i);
+        EXPECT_EQ(localNumber("2880"), "2880") << languageCode(i);
+    }
+    setLanguage(0);
+}
+
 }  // namespace
 }  // namespace mishen::test
