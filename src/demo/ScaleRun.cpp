@@ -11,6 +11,7 @@
 #include <string>
 
 #include "display/Colours.h"
+#include "display/Font.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
 
@@ -394,9 +395,10 @@ void ScaleRun::drawTexts(double t) {
 
     if (const auto result = finishedResult()) {
         const ResultWording wording = resultWording(*result);
-        std::string text =
-            filled(screenText(wording.message), wording.slots).substr(0, std::size_t(textColumns));
-        const int column = 1 + (textColumns - int(text.size())) / 2;
+        std::string text = filled(screenText(wording.message), wording.slots);
+        // Centred by its cells, a letter beyond the code page one of them; cut to the row.
+        if (cellCount(text) > std::size_t(textColumns)) text = paddedToCells(text, std::size_t(textColumns));
+        const int column = 1 + (textColumns - int(cellCount(text))) / 2;
         printAt(display_, resultRow, column, text, result->end == ShotEnd::hit ? yellow : brightRed);
     }
     display_.setTextColor(white);

@@ -202,6 +202,31 @@ TEST(Languages, EveryScreensTextsStandInTheirPlacesInEachLanguage) {
     setLanguage(0);
 }
 
+// The demonstration in the problem's scale (F3): its key lines right of the
+// heading, which ends before them.
+TEST(Languages, TheProblemsScaleTextsStandInTheirPlacesInEachLanguage) {
+    const std::vector<Placed> texts = {
+        {1, 30, 30, 80, Message::scaleKeys},
+        {2, 30, 30, 80, Message::scaleValueKeys},
+        {1, 4, 1, 29, Message::scaleHeading},
+    };
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        const std::string where = std::string(languageCode(language)) + " scale";
+        Rig rig;
+        bool looked = false;
+        rig.platform.after(1).type(keys::f3).after(1).then([&] {
+            looked = true;
+            for (const Placed& p : texts) expectPlaced(rig.display, p, where);
+            rig.platform.stop();
+        });
+        rig.lesson.startScreen(LessonScreen::demonstration);
+        rig.runLesson();
+        EXPECT_TRUE(looked) << where;
+    }
+    setLanguage(0);
+}
+
 // The solution's numbers in each language's school notation: a decimal point
 // in Russian (as the lesson has always written them) and English, a comma in
 // Ukrainian, Belarusian and Kazakh. t1 = √(2·2880/9.8) = 24.24 s, tg = 2880/4230 = 0.68.
