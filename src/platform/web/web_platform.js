@@ -199,7 +199,7 @@ mergeInto(LibraryManager.library, {
 
   // The browser's language ("uk-UA"), which the lesson takes when the address names none.
   mishen_web_browser_language: function(buffer, size) {
-    var language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    var language = navigator.language || '';
     if (size > 0) stringToUTF8(language, buffer, size);
     return lengthBytesUTF8(language) + 1;
   },
