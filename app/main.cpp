@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "HeldBackErrors.h"
 #include "platform/present/IconImage.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -23,6 +19,12 @@
 #include "shell/CommandLine.h"
 #include "shell/Lesson.h"
 #include "texts/Texts.h"
+
+#ifdef _WIN32
+// After the program's own headers, which its macros would change.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace {
 
