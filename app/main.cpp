@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -17,6 +18,13 @@
 #include "settings/SettingsSources.h"
 #include "shell/CommandLine.h"
 #include "shell/Lesson.h"
+#include "texts/Texts.h"
+
+#ifdef _WIN32
+// After the program's own headers, which its macros would change.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -108,6 +116,25 @@ std::optional<std::string> readLearnerList(const std::string& path, std::string&
     return text;
 }
 
+// The user's language as a locale's name: on Windows the interface's
+// language, elsewhere the first of LC_ALL, LC_MESSAGES and LANG that is set.
+std::string systemLocale() {
+#ifdef _WIN32
+    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+        case LANG_RUSSIAN: return "ru";
+        case LANG_ENGLISH: return "en";
+        case LANG_UKRAINIAN: return "uk";
+        case LANG_BELARUSIAN: return "be";
+        case LANG_KAZAK: return "kk";
+        default: return "";
+    }
+#else
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return "";
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +215,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mishen: cannot write to standard output\n");
         return 1;
     }
+
+    // The lesson's language; what only prints (--help, the answer sheet) is in English.
+    const mishen::LanguageChoice language = mishen::chooseLanguage(chosen.language, systemLocale());
+    if (!language.note.empty())
+        std::fprintf(stderr, "mishen: %s\n", mishen::printableText(language.note).c_str());
+    mishen::setLanguage(language.language);
 
     // Until the window is open, what SDL and the libraries beneath it print
     // waits behind the program's own line.

@@ -60,9 +60,9 @@ MISHEN_FUZZ_UNSTEERED void checkShown(std::string_view argument) {
 MISHEN_FUZZ_UNSTEERED std::vector<std::string_view> modelledOptions(Reader reader) {
     switch (reader) {
         case Reader::program:
-            return {"--fullscreen", "--scale",   "--help",     "--version", "--settings", "--variant",
-                    "--problem",    "--answers", "--learners", "--learner", "--csv"};
-        case Reader::renderer: return {"--help", "--at", "--variant", "--problem"};
+            return {"--fullscreen", "--scale",   "--lang",    "--help",     "--version", "--settings",
+                    "--variant",    "--problem", "--answers", "--learners", "--learner", "--csv"};
+        case Reader::renderer: return {"--lang", "--help", "--at", "--variant", "--problem"};
     }
     return {};
 }
@@ -137,6 +137,13 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             } else {
                 unknown(shown);
             }
+        } else if (spelled("--lang")) {
+            if (value.empty()) {
+                refuseValue("--lang", "the language's code is empty");
+            } else {
+                o.language = std::string(value);
+                ++o.languagesGiven;
+            }
         } else if (renderer && spelled("--at")) {
             const std::string text(value);
             char* end = nullptr;
@@ -209,6 +216,8 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             refuse(
                 Refusal::notTogether,
                 "--learners and --learner print the learners' answers: they take no --problem or --variant");
+        else if (o.languagesGiven > 1)
+            refuse(Refusal::notTogether, "--lang is given twice");
         else if (o.positional.size() < positionals && !onlyPrints)
             refuse(Refusal::missingArgument,
                    std::string(o.positional.empty() ? "SCREEN" : "OUT.png") + " is missing");
@@ -225,6 +234,7 @@ MISHEN_FUZZ_UNSTEERED bool sameOptions(const CommandLineOptions& a, const Comman
            p.answers == q.answers && p.answersFirst == q.answersFirst && p.answersLast == q.answersLast &&
            p.answersGiven == q.answersGiven && p.csv == q.csv && p.learnersFile == q.learnersFile &&
            p.learners == q.learners && p.learnersFilesGiven == q.learnersFilesGiven &&
+           a.language == b.language && a.languagesGiven == b.languagesGiven &&
            a.momentSeconds == b.momentSeconds && a.positional == b.positional;
 }
 

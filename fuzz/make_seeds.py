@@ -281,6 +281,7 @@ def command_line_seeds():
 
     write("command_line", "every_option",
           line("--fullscreen", "--scale=integer", "--scale=fill", "--help", "--version", "--settings"))
+    write("command_line", "languages", line("--lang", "kk", "--lang=de", "--lang="))
     write("command_line", "unknown_after_known", line("--help", "extra", "--bogus"))
     write("command_line", "near_misses", line("--scale", "--scale=", "--help=yes", "-h", "", "--Help"))
     write("command_line", "terminal_bytes",

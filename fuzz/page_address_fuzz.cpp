@@ -6,7 +6,7 @@
 // what is left out; else the refusal is one printable line naming the first
 // field at fault (variant, when it is variant with the values), and the
 // problem the lesson's own. scale=integer counts when it is the one scale
-// field.
+// field; lang is the first lang field's value.
 //
 // Input: the query, as the page's location.search holds it.
 #include <algorithm>
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Problem problem = lessonProblem;
     std::vector<ProblemField> given;
     std::optional<std::string> refusedName;  // the first field at fault
+    std::string language;                    // the first lang's value
     for (const auto& [name, value] : fields) {
         if (again.size() > 1) again += '&';
         again += encoded(name) + "=" + encoded(value);
@@ -68,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++scales;
             integer = value == "integer";
             fine = fine && (value == "integer" || value == "fill");
+        } else if (name == "lang") {
+            if (fine) language = value;  // a second is refused and left
         } else if (name == "variant") {
             variantGiven = true;
             const ValueReading number = readNumber(value, variantRule);
@@ -98,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PageAddress address = readPageAddress(query);
     if (address.wholeFactorsOnly != (scales == 1 && integer))
         fuzz::failure(target, "scale", "not that of the one scale field");
+    if (address.language != language) fuzz::failure(target, "lang", "not the first lang field's value");
     if (address.refusal.empty() != taken)
         fuzz::failure(target, "refusal", "given or missing against the rule");
     if (!fuzz::terminalSafe(address.refusal)) fuzz::failure(target, "refusal", "not one printable line");

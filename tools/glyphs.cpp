@@ -20,28 +20,6 @@ namespace {
 
 using namespace mishen;
 
-// UTF-8 in the font's codes: code page bytes, and two bytes for a letter beyond it.
-std::string fontText(std::string_view utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = 0;
-        const std::size_t length = readUtf8(utf8.substr(i), c);
-        if (length == 0) break;
-        i += length;
-        const int byte = codePageByte(c);
-        if (byte >= 0 && byte != extraGlyphLead) {
-            out += char(byte);
-            continue;
-        }
-        for (std::size_t k = 0; k < extraGlyphCount; ++k)
-            if (extraGlyphCodePoints[k] == c) {
-                out += char(extraGlyphLead);
-                out += char(extraGlyphBase + k);
-            }
-    }
-    return out;
-}
-
 // The code page letter each added one is drawn after, in the table's order.
 constexpr std::string_view lookAlikes[extraGlyphCount] = {"Г", "г", "I", "i", "Э", "э", "Г", "г", "К", "к",
                                                           "Н", "н", "О", "о", "Y", "y", "Y", "у", "h", "h"};

@@ -14,6 +14,7 @@
 #include "platform/png/PngWriter.h"
 #include "shell/CommandLine.h"
 #include "shell/Lesson.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
         printUsage(stdout);
         return 0;
     }
+    // Russian unless --lang asks for another: a picture never depends on the locale.
+    const LanguageChoice language = chooseLanguage(chosen.language, "");
+    if (!language.note.empty())
+        std::fprintf(stderr, "mishen_render: %s\n", printableText(language.note).c_str());
+    setLanguage(language.language);
     const LessonScreenEntry* choice = findScreen(chosen.positional[0]);
     if (!choice) return refuse("no screen '" + printableText(chosen.positional[0]) + "'");
     try {

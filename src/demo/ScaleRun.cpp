@@ -11,6 +11,7 @@
 #include <string>
 
 #include "display/Colours.h"
+#include "display/Font.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
 
@@ -356,8 +357,8 @@ void ScaleRun::drawTexts(double t) {
     // The speed the shot shown flew at; before any shot, the one it will.
     const int flownSpeed = shots_.empty() ? shellSpeed_ : shots_.back().shot.problem.shellSpeed;
     printAt(display_, 3, readoutColumn,
-            screenText(Message::scaleSpeeds,
-                       {{"v0", std::to_string(flownSpeed)}, {"g", formatFixed(problem_.gravity(), 1)}}),
+            screenText(Message::scaleSpeeds, {{"v0", std::to_string(flownSpeed)},
+                                              {"g", localNumber(formatFixed(problem_.gravity(), 1))}}),
             white);
 
     Shot shot{problem_, aimTenths_ / 10.0};
@@ -386,17 +387,18 @@ void ScaleRun::drawTexts(double t) {
     int row = 5;
     for (const Readout& r : readouts)
         printAt(display_, row++, readoutColumn,
-                std::string(screenText(r.label)) + padLeft(formatFixed(r.value, r.decimals), 8) + " " +
-                    std::string(screenText(r.unit)),
+                std::string(screenText(r.label)) + padLeft(localNumber(formatFixed(r.value, r.decimals)), 8) +
+                    " " + std::string(screenText(r.unit)),
                 white);
 
     drawAimLine();
 
     if (const auto result = finishedResult()) {
         const ResultWording wording = resultWording(*result);
-        std::string text =
-            filled(screenText(wording.message), wording.slots).substr(0, std::size_t(textColumns));
-        const int column = 1 + (textColumns - int(text.size())) / 2;
+        std::string text = filled(screenText(wording.message), wording.slots);
+        // Centred by its cells, a letter beyond the code page one of them; cut to the row.
+        if (cellCount(text) > std::size_t(textColumns)) text = paddedToCells(text, std::size_t(textColumns));
+        const int column = 1 + (textColumns - int(cellCount(text))) / 2;
         printAt(display_, resultRow, column, text, result->end == ShotEnd::hit ? yellow : brightRed);
     }
     display_.setTextColor(white);

@@ -51,20 +51,22 @@ ShotResult shotResult(const Shot& shot) {
 ResultWording resultWording(const ShotResult& result) {
     switch (result.end) {
         case ShotEnd::hit:
-            return {
-                Message::scaleHit,
-                {{"t", formatFixed(result.closest.time, 1)}, {"height", formatFixed(result.meetHeight, 0)}}};
+            return {Message::scaleHit,
+                    {{"t", localNumber(formatFixed(result.closest.time, 1))},
+                     {"height", formatFixed(result.meetHeight, 0)}}};
         case ShotEnd::passedAbove:
         case ShotEnd::passedBelow:
             return {
                 result.end == ShotEnd::passedAbove ? Message::scalePassedAbove : Message::scalePassedBelow,
-                {{"gap", formatFixed(result.closest.gap, 0)}, {"t", formatFixed(result.closest.time, 1)}}};
+                {{"gap", formatFixed(result.closest.gap, 0)},
+                 {"t", localNumber(formatFixed(result.closest.time, 1))}}};
         case ShotEnd::bombLandedFirst:
-            return {Message::scaleBombFirst, {{"t", formatFixed(result.bombLandTime, 1)}}};
+            return {Message::scaleBombFirst, {{"t", localNumber(formatFixed(result.bombLandTime, 1))}}};
         case ShotEnd::shellLandedFirst: break;
     }
-    return {Message::scaleShellFirst,
-            {{"t", formatFixed(result.shellLandTime, 1)}, {"x", formatFixed(result.shellLandX, 0)}}};
+    return {
+        Message::scaleShellFirst,
+        {{"t", localNumber(formatFixed(result.shellLandTime, 1))}, {"x", formatFixed(result.shellLandX, 0)}}};
 }
 
 std::string resultLine(const ShotResult& result) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace mishen {
 
@@ -23,6 +25,15 @@ inline constexpr std::uint8_t extraGlyphLead = 0x7F;
 inline constexpr std::uint8_t extraGlyphBase = 0x80;
 inline constexpr std::size_t maxExtraGlyphs = 0x100 - extraGlyphBase;
 static_assert(extraGlyphCount <= maxExtraGlyphs);
+
+// The cells a text in the font's codes takes: one a byte, but one for the two
+// bytes of a letter beyond the code page.
+std::size_t cellCount(std::string_view text);
+// The text cut or padded with blanks to that many cells.
+std::string paddedToCells(std::string_view text, std::size_t cells);
+// UTF-8 text (the lesson's own, made at run time from its texts) in the font's
+// codes; a character the font has no glyph for becomes a blank.
+std::string fontText(std::string_view utf8);
 
 // rows[code][y] is row y of the glyph for code (a code page 866 byte, or 256
 // and above for the letters it lacks); fontGlyphs[code] is that glyph's 16 rows.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Font.h"
 #include "system/ProgramStop.h"
@@ -15,6 +16,11 @@
 namespace mishen {
 
 namespace {
+
+// A letter beyond the code page, when the text has both its bytes.
+std::size_t cellBytes(std::string_view text, std::size_t at) {
+    return std::uint8_t(text[at]) == extraGlyphLead && at + 1 < text.size() ? 2 : 1;
+}
 
 constexpr int cellWidth = 8;
 constexpr int cellHeight = 16;
@@ -172,6 +178,48 @@ void Display::printSpaces(int n) {
     if (n < 0) stopProgram(illegalFunctionCall);
     for (int i = 0; i < n; ++i) putGlyph(' ');
     touch();
+}
+
+std::size_t cellCount(std::string_view text) {
+    std::size_t cells = 0;
+    for (std::size_t at = 0; at < text.size(); ++cells) at += cellBytes(text, at);
+    return cells;
+}
+
+std::string paddedToCells(std::string_view text, std::size_t cells) {
+    std::string out;
+    std::size_t taken = 0;
+    for (std::size_t at = 0; at < text.size() && taken < cells; ++taken) {
+        const std::size_t width = cellBytes(text, at);
+        out.append(text.substr(at, width));
+        at += width;
+    }
+    out.append(cells - taken, ' ');
+    return out;
+}
+
+std::string fontText(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = readUtf8(utf8.substr(i), c);
+        if (length == 0) break;
+        i += length;
+        // The lead byte is the code page's house sign, which no text shows.
+        const int byte = codePageByte(c);
+        if (byte >= 0 && byte != extraGlyphLead) {
+            out.push_back(char(byte));
+            continue;
+        }
+        const auto extra = std::find(extraGlyphCodePoints.begin(), extraGlyphCodePoints.end(), c);
+        if (extra == extraGlyphCodePoints.end()) {
+            out.push_back(' ');
+            continue;
+        }
+        out.push_back(char(extraGlyphLead));
+        out.push_back(char(extraGlyphBase + std::size_t(extra - extraGlyphCodePoints.begin())));
+    }
+    return out;
 }
 
 }  // namespace mishen

@@ -3,7 +3,9 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/Font.h"
 #include "system/Keys.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -28,6 +30,11 @@ void printAt(Display& display, int row, int column, std::string_view text, int c
     display.setTextColor(colour);
     display.setTextPosition(row, column);
     display.printText(text, false);
+}
+
+int keptMiddleColumn(int russianColumn, Message text) {
+    const int russianCells = int(cellCount(screenText(text, 0)));
+    return russianColumn + (russianCells - int(cellCount(screenText(text)))) / 2;
 }
 
 bool typeInto(std::string& text, bool& fresh, const std::string& key, NumberRule rule, std::string_view name,

@@ -28,30 +28,13 @@ constexpr Message statementLines[] = {
 };
 // clang-format on
 
-// Where the problem's numbers stand: the line (0 = row 10), the first cell
-// of the lesson's number and how many cells it takes there.
-struct NumberPlace {
-    std::size_t line, first, width;
-};
-
-constexpr NumberPlace heightPlace{4, 23, 4};      // "h=2880"
-constexpr NumberPlace shellSpeedPlace{5, 21, 3};  // "    =180"
-constexpr NumberPlace distancePlace{7, 1, 4};     // "=4230"
-
-// The number in the place of the lesson's number (in the code page's text,
-// one byte a cell), the rest of the line closing up to a shorter one: the
-// ranges give no number longer than the lesson's.
-void putNumber(std::string& line, const NumberPlace& place, int value) {
-    line.replace(place.first, place.width, std::to_string(value));
-}
-
 // A gravity other than the one the statement takes for granted (9.8 m/s^2)
 // is said after the last line, as the solution writes it.
 constexpr std::size_t lastLine = 9;  // "воздухе."
 std::string gravitySentence(const Problem& problem) {
     if (problem.gravityTenths == lessonProblem.gravityTenths) return {};
     return screenText(Message::fullGravity,
-                      {{"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)}});
+                      {{"g", localNumber(formatFieldValue(ProblemField::gravity, problem.gravityTenths))}});
 }
 
 struct Segment {
@@ -72,10 +55,11 @@ Task<> showFullStatement(Display& display, LessonContext& context) {
 
 Task<> showFullStatement(Display& display, LessonContext& context, const Problem& problem) {
     std::string lines[std::size(statementLines)];
-    for (std::size_t i = 0; i < std::size(statementLines); ++i) lines[i] = screenText(statementLines[i]);
-    putNumber(lines[heightPlace.line], heightPlace, problem.height);
-    putNumber(lines[shellSpeedPlace.line], shellSpeedPlace, problem.shellSpeed);
-    putNumber(lines[distancePlace.line], distancePlace, problem.distance);
+    // The ranges give no number longer than the lesson's, so a line never grows past its place.
+    for (std::size_t i = 0; i < std::size(statementLines); ++i)
+        lines[i] = screenText(statementLines[i], {{"h", std::to_string(problem.height)},
+                                                  {"v0", std::to_string(problem.shellSpeed)},
+                                                  {"L", std::to_string(problem.distance)}});
     lines[lastLine] += gravitySentence(problem);
 
     display.clearScreen();

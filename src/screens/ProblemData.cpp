@@ -12,6 +12,7 @@
 #include "display/Colours.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "display/Font.h"
 #include "problem/FieldReader.h"
 #include "problem/Problem.h"
 #include "screens/Form.h"
@@ -55,8 +56,8 @@ constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
-    return screenText(Message::valueRange, {{"least", formatFieldValue(field, info.least)},
-                                            {"most", formatFieldValue(field, info.most)}});
+    return screenText(Message::valueRange, {{"least", localNumber(formatFieldValue(field, info.least))},
+                                            {"most", localNumber(formatFieldValue(field, info.most))}});
 }
 
 // What the screen holds while the teacher types.
@@ -71,7 +72,7 @@ struct Editing {
 void fillTexts(Editing& editing, const Problem& problem) {
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const ProblemField field = problemFields[i].field;
-        editing.texts[i] = formatFieldValue(field, fieldValue(problem, field));
+        editing.texts[i] = localNumber(formatFieldValue(field, fieldValue(problem, field)));
     }
 }
 
@@ -80,7 +81,7 @@ void draw(Display& display, const Editing& editing) {
     display.setGraphicsMode();
     printAt(display, 1, 4, screenText(Message::dataKeys), cyan);
     printAt(display, 2, 4, screenText(Message::dataKeysEsc), cyan);
-    printAt(display, 5, 34, screenText(Message::dataTitle), white);
+    printAt(display, 5, keptMiddleColumn(34, Message::dataTitle), screenText(Message::dataTitle), white);
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const FieldLine& line = fieldLines[i];
         const ProblemField field = problemFields[i].field;
@@ -96,7 +97,7 @@ void draw(Display& display, const Editing& editing) {
     const int arrowRow = editing.choice == defaultsChoice ? defaultsRow : fieldLines[editing.choice].row;
     printAt(display, arrowRow, arrowColumn, arrow, white);
     if (!editing.refusal.empty())
-        printAt(display, messageRow, labelColumn, cp866(editing.refusal), brightRed);
+        printAt(display, messageRow, labelColumn, fontText(editing.refusal), brightRed);
     if (editing.waits) printAt(display, reasonRow, labelColumn, screenText(*editing.waits), lightGrey);
     display.setTextColor(white);
 

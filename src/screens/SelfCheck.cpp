@@ -72,7 +72,7 @@ std::string problemLine(const Problem& p) {
                       {{"h", std::to_string(p.height)},
                        {"L", std::to_string(p.distance)},
                        {"v0", std::to_string(p.shellSpeed)},
-                       {"g", formatFieldValue(ProblemField::gravity, p.gravityTenths)}});
+                       {"g", localNumber(formatFieldValue(ProblemField::gravity, p.gravityTenths))}});
 }
 
 // What the screen holds between keys.
@@ -87,16 +87,16 @@ void draw(Display& display, const Problem& problem, const SelfCheckSheet& sheet,
     display.setGraphicsMode();
     printAt(display, 1, 4, screenText(Message::checkKeys), cyan);
     printAt(display, 2, 4, screenText(Message::checkKeysVerdict), cyan);
-    printAt(display, 4, 34, screenText(Message::checkTitle), white);
+    printAt(display, 4, keptMiddleColumn(34, Message::checkTitle), screenText(Message::checkTitle), white);
     const std::string given = problemLine(problem);
-    printAt(display, 6, 41 - int(given.size()) / 2, given, lightGrey);
+    printAt(display, 6, 41 - int(cellCount(given)) / 2, given, lightGrey);
     for (std::size_t i = 0; i < answerCount; ++i) {
         const AnswerLine& line = answerLines[i];
         const bool current = sheet.choice == i;
         const Message label = i == lastLine ? lastLabel(sheet) : line.label;
         // Labels end one blank before the value, with its "=".
-        std::string shown(screenText(label));
-        shown.resize(std::size_t(valueColumn - labelColumn - 1), ' ');
+        const std::string shown =
+            paddedToCells(screenText(label), std::size_t(valueColumn - labelColumn - 1));
         printAt(display, line.row, labelColumn, shown + "=", white);
         std::string value = (i == verdictLine ? verdictText(sheet) : sheet.texts[i]) + (current ? "_" : "");
         if (value.size() < std::size_t(valueCells)) value.append(std::size_t(valueCells) - value.size(), ' ');
@@ -122,7 +122,7 @@ void draw(Display& display, const Problem& problem, const SelfCheckSheet& sheet,
             printAt(display, noteRow, labelColumn, screenText(Message::checkCorrect), lightGrey);
     }
     if (!checking.refusal.empty())
-        printAt(display, sheet.marked ? noteRow + 1 : scoreRow, labelColumn, cp866(checking.refusal),
+        printAt(display, sheet.marked ? noteRow + 1 : scoreRow, labelColumn, fontText(checking.refusal),
                 brightRed);
     display.setTextColor(white);
     drawFormFrame(display);

@@ -165,8 +165,9 @@ void drawGivenValues(Display& display, const Problem& problem) {
     // A gravity other than the usual 9.8 m/s^2 is given too, on the row left
     // above the separator.
     if (problem.gravityTenths != lessonProblem.gravityTenths) {
-        const std::string g = screenText(
-            Message::shortGravity, {{"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)}});
+        const std::string g =
+            screenText(Message::shortGravity,
+                       {{"g", localNumber(formatFieldValue(ProblemField::gravity, problem.gravityTenths))}});
         printLabel(display, {5, 1, g});
     }
 

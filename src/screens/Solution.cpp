@@ -75,18 +75,19 @@ constexpr SolutionRow solutionRows[] = {
 // Each `{name}` of the text replaced by the problem's number, rounded as the
 // screen prints it.
 std::string fillNumbers(std::string_view text, const Problem& problem, const ProblemAnswer& answer) {
-    return filled(text, {
-                            {"h", std::to_string(problem.height)},
-                            {"L", std::to_string(problem.distance)},
-                            {"v0", std::to_string(problem.shellSpeed)},
-                            {"g", formatFieldValue(ProblemField::gravity, problem.gravityTenths)},
-                            {"tg", formatFixed(answer.tanAlpha, 2)},
-                            {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
-                            {"t1", formatFixed(answer.bombFallTime, 1)},
-                            {"t2", formatFixed(answer.shellTime, 1)},
-                            {"meet", formatFixed(answer.meetHeight, 0)},
-                            {"least", formatFixed(answer.leastShellSpeed, 1)},
-                        });
+    return filled(text,
+                  {
+                      {"h", std::to_string(problem.height)},
+                      {"L", std::to_string(problem.distance)},
+                      {"v0", std::to_string(problem.shellSpeed)},
+                      {"g", localNumber(formatFieldValue(ProblemField::gravity, problem.gravityTenths))},
+                      {"tg", localNumber(formatFixed(answer.tanAlpha, 2))},
+                      {"alpha", std::to_string(wholeDegrees(answer.alphaDegrees))},
+                      {"t1", localNumber(formatFixed(answer.bombFallTime, 1))},
+                      {"t2", localNumber(formatFixed(answer.shellTime, 1))},
+                      {"meet", formatFixed(answer.meetHeight, 0)},
+                      {"least", localNumber(formatFixed(answer.leastShellSpeed, 1))},
+                  });
 }
 
 bool rowShown(Shown shown, bool meets) {

@@ -100,9 +100,21 @@ bool readLearner(CommandLineOptions& options, std::string_view value, std::strin
     return true;
 }
 
+// Any code is taken: one without a catalogue shows the lesson in Russian,
+// with a note (chooseLanguage).
+bool readLanguage(CommandLineOptions& options, std::string_view value, std::string& why) {
+    if (value.empty()) {
+        why = "the language's code is empty";
+        return false;
+    }
+    options.language = std::string(value);
+    ++options.languagesGiven;
+    return true;
+}
+
 // In the order of the program's usage line; --help lists the options that
 // only print last.
-constexpr std::array<KnownOption, 12> optionTable{{
+constexpr std::array<KnownOption, 13> optionTable{{
     {.name = "--fullscreen",
      .readers = byProgram,
      .usage = "[--fullscreen]",
@@ -123,6 +135,14 @@ constexpr std::array<KnownOption, 12> optionTable{{
              o.scaleGiven = true;
              return true;
          }},
+    {.name = "--lang",
+     .takesValue = true,
+     .readers = byProgram | byRenderer,
+     .usage = "[--lang ru|en|uk|be|kk]",
+     .helpName = "--lang CODE",
+     .help = "the lesson's language: ru, en, uk, be or kk (by default the\n"
+             "system's language, Russian when it is none of these)\n",
+     .read = readLanguage},
     {.name = "--help",
      .readers = byProgram | byRenderer,
      .onlyPrints = true,
@@ -298,6 +318,8 @@ ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_
     }
     if (parsed.valid())
         if (std::string why = togetherError(options.problem); !why.empty()) refuse(Refusal::notTogether, why);
+    // A second language would silently win over the first.
+    if (parsed.valid() && options.languagesGiven > 1) refuse(Refusal::notTogether, "--lang is given twice");
     if (parsed.valid() && options.positional.size() < positionals && !onlyPrints)
         refuse(Refusal::missingArgument,
                std::string(info.positional[options.positional.size()]) + " is missing");

@@ -28,6 +28,8 @@ struct CommandLineOptions {
     bool fullscreen = false;        // desktop full screen instead of a window
     bool wholeFactorsOnly = false;  // the picture scaled by whole numbers only
     bool scaleGiven = false;        // --scale is on the line (it wins over the settings)
+    std::string language;           // --lang's code as given ("kk"); empty when the line has none
+    int languagesGiven = 0;
     ProblemOptions problem;
     double momentSeconds = 24;            // the renderer's moment of the demonstration's run
     std::vector<std::string> positional;  // the reader's positional arguments, in order

@@ -122,6 +122,10 @@ Task<ScreenEnd> runMainMenu(Lesson& lesson) {
                 co_await changeProblem(lesson);
                 break;
             }
+            if (key == keys::f6) {
+                setLanguage(nextLanguage());
+                break;
+            }
             if (key == keys::f4) {
                 co_await checkSelf(lesson);
                 break;

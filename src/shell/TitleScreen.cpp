@@ -7,6 +7,7 @@
 #include "display/Colours.h"
 #include "display/Display.h"
 #include "figures/Figure.h"
+#include "screens/Form.h"
 #include "shell/Shell.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
@@ -14,6 +15,8 @@
 namespace mishen {
 namespace {
 
+// The columns are the Russian texts'; another language's text keeps the
+// Russian one's middle.
 struct TitleLine {
     int row, column;
     Message text;
@@ -43,6 +46,17 @@ constexpr double colourRange = 16;
 constexpr double starPause = 0.008;
 constexpr int quietSeconds = 5;
 
+void printTitle(Display& display) {
+    for (const TitleLine& line : titleLines) {
+        display.setTextPosition(line.row, keptMiddleColumn(line.column, line.text));
+        display.printText(screenText(line.text), true);
+    }
+    display.setTextPosition(28, keptMiddleColumn(24, Message::titlePressEnter));
+    display.setTextColor(cyan);
+    display.printText(screenText(Message::titlePressEnter), true);
+    display.setTextColor(white);
+}
+
 int randomBelow(Chance& chance, double range) { return int(std::floor(double(chance.unit()) * range)); }
 
 }  // namespace
@@ -54,18 +68,18 @@ Task<> showTitleScreen(Display& display, LessonContext& context) {
     chance.seed(float(context.secondsSinceMidnight()));
 
     // The graphics mode has just set the foreground colour to white.
-    for (const TitleLine& line : titleLines) {
-        display.setTextPosition(line.row, line.column);
-        display.printText(screenText(line.text), true);
-    }
-    display.setTextPosition(28, 24);
-    display.setTextColor(cyan);
-    display.printText(screenText(Message::titlePressEnter), true);
-    display.setTextColor(white);
+    printTitle(display);
 
     for (int star = 0; star < starCount; ++star) {
-        // One key per star: Enter opens the menu, anything else is dropped.
-        if (context.pollKey() == keys::enter) co_return;
+        // One key per star: Enter opens the menu, F6 shows the texts in the
+        // next language (on a clear sky), anything else is dropped.
+        const std::string key = context.pollKey();
+        if (key == keys::enter) co_return;
+        if (key == keys::f6) {
+            setLanguage(nextLanguage());
+            display.clearScreen();
+            printTitle(display);
+        }
         const int x = randomBelow(chance, xRange);
         const int y = randomBelow(chance, yRange);
         const int colour = randomBelow(chance, colourRange);
@@ -81,6 +95,11 @@ Task<> showTitleScreen(Display& display, LessonContext& context) {
         co_await context.sleepOrKey(quietSeconds);
         const std::string key = context.pollKey();
         if (key.empty() || key == keys::enter) co_return;
+        if (key == keys::f6) {
+            setLanguage(nextLanguage());
+            display.clearScreen();
+            printTitle(display);
+        }
     }
 }
 

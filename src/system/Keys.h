@@ -22,6 +22,7 @@ inline const std::string right = extended(scanCodes::right);
 inline const std::string f2 = extended(scanCodes::f1 + 1);
 inline const std::string f3 = extended(scanCodes::f3);
 inline const std::string f4 = extended(scanCodes::f3 + 1);
+inline const std::string f6 = extended(scanCodes::f3 + 3);
 inline const std::string shiftUp = extended(scanCodes::shiftUp);
 inline const std::string shiftDown = extended(scanCodes::shiftDown);
 inline const std::string shiftLeft = extended(scanCodes::shiftLeft);

@@ -34,6 +34,7 @@ std::string shown(const CommandLineOptions& o) {
         << p.answersFirst << "-" << p.answersLast << " csv " << p.csv << ", learners file '" << p.learnersFile
         << "' given " << p.learnersFilesGiven << ", learners";
     for (const std::string& id : p.learners) out << " [" << id << "]";
+    out << ", language '" << o.language << "' given " << o.languagesGiven;
     out << ", at " << o.momentSeconds << ", positional";
     for (const std::string& a : o.positional) out << " " << a;
     return out.str();
@@ -114,6 +115,13 @@ TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
         o.problem.choicesGiven = choicesGiven;
         return o;
     };
+    const auto language = [](std::string code, std::vector<std::string> positional) {
+        CommandLineOptions o;
+        o.language = std::move(code);
+        o.languagesGiven = 1;
+        o.positional = std::move(positional);
+        return o;
+    };
     const ProblemChoice lesson;
     const ProblemChoice own{{2000, 3000, 250, 98}, 0};
     const ProblemChoice ownOnTheMoon{{2000, 3000, 250, 16}, 0};
@@ -143,6 +151,11 @@ TEST(CommandLine, EveryOptionTakesBothSpellingsForEachReaderThatTakesIt) {
          learners("", {"ivanova", "Петров Пётр"}, true)},
         {Reader::program, {"--learner", "--csv"}, learners("", {"--csv"}, false)},
         {Reader::program, {"--learner", "b", "--learners", "7b.txt"}, learners("7b.txt", {"b"}, false)},
+        // Any code is taken as given: the language's choice says what one without a catalogue shows.
+        {Reader::program, {"--lang=kk"}, language("kk", {})},
+        {Reader::program, {"--lang", "de"}, language("de", {})},
+        {Reader::renderer, {"menu", "--lang", "uk", "m.png"}, language("uk", {"menu", "m.png"})},
+        {Reader::renderer, {"--lang=be", "menu", "m.png"}, language("be", {"menu", "m.png"})},
         {Reader::renderer, {"menu", "m.png"}, rendering({"menu", "m.png"}, 24, lesson, 0)},
         {Reader::renderer, {"demo", "d.png", "--at", "5.5"}, rendering({"demo", "d.png"}, 5.5, lesson, 0)},
         {Reader::renderer, {"--at=0", "demo", "d.png"}, rendering({"demo", "d.png"}, 0, lesson, 0)},
@@ -306,6 +319,12 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
          {"--learners", "a.txt", "--learners", "b.txt"},
          Refusal::notTogether,
          "--learners is given twice"},
+        {Reader::program, {"--lang"}, Refusal::refusedValue, "--lang: the language's code is empty"},
+        {Reader::renderer,
+         {"menu", "m.png", "--lang="},
+         Refusal::refusedValue,
+         "--lang: the language's code is empty"},
+        {Reader::program, {"--lang", "en", "--lang=uk"}, Refusal::notTogether, "--lang is given twice"},
         // A second answer sheet would silently win over the first.
         {Reader::program,
          {"--answers", "1-2", "--answers", "3-4"},
@@ -323,12 +342,14 @@ TEST(CommandLine, ARefusedLineSetsNothingAndSaysWhyInOneLine) {
 
 TEST(CommandLine, UsageLinesComeFromTheTable) {
     EXPECT_EQ(usageLine(),
-              "usage: mishen [--fullscreen] [--scale=integer] [--help] [--version] [--settings] "
+              "usage: mishen [--fullscreen] [--scale=integer] [--lang ru|en|uk|be|kk] [--help] [--version] "
+              "[--settings] "
               "[--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
               "       mishen --answers FIRST-LAST | --learners FILE | --learner ID [--csv]");
     EXPECT_EQ(
         usageLine(Reader::renderer),
-        "usage: mishen_render SCREEN OUT.png [--at SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]\n"
+        "usage: mishen_render SCREEN OUT.png [--lang ru|en|uk|be|kk] [--at SECONDS] [--variant N | --problem "
+        "h=…,L=…,v0=…[,g=…]]\n"
         "       mishen_render --help");
 }
 
@@ -337,6 +358,8 @@ TEST(CommandLine, HelpListsTheProgramsOptionsThoseThatOnlyPrintLast) {
               "  --fullscreen       start in desktop full screen\n"
               "  --scale=integer    scale the picture by whole numbers only, with black\n"
               "                     borders (by default it fills the window, sharply)\n"
+              "  --lang CODE        the lesson's language: ru, en, uk, be or kk (by default the\n"
+              "                     system's language, Russian when it is none of these)\n"
               "  --variant N        the screens show variant N (1 to 999) of the problem\n"
               "  --problem h=2000,L=3000,v0=250[,g=9.8]\n"
               "                     the screens show this problem: h and L in m (100 to 9990),\n"

@@ -84,9 +84,9 @@ export async function findChromium() {
 }
 
 // Headless Chromium without the background traffic a closed network refuses;
-// extra command-line flags after those.
+// extra command-line flags after those; its pages in Russian.
 export async function launchBrowser(extra = []) {
-  return chromium.launch({
+  const browser = await chromium.launch({
     executablePath: await findChromium(),
     headless: true,
     args: [
@@ -99,6 +99,13 @@ export async function launchBrowser(extra = []) {
       ...extra,
     ],
   });
+  // The page follows the browser's language: its pages are Russian, as the
+  // pictures they are compared with, unless a test asks for another.
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options = {}) => newContext({ locale: 'ru-RU', ...options });
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = (options = {}) => newPage({ locale: 'ru-RU', ...options });
+  return browser;
 }
 
 // For the test file that calls it: the built page served and a browser

@@ -54,6 +54,10 @@ Glyph glyphOf(char32_t c) {
     Glyph glyph{};
     const int byte = cp866Byte(c);
     if (byte >= 0) std::copy_n(fontGlyphs[std::size_t(byte)], glyphHeight, glyph.begin());
+    // The letters the code page lacks follow its glyphs in the font.
+    for (std::size_t k = 0; k < extraGlyphCodePoints.size(); ++k)
+        if (extraGlyphCodePoints[k] == c)
+            std::copy_n(fontGlyphs[codePageGlyphCount + k], glyphHeight, glyph.begin());
     return glyph;
 }
 

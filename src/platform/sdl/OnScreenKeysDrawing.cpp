@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "display/Colours.h"
 #include "display/Font.h"
@@ -49,6 +51,20 @@ Label labelOf(ScreenKey key) {
     return {};
 }
 
+// The font's glyph of each cell of a label: a byte of the code page, or a
+// letter beyond it in its two bytes.
+std::vector<std::size_t> glyphsOf(std::string_view text) {
+    std::vector<std::size_t> glyphs;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == extraGlyphLead && at + 1 < text.size())
+            glyphs.push_back(codePageGlyphCount + static_cast<unsigned char>(text[++at]) - extraGlyphBase);
+        else
+            glyphs.push_back(byte);
+    }
+    return glyphs;
+}
+
 void fill(std::vector<std::uint8_t>& strip, int stripWidth, const Box& box, int colour) {
     for (int y = box.y; y < box.y + box.h; ++y)
         std::fill_n(strip.begin() + std::ptrdiff_t(y) * stripWidth + box.x, box.w, std::uint8_t(colour));
@@ -79,7 +95,7 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, bool paused
                  pressed ? brightCyan : blue);
 
         const Label label = labelOf(key);
-        const std::string& text = label.text;
+        const std::vector<std::size_t> text = glyphsOf(label.text);
         // A label too long for its key at the keys' scale comes smaller, down to the font's size.
         int glyphScale = label.enlarged * scale;
         while (glyphScale > 1 && int(text.size()) * glyphWidth * glyphScale > box.w - 4 * border)
@@ -96,8 +112,7 @@ void drawKeys(const KeysPlace& place, std::optional<ScreenKey> held, bool paused
             for (int gx = 0; gx < textWidth; ++gx) {
                 const int x = left + gx;
                 if (x < x1 || x >= x2) continue;
-                const auto glyph =
-                    static_cast<unsigned char>(text[std::size_t(gx / (glyphWidth * glyphScale))]);
+                const std::size_t glyph = text[std::size_t(gx / (glyphWidth * glyphScale))];
                 const std::uint8_t bits = fontGlyphs[glyph][gy / glyphScale];
                 if (bits & (0x80 >> ((gx / glyphScale) % glyphWidth))) row[x] = ink;
             }

@@ -37,6 +37,8 @@ void SdlTitle::showNote(const std::string& note, double realNow) {
 }
 
 void SdlTitle::expire(double realNow) {
+    // A language chosen on the title screen or in the menu (F6) renames the window.
+    if (language_ != currentLanguage()) update();
     if (note_.empty() || realNow < noteUntil_) return;
     note_.clear();
     update();
@@ -49,7 +51,9 @@ std::optional<double> SdlTitle::noteEnd() const {
 
 void SdlTitle::update() {
     // The title the window opens with starts every title after.
+    language_ = currentLanguage();
     std::string title(plainText(Message::windowTitle));
+    if (language_ != 0) title += " (" + std::string(languageCode(language_)) + ")";
     for (const std::string& part : {problem_, status_, note_})
         if (!part.empty()) title += " — " + part;
     SDL_SetWindowTitle(window_, title.c_str());

@@ -3,6 +3,7 @@
 // character set Xlib needs to write it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,7 @@ private:
     std::string problem_;
     std::string status_;
     std::string note_;
+    std::size_t language_ = 0;  // the one the title was last put together in
     double noteUntil_ = 0;
 };
 

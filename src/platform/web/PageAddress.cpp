@@ -86,6 +86,10 @@ PageAddress readPageAddress(std::string_view query) {
                 refuse(plainText(Message::addressScale, {{"value", printableText(value)}}), name);
             continue;
         }
+        if (name == "lang") {
+            address.language = value;
+            continue;
+        }
         if (name == "variant") {
             variantGiven = true;
             address.givesProblem = true;

@@ -27,6 +27,9 @@ struct PageAddress {
     // "" when it was or there was none.
     std::string refusal;
     std::string refusedName;  // the parameter it names, as the address writes it ("" for none)
+    // ?lang=: the lesson's language as the address writes it ("" when none),
+    // chosen by chooseLanguage; it has no bearing on the problem.
+    std::string language;
 };
 
 // The name=value fields of a query (with or without its leading '?'),
@@ -34,7 +37,7 @@ struct PageAddress {
 // empty value, an empty field is skipped.
 std::vector<std::pair<std::string, std::string>> queryFields(std::string_view query);
 
-// The page's parameters are scale (integer or fill), variant (1 to 999), and
+// The page's parameters are scale (integer or fill), lang, variant (1 to 999), and
 // h, L, v0 and g, each read as the data screen reads it; those left out take
 // the lesson's own data. A parameter given twice or one the page does not
 // know, a value refused (a separator or any other byte after a number

@@ -17,12 +17,14 @@
 
 #include "display/Cp866.h"
 #include "display/Display.h"
+#include "display/Printable.h"
 #include "platform/controls/KeyHelp.h"
 #include "platform/controls/ScreenKeyRepeat.h"
 #include "platform/controls/StatePlate.h"
 #include "platform/present/Rgb.h"
 #include "platform/web/PageAddress.h"
 #include "platform/web/WebKeys.h"
+#include "texts/Texts.h"
 
 extern "C" {
 void mishen_web_start(const char* keyTable, double firstRepeat, double repeatsPerSecond);
@@ -40,6 +42,7 @@ void mishen_web_plate(const void* pixels, int width, int height);
 void mishen_web_help(const char* lines);
 double mishen_web_time_of_day();
 int mishen_web_page_query(char* buffer, int size);
+int mishen_web_browser_language(char* buffer, int size);
 void mishen_web_page_options(int wholeFactorsOnly);
 }
 
@@ -67,15 +70,18 @@ std::uint32_t canvasColour(const Rgb6& entry) {
            std::uint32_t(to8Bit(entry.r));
 }
 
-// The query part of the page's address, as the page gives it.
-std::string pageQuery() {
-    const int size = mishen_web_page_query(nullptr, 0);
+// A text the page gives: asked for its size, then copied.
+std::string pageString(int (*give)(char*, int)) {
+    const int size = give(nullptr, 0);
     if (size <= 1) return {};
-    std::string query(std::size_t(size), '\0');
-    mishen_web_page_query(query.data(), size);
-    query.resize(std::size_t(size - 1));
-    return query;
+    std::string text(std::size_t(size), '\0');
+    give(text.data(), size);
+    text.resize(std::size_t(size - 1));
+    return text;
 }
+
+// The query part of the page's address, as the page gives it.
+std::string pageQuery() { return pageString(mishen_web_page_query); }
 
 }  // namespace
 
@@ -84,7 +90,15 @@ WebPlatform::WebPlatform()
     mishen_web_start(pageKeyTable().c_str(), screenKeyRepeat::firstDelay, screenKeyRepeat::perSecond);
     // The page's address, read once: the page lays out the picture by it, and
     // the page's program takes its problem.
-    address_ = readPageAddress(pageQuery());
+    const std::string query = pageQuery();
+    address_ = readPageAddress(query);
+    // ?lang=, else the browser's language; read again in it, the refusal is said in it.
+    const LanguageChoice language =
+        chooseLanguage(address_.language, pageString(mishen_web_browser_language));
+    setLanguage(language.language);
+    address_ = readPageAddress(query);
+    // A language without a catalogue is said in the status line until the clock's state replaces it.
+    if (!language.note.empty()) mishen_web_clock(0, 1, printableText(language.note).c_str(), "");
     mishen_web_page_options(address_.wholeFactorsOnly ? 1 : 0);
     // The page's help on F1 lists the keys as the window's does.
     std::string help;

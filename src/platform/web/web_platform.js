@@ -200,6 +200,13 @@ mergeInto(LibraryManager.library, {
     return lengthBytesUTF8(query) + 1;
   },
 
+  // The browser's language ("uk-UA"), which the lesson takes when the address names none.
+  mishen_web_browser_language: function(buffer, size) {
+    var language = navigator.language || '';
+    if (size > 0) stringToUTF8(language, buffer, size);
+    return lengthBytesUTF8(language) + 1;
+  },
+
   // The options the program read from the page's address, for the page.
   mishen_web_page_options: function(wholeFactorsOnly) {
     if (Module['onOptions']) Module['onOptions']({ wholeFactorsOnly: wholeFactorsOnly !== 0 });

@@ -1,5 +1,5 @@
 // The state plate: its size from the text and the scale, a frame and the
-// letters in the program's font, and the signs the code page lacks.
+// letters in the program's font (the added letters too), and the signs the code page lacks.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -51,6 +51,25 @@ TEST(StatePlate, WhiteFrameBlueFaceAndTheFontsLetters) {
                 ASSERT_EQ(pixel(plate, (12 + gx) * 2 + d % 2, (4 + gy) * 2 + d / 2), expected)
                     << "font pixel " << gx << ", " << gy;
         }
+}
+
+// A letter beyond the code page (the Kazakh plate's «КІДІРІС», the help's
+// lines) is the font's added glyph, one cell wide.
+TEST(StatePlate, LettersBeyondTheCodePageAreTheFontsAddedGlyphs) {
+    const PlateImage plate = drawStatePlate("ҚІ", 1);
+    EXPECT_EQ(plate.width, 2 * 8 + 8);
+    for (std::size_t letter = 0; letter < 2; ++letter) {
+        const char32_t c = letter == 0 ? U'Қ' : U'І';
+        std::size_t k = 0;
+        while (k < extraGlyphCodePoints.size() && extraGlyphCodePoints[k] != c) ++k;
+        ASSERT_LT(k, extraGlyphCodePoints.size());
+        const std::uint8_t* glyph = fontGlyphs[codePageGlyphCount + k];
+        for (int gy = 0; gy < 16; ++gy)
+            for (int gx = 0; gx < 8; ++gx)
+                ASSERT_EQ(pixel(plate, 4 + int(letter) * 8 + gx, 4 + gy),
+                          (glyph[gy] & (0x80 >> gx)) ? white : blue)
+                    << "letter " << letter << ", font pixel " << gx << ", " << gy;
+    }
 }
 
 TEST(StatePlate, TheCrossIsDrawnWhereTheCodePageHasNone) {

@@ -94,8 +94,9 @@ TEST(PageAddress, AFaultAnywhereRefusesTheProblemAndIsNamed) {
     const std::vector<Case> cases = {
         {"?h=100&h=200&L=3000&v0=250", "параметр h задан дважды", "h"},
         {"?variant=7&variant=7", "параметр variant задан дважды", "variant"},
-        {"?lang=ru&variant=7", "параметр lang странице не известен (известны h, L, v0, g, variant и scale)",
-         "lang"},
+        {"?language=ru&variant=7",
+         "параметр language странице не известен (известны h, L, v0, g, variant, scale и lang)", "language"},
+        {"?lang=kk&lang=kk", "параметр lang задан дважды", "lang"},
         {"?h=2000&L=3000&v0=250,g=1", "v0=250,g=1: нужно целое число от 10 до 990 м/с", "v0"},
         {"?variant=7&h=2000", "variant задаётся без h, L, v0 и g: вариант сам даёт свои данные", "variant"},
         {"?variant=7.0", "variant=7.0: нужно целое число от 1 до 999", "variant"},
@@ -118,6 +119,30 @@ TEST(PageAddress, AFaultAnywhereRefusesTheProblemAndIsNamed) {
         EXPECT_EQ(address.refusal, c.refusal) << c.query;
         EXPECT_EQ(address.refusedName, c.name) << c.query;
         EXPECT_EQ(address.choice, ProblemChoice{}) << c.query;
+    }
+}
+
+// The language is taken as the address writes it, whatever it is (the
+// language's choice falls back on Russian), and has no bearing on the problem.
+TEST(PageAddress, LangIsTakenAsWrittenBesideTheProblem) {
+    struct Case {
+        std::string_view query;
+        std::string_view language;
+        ProblemChoice choice;
+    };
+    const std::vector<Case> cases = {
+        {"", "", {}},
+        {"?lang=kk", "kk", {}},
+        {"?variant=7&lang=uk", "uk", variantChoice(7)},
+        {"?lang=de&scale=integer", "de", {}},
+        {"?lang=%62e", "be", {}},
+        {"?lang=", "", {}},
+    };
+    for (const Case& c : cases) {
+        const PageAddress address = readPageAddress(c.query);
+        EXPECT_EQ(address.refusal, "") << c.query;
+        EXPECT_EQ(address.language, c.language) << c.query;
+        EXPECT_EQ(address.choice, c.choice) << c.query;
     }
 }
 
