@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     }
 
     // The lesson's language; what only prints (--help, the answer sheet) is in English.
-    const mishen::LanguageChoice language = mishen::chooseLanguage(chosen.language, systemLocale());
+    const mishen::LanguageChoice language = mishen::chooseLanguage(settings.language.value, systemLocale());
     if (!language.note.empty())
         std::fprintf(stderr, "mishen: %s\n", mishen::printableText(language.note).c_str());
     mishen::setLanguage(language.language);

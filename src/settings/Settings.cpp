@@ -15,6 +15,7 @@
 
 #include "display/Printable.h"
 #include "problem/ProblemOptions.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -80,6 +81,16 @@ bool absoluteFolder(std::string_view path) {
 #endif
 }
 
+// "ru, en, uk, be or kk", from the catalogues the build has.
+std::string languageList() {
+    std::string list;
+    for (std::size_t i = 0; i < languageCount(); ++i) {
+        if (i > 0) list += i + 1 == languageCount() ? " or " : ", ";
+        list += languageCode(i);
+    }
+    return list;
+}
+
 // One source's entries, checked as the reader hands them over.
 struct Reading {
     const SettingsText& source;
@@ -119,7 +130,7 @@ struct Reading {
         // variant and problem are one setting: the problem the lesson runs.
         const std::string setting = name == "variant" || name == "problem" ? "problem" : name;
         const bool known = name == "fullscreen" || name == "scale" || name == "keys" || name == "pictures" ||
-                           setting == "problem";
+                           name == "lang" || setting == "problem";
         if (!known) {
             complain(line, "unknown setting '" + printableText(key) + "'; ignored");
             return;
@@ -147,6 +158,11 @@ struct Reading {
                 settings.pictures = {std::string(value), origin};
             else
                 why = "expected a folder's absolute path";
+        } else if (name == "lang") {
+            if (findLanguage(value))
+                settings.language = {std::string(value), origin};
+            else
+                why = "expected one of " + languageList();
         } else if (name == "variant") {
             int number = 0;
             why = parseVariant(value, number);
@@ -223,6 +239,7 @@ void applyCommandLine(const CommandLineOptions& options, Settings& settings) {
     if (options.fullscreen) settings.fullscreen = {true, origin};
     if (options.scaleGiven) settings.wholeFactorsOnly = {options.wholeFactorsOnly, origin};
     if (options.problem.choicesGiven > 0) settings.choice = {options.problem.choice, origin};
+    if (options.languagesGiven > 0) settings.language = {options.language, origin};
 }
 
 std::string describeSettings(const Settings& settings) {
@@ -245,6 +262,8 @@ std::string describeSettings(const Settings& settings) {
          "the default: shown after a click or a touch");
     line("pictures = " + shownName(settings.pictures.value), settings.pictures.origin,
          "the default: the user's pictures folder");
+    line("lang = " + printableText(settings.language.value), settings.language.origin,
+         "the default: the system's language");
     return text;
 }
 

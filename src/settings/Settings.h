@@ -29,6 +29,7 @@ struct Settings {
     Setting<ProblemChoice> choice;   // variant = N | problem = h=…,L=…,v0=…[,g=…]
     Setting<bool> keysShown;         // keys = yes: the on-screen keys shown from the start
     Setting<std::string> pictures;   // pictures = FOLDER for the snapshots; "" the user's pictures folder
+    Setting<std::string> language;   // lang = ru | en | uk | be | kk; "" the system's language
     // One line for each bad entry or unreadable source, without the program's
     // name, printable as it stands.
     std::vector<std::string> complaints;

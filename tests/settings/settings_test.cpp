@@ -23,7 +23,8 @@ TEST(Settings, EachKeyTakesItsValues) {
         "; the pupils' variant\n"
         "variant = 7\n"
         "keys: on\n"
-        "pictures = /srv/class/pictures\n");
+        "pictures = /srv/class/pictures\n"
+        "lang = kk\n");
     EXPECT_TRUE(s.complaints.empty()) << s.complaints.front();
     EXPECT_TRUE(s.fullscreen.value);
     EXPECT_EQ(s.fullscreen.origin, "/etc/mishen/mishen.conf:2");
@@ -32,6 +33,7 @@ TEST(Settings, EachKeyTakesItsValues) {
     EXPECT_EQ(s.choice.origin, "/etc/mishen/mishen.conf:6");
     EXPECT_TRUE(s.keysShown.value);
     EXPECT_EQ(s.pictures.value, "/srv/class/pictures");
+    EXPECT_EQ(s.language.value, "kk");
 }
 
 TEST(Settings, YesAndNoInEverySpelling) {
@@ -70,7 +72,8 @@ TEST(Settings, ABadEntryIsNamedWithItsLineAndLeftOut) {
         {"variant = 7.0", "f:2: variant = 7.0: "},
         {"problem = h=50,L=3000,v0=250", "f:2: problem = h=50,L=3000,v0=250: "},
         {"pictures = Pictures", "f:2: pictures = Pictures: expected a folder's absolute path; ignored"},
-        {"lang = ru", "f:2: unknown setting 'lang'; ignored"},
+        {"lang = xx", "f:2: lang = xx: expected one of ru, en, uk, be or kk; ignored"},
+        {"language = kk", "f:2: unknown setting 'language'; ignored"},
         {"fullscreen", "f:2: not a setting (key = value); ignored"},
         {"fullscreen = \x1b]0;x\x07", "f:2: fullscreen = \\x1b]0;x\\x07: expected yes or no; ignored"},
     };
