@@ -107,8 +107,8 @@ is used with the keyboard only.]])
   # No build-id links, no recompressed manual page: the files are the .deb's.
   set(CPACK_RPM_SPEC_MORE_DEFINE
       "%define _build_id_links none\n%define __brp_compress /bin/true\n%define packager ${MISHEN_MAINTAINER}")
-  # The OpenGL library suggested as the .deb suggests it: a tag of the spec's
-  # preamble, where these lines go (CPack's own CPACK_RPM_PACKAGE_SUGGESTS
+  # The OpenGL library suggested as the .deb suggests it: a tag of the rpm
+  # build file's preamble, where these lines go (CPack's own CPACK_RPM_PACKAGE_SUGGESTS
   # takes this rpmbuild for one without the tag).
   if(MISHEN_RUNTIME_LIBRARIES)
     string(APPEND CPACK_RPM_SPEC_MORE_DEFINE "\nSuggests: ${MISHEN_ACCELERATION_LIBRARY}()(64bit)")

@@ -38,10 +38,10 @@ limit=()
 declare -A workers_of
 names=()
 pids=()
-for spec in "$@"; do
-    name=${spec%%:*}
+for entry in "$@"; do
+    name=${entry%%:*}
     workers=1
-    [ "$spec" != "$name" ] && workers=${spec#*:}
+    [ "$entry" != "$name" ] && workers=${entry#*:}
     exe="$build/fuzz/mishen_fuzz_$name"
     if [ ! -x "$exe" ]; then
         echo "no executable $exe (build the fuzz targets first)" >&2
