@@ -156,12 +156,14 @@ struct Outcome {
 // "h=2000,L=3000,v0=250[,g=9.8]": items split at commas (a comma at the end
 // closes the last), each key=value of a field not given before, read by the
 // rules; a bare run of digits after a value without a point is that value's
-// decimal, cut off by the comma.
+// decimal, cut off by the comma (refused as not whole where the value takes
+// no decimals).
 MISHEN_FUZZ_UNSTEERED Outcome modelProblem(std::string_view text) {
     Outcome o;
     Problem problem = lessonProblem;
     std::array<bool, fieldCount> seen{};
     std::string_view previous;
+    const ProblemFieldInfo* previousInfo = nullptr;
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
@@ -170,6 +172,13 @@ MISHEN_FUZZ_UNSTEERED Outcome modelProblem(std::string_view text) {
         bool digits = !item.empty();
         for (const char c : item) digits = digits && fuzz::isDigit(c);
         if (equals == std::string_view::npos && digits && !previous.empty() && !contains(previous, ".")) {
+            if (fuzz::tableRule(previousInfo->field).decimals == 0) {
+                const std::string written =
+                    std::string(previous.substr(previous.find('=') + 1)) + "," + std::string(item);
+                o.why = fieldRefusal(previousInfo->field, previousInfo->key, written, ValueFault::notWhole,
+                                     Wording::commandLine);
+                return o;
+            }
             o.why = std::string(previous) + "," + std::string(item) + ": write the decimal with a point (" +
                     std::string(previous) + "." + std::string(item) + "); a comma separates the values";
             return o;
@@ -195,6 +204,7 @@ MISHEN_FUZZ_UNSTEERED Outcome modelProblem(std::string_view text) {
         }
         setFieldValue(problem, info->field, reading.value);
         previous = item;
+        previousInfo = info;
     }
     for (const ProblemFieldInfo& info : problemFields) {
         if (info.field != ProblemField::gravity && !seen[std::size_t(info.field)]) {
