@@ -7,7 +7,7 @@
 # named in the window title and on standard error; Up moves the arrow to
 # «Выход» (from the first entry it wraps to the last), Enter shows the
 # confirmation, again equal to its headless picture, and Enter on «Да!» ends
-# the program with status 0.
+# the program with status 0. The lesson is started in Russian (--lang ru).
 #
 # usage: wine-menu.sh MISHEN.EXE MISHEN_RENDER SHOTS-FOLDER PICTURES-FOLDER
 # Needs WINEPREFIX set up (check-packages.sh does it); PICTURES-FOLDER is the
@@ -46,7 +46,9 @@ fail_note="(screenshots in $shots)"
 wineserver -k 2>/dev/null || true
 wineserver -w
 
-wine "$exe" >"$log" 2>&1 &
+# In Russian, as the headless pictures are: wine's own user language follows
+# the host's locale.
+wine "$exe" --lang ru >"$log" 2>&1 &
 pid=$!
 
 # The program's window: wine's top-level window titled «Мишень» (the class
