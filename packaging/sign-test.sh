@@ -54,12 +54,16 @@ sumsAgain() {
     (cd "$work/t" && sha256sum $(awk '{ print $2 }' SHA256SUMS) >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
     gpg --batch --yes --armor --detach-sign -o "$work/t/SHA256SUMS.asc" "$work/t/SHA256SUMS"
 }
-# One byte near the end of a file (the .deb's data member, the MSI's cabinet) changed.
+# One byte of a file changed, this many bytes before its end.
 changeByte() {
     printf 'x' | dd of="$1" bs=1 seek=$(($(stat -c %s "$1") - $2)) conv=notrunc 2>/dev/null
 }
+# The .deb's middle: its data member, by far the largest (its last bytes are
+# the origin signature's own member, whose armour a changed byte may miss).
 changeDeb() {
-    changeByte "$(ls "$work/t"/*.deb)" 100
+    local deb
+    deb=$(ls "$work/t"/*.deb)
+    changeByte "$deb" $(($(stat -c %s "$deb") / 2))
     sumsAgain
 }
 refused "a .deb changed after its signing (SHA256SUMS signed again)" tampered changeDeb
