@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "ProblemInput.h"
 #include "ValueModel.h"
 #include "display/Cp866.h"
 #include "display/Display.h"
@@ -68,11 +69,6 @@ constexpr std::string_view fieldNames[] = {"h", "L", "Vo", "g"};
 constexpr std::string_view leaveWaits = "Другое поле - когда значение допустимо; Esc - выход.";
 constexpr std::string_view enterWaits = "Enter примет задачу, когда все значения допустимы.";
 constexpr char arrow = '\x1a';
-
-int within(std::uint16_t raw, ProblemField field) {
-    const ProblemFieldInfo& info = fieldInfo(field);
-    return info.least + raw % (info.most - info.least + 1);
-}
 
 Display& sharedDisplay() {
     // One raster for every run, made as new for each.
@@ -270,11 +266,7 @@ struct Screen {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Reader in(data, size);
-    Problem problem;
-    problem.height = within(in.word(), ProblemField::height);
-    problem.distance = within(in.word(), ProblemField::distance);
-    problem.shellSpeed = within(in.word(), ProblemField::shellSpeed);
-    problem.gravityTenths = within(in.word(), ProblemField::gravity);
+    Problem problem = fuzz::problemFrom(in);
 
     Screen screen(in);
     while (screen.run(problem)) {}

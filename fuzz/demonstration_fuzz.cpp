@@ -17,6 +17,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "ProblemInput.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "problem/Problem.h"
 #include "shell/Lesson.h"
@@ -67,11 +68,6 @@ const std::string keyTable[] = {
 };
 static_assert(std::size(keyTable) == 24);
 
-int within(std::uint16_t raw, ProblemField field) {
-    const ProblemFieldInfo& info = fieldInfo(field);
-    return info.least + raw % (info.most - info.least + 1);
-}
-
 // The problem's world's ALFA line: "ALFA  = +34.2 grad   Vo=250 м/с" (or a typed angle).
 MISHEN_FUZZ_UNSTEERED void checkAimLine(const Display& display) {
     const std::string heading(display.printedText(1));
@@ -96,11 +92,7 @@ MISHEN_FUZZ_UNSTEERED void checkAimLine(const Display& display) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Reader in(data, size);
-    Problem problem;
-    problem.height = within(in.word(), ProblemField::height);
-    problem.distance = within(in.word(), ProblemField::distance);
-    problem.shellSpeed = within(in.word(), ProblemField::shellSpeed);
-    problem.gravityTenths = within(in.word(), ProblemField::gravity);
+    Problem problem = fuzz::problemFrom(in);
 
     FastPlatform platform;
     platform.setIdleLimit(1);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "ProblemInput.h"
 #include "platform/web/KeptAnswers.h"
 
 namespace {
@@ -19,11 +20,6 @@ namespace {
 using namespace mishen;
 
 constexpr const char* target = "kept-answers";
-
-int within(std::uint16_t raw, ProblemField field) {
-    const ProblemFieldInfo& info = fieldInfo(field);
-    return info.least + raw % (info.most - info.least + 1);
-}
 
 bool sameSheet(const SelfCheckSheet& a, const SelfCheckSheet& b) {
     return a.texts == b.texts && a.meets == b.meets && a.marked == b.marked;
@@ -33,11 +29,7 @@ bool sameSheet(const SelfCheckSheet& a, const SelfCheckSheet& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Reader in(data, size);
-    Problem problem;
-    problem.height = within(in.word(), ProblemField::height);
-    problem.distance = within(in.word(), ProblemField::distance);
-    problem.shellSpeed = within(in.word(), ProblemField::shellSpeed);
-    problem.gravityTenths = within(in.word(), ProblemField::gravity);
+    Problem problem = fuzz::problemFrom(in);
     const std::string_view kept = in.bytes(size);
 
     const std::optional<SelfCheckSheet> sheet = sheetFromKept(kept, problem);

@@ -34,6 +34,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "ProblemInput.h"
 #include "demo/ScaleRun.h"
 #include "demo/ScaleWorld.h"
 #include "display/Cp866.h"
@@ -155,11 +156,6 @@ struct Aiming {
 
 const ClassroomControl controlTable[] = {ClassroomControl::faster, ClassroomControl::slower,
                                          ClassroomControl::pause, ClassroomControl::step};
-
-int within(std::uint16_t raw, ProblemField field) {
-    const ProblemFieldInfo& info = fieldInfo(field);
-    return info.least + raw % (info.most - info.least + 1);
-}
 
 Display& sharedDisplay() {
     // One raster for every run: the run sets up the display it is given anew.
@@ -299,11 +295,7 @@ struct WorldRun {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Reader in(data, size);
-    Problem problem;
-    problem.height = within(in.word(), ProblemField::height);
-    problem.distance = within(in.word(), ProblemField::distance);
-    problem.shellSpeed = within(in.word(), ProblemField::shellSpeed);
-    problem.gravityTenths = within(in.word(), ProblemField::gravity);
+    Problem problem = fuzz::problemFrom(in);
 
     WorldRun world(in, problem);
     world.platform.then([&world] { world.next(); });
