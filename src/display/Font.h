@@ -26,6 +26,11 @@ inline constexpr std::uint8_t extraGlyphBase = 0x80;
 inline constexpr std::size_t maxExtraGlyphs = 0x100 - extraGlyphBase;
 static_assert(extraGlyphCount <= maxExtraGlyphs);
 
+// The bytes of the cell at `at`: two for a letter beyond the code page, when
+// the text has both its bytes, else one.
+inline std::size_t cellBytes(std::string_view text, std::size_t at) {
+    return std::uint8_t(text[at]) == extraGlyphLead && at + 1 < text.size() ? 2 : 1;
+}
 // The cells a text in the font's codes takes: one a byte, but one for the two
 // bytes of a letter beyond the code page.
 std::size_t cellCount(std::string_view text);

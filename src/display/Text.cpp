@@ -17,11 +17,6 @@ namespace mishen {
 
 namespace {
 
-// A letter beyond the code page, when the text has both its bytes.
-std::size_t cellBytes(std::string_view text, std::size_t at) {
-    return std::uint8_t(text[at]) == extraGlyphLead && at + 1 < text.size() ? 2 : 1;
-}
-
 constexpr int cellWidth = 8;
 constexpr int cellHeight = 16;
 
