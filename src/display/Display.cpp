@@ -61,6 +61,7 @@ int Display::farPixel(double v) {
 
 Display::Display() : raster_(std::size_t(screenWidth) * screenHeight, 0), palette_(defaultPalette()) {
     textGrid_.fill(' ');
+    extraGrid_.fill(0);
 }
 
 // --- mode and state ----------------------------------------------------------
@@ -75,6 +76,7 @@ void Display::reset() {
     graphicsActive_ = false;
     std::fill(raster_.begin(), raster_.end(), std::uint8_t(0));
     textGrid_.fill(' ');
+    extraGrid_.fill(0);
     palette_ = defaultPalette();
     row_ = 1;
     column_ = 1;

@@ -81,6 +81,9 @@ public:
     std::string_view printedText(int row) const {
         return {textGrid_.data() + std::size_t(row - 1) * textColumns, std::size_t(textColumns)};
     }
+    // The same row in UTF-8, each letter beyond the code page as itself: what
+    // is read out of the screen.
+    std::string printedLine(int row) const;
 
     // --- pixels, lines, boxes (world coordinates: the window applies) -----
     void setPixel(float x, float y, Colour colour = Colour::foreground());
@@ -195,6 +198,9 @@ private:
     int column_ = 1;  // 81 after a character in column 80: the next character wraps first
     int foreground_ = 15;
     std::array<char, std::size_t(textRows) * textColumns> textGrid_;  // see printedText
+    // Beside it, for each cell 1 + the place of the letter beyond the code page
+    // shown there, 0 for a code page glyph.
+    std::array<std::uint8_t, std::size_t(textRows) * textColumns> extraGrid_{};
     FigurePen pen_;
     ClipRect viewport_;
     bool windowOn_ = false;

@@ -71,8 +71,9 @@ void Display::setTextColor(int colour) {
 void Display::putGlyph(std::size_t code) {
     if (column_ > textColumns) lineBreak();
     // A letter beyond the code page stands in the grid as the lead byte.
-    textGrid_[std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1)] =
-        char(code < codePageGlyphCount ? code : extraGlyphLead);
+    const std::size_t at = std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1);
+    textGrid_[at] = char(code < codePageGlyphCount ? code : extraGlyphLead);
+    extraGrid_[at] = std::uint8_t(code < codePageGlyphCount ? 0 : code - codePageGlyphCount + 1);
     const std::uint64_t colour = static_cast<std::uint64_t>(foreground_) * std::uint64_t{0x0101010101010101};
     std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
     const std::uint8_t* glyph = fontGlyphs[code];
@@ -122,6 +123,8 @@ void Display::lineBreak() {
         std::fill_n(rowAt(windowBottom - cellHeight), std::size_t(cellHeight) * screenWidth, std::uint8_t(0));
         std::memmove(textGrid_.data(), textGrid_.data() + textColumns,
                      std::size_t(textRows - 2) * textColumns);
+        std::memmove(extraGrid_.data(), extraGrid_.data() + textColumns,
+                     std::size_t(textRows - 2) * textColumns);
         clearText(textRows - 1, textRows - 1, 1, textColumns);
         row_ = textRows - 1;
     }
@@ -132,7 +135,23 @@ void Display::clearText(int firstRow, int lastRow, int firstColumn, int lastColu
     for (int row = firstRow; row <= lastRow; ++row) {
         char* cells = textGrid_.data() + std::size_t(row - 1) * textColumns;
         std::fill(cells + (firstColumn - 1), cells + lastColumn, ' ');
+        std::uint8_t* extras = extraGrid_.data() + std::size_t(row - 1) * textColumns;
+        std::fill(extras + (firstColumn - 1), extras + lastColumn, std::uint8_t(0));
     }
+}
+
+std::string Display::printedLine(int row) const {
+    const std::string_view cells = printedText(row);
+    const std::uint8_t* extras = extraGrid_.data() + std::size_t(row - 1) * textColumns;
+    std::string line;
+    line.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (extras[i] != 0)
+            appendUtf8(line, extraGlyphCodePoints[extras[i] - 1u]);
+        else
+            line += utf8FromCp866(cells.substr(i, 1));
+    }
+    return line;
 }
 
 void Display::printText(std::string_view text, bool lineBreakAfter) {

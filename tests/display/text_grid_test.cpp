@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/Cp866.h"
+#include "display/Font.h"
 #include "support/PixelChecks.h"
 
 namespace mishen::test {
@@ -115,6 +116,28 @@ TEST(TextGrid, TheGraphicsModeStartsWithABlankGrid) {
     d.printText("before", false);
     d.setGraphicsMode();
     EXPECT_TRUE(rowIsBlank(d, 4));
+}
+
+// What is read out: each letter beyond the code page as itself, kept through
+// a scroll, and gone where a code page letter or a clearing replaces it.
+TEST(TextGrid, ReadsOutLettersBeyondTheCodePageAsThemselves) {
+    DisplayRig rig;
+    Display& d = rig.display;
+    const auto line = [&](int row) {
+        std::string text = d.printedLine(row);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    d.setTextPosition(29, 3);
+    d.printText(fontText("Қазақ тілі, ґанок"), true);  // the break scrolls it to row 28
+    EXPECT_EQ(line(28), "  Қазақ тілі, ґанок");
+    EXPECT_EQ(line(29), "");
+    d.setTextPosition(28, 3);
+    d.printText(cp866("К"), false);
+    EXPECT_EQ(line(28), "  Казақ тілі, ґанок");
+    d.setViewport(0, 27 * 16, 639, 28 * 16 - 1);
+    d.clearScreen();
+    EXPECT_EQ(line(28), "");
+    EXPECT_EQ(d.printedText(28), std::string(80, ' '));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Printable.h"
 #include "platform/controls/KeyHelp.h"
@@ -180,17 +179,14 @@ void WebPlatform::showPlate() {
 }
 
 void WebPlatform::showText(const Display& display) {
-    std::string grid;
-    grid.reserve(std::size_t(textRows) * textColumns);
-    for (int row = 1; row <= textRows; ++row) grid += display.printedText(row);
-    if (grid == shownText_) return;
     std::string text;
     for (int row = 1; row <= textRows; ++row) {
         if (row > 1) text += '\n';
-        text += utf8FromCp866(display.printedText(row));
+        text += display.printedLine(row);
     }
+    if (text == shownText_) return;
     mishen_web_text(text.c_str());
-    shownText_ = std::move(grid);
+    shownText_ = std::move(text);
 }
 
 void WebPlatform::announce(const std::string& utf8Text) { mishen_web_announce(utf8Text.c_str()); }

@@ -68,7 +68,7 @@ private:
     const Display* shownDisplay_ = nullptr;
     ChangedRows changed_;               // its rows, to find those a new picture changes
     std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
-    std::string shownText_;             // the grid's bytes the page was last given
+    std::string shownText_;             // the screen's text the page was last given
     std::string plateText_;             // the state plate's text the page was last given
     double start_ = 0;
     PageAddress address_;
