@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end test of the on-screen keys in the real window (its own Xvfb,
-# 1024 x 768): none before a click; a click on the picture shows them beside
-# it, the window widened by their strip so the picture stays exact at 1x;
-# «Пауза» pauses (the title says so and the key stays lit) and again resumes;
+# 1024 x 768): none before a click; a click on the title screen's picture
+# shows them beside it, the window widened by their strip so the picture
+# stays exact at 1x; «Язык» there and in the menu shows the next language
+# (the window's title names it, the keys take its labels) round to Russian,
+# whose labels come back exactly; «Пауза» pauses (the title says so and the key stays lit) and again resumes;
 # «Клавиши» shows the key help, which the next click only closes;
 # clicking them moves the menu's arrow, opens «Краткое условие» (equal to the
 # renderer's picture of it, when the renderer is given), returns to the menu,
@@ -18,9 +20,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 render=${2:-}
 
 # The keys as a 780 x 480 window lays them out: a column at x 652-767, each
-# 27 pixels high, 33 apart from y 12; «Пауза» the eighth, «Клавиши» the last.
+# 25 pixels high, 31 apart from y 10; «Пауза» the eighth, «Клавиши» the
+# fourteenth, «Язык» the last.
 keyX=700
-upY=25 downY=58 enterY=91 problemY=190 pauseY=256 helpY=454
+upY=22 downY=53 enterY=84 problemY=177 pauseY=239 helpY=425 languageY=456
 
 # The arrow's text row (10, 12 ... 18) in the menu, or 0.
 arrow_row() {
@@ -41,21 +44,6 @@ wait_arrow() {
     done
 }
 
-start "$program"
-press Return
-wait_for "the menu's brown frame" 20 250 130 1 1 "$brown"
-[ "$(window_size)" = "640 480" ] || fail "the window is $(window_size) before any click, expected 640 480"
-
-click 300 200
-deadline=$((SECONDS + 10))
-while screenshot; [ "$(window_size)" != "780 480" ] || [ "$(count 652 12 116 27 "$key_face")" -eq 0 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no keys after a click: window $(window_size)"
-    sleep 0.2
-done
-[ "$(count 250 130 1 1 "$brown")" -eq 1 ] || fail "the menu's frame moved or blurred when the keys came"
-[ "$(arrow_row)" -eq 10 ] || fail "the click on the picture moved the arrow (row $(arrow_row))"
-
-# «Пауза»: the title says so and the key stays lit (its face bright cyan) until clicked again.
 title() { xdotool getwindowname "$wid"; }
 waitTitle() {
     local expected=$1 deadline=$((SECONDS + 5))
@@ -64,14 +52,59 @@ waitTitle() {
         sleep 0.1
     done
 }
+# The keys' strip of the last screenshot, into the file.
+strip_of() { convert "$shot" -crop 140x480+640+0 +repage "$1"; }
+# Waits until the strip differs from the file's (or, with "same", equals it).
+wait_strip() {
+    local file=$1 want=$2 what=$3 deadline=$((SECONDS + 5)) differing
+    while :; do
+        screenshot
+        strip_of "$work/strip-now.png"
+        differing=$(pixels_differing "$work/strip-now.png" "$file")
+        if [ "$want" = same ]; then [ "$differing" = 0 ] && return 0; else [ "$differing" != 0 ] && return 0; fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what (the strip differs from it in $differing pixels)"
+        sleep 0.1
+    done
+}
+
+# The title screen, which stays while keys come (each restarts its wait).
+start "$program"
+screenshot
+[ "$(window_size)" = "640 480" ] || fail "the window is $(window_size) before any click, expected 640 480"
+click 300 200
+deadline=$((SECONDS + 10))
+while screenshot; [ "$(window_size)" != "780 480" ] || [ "$(count 652 10 116 25 "$key_face")" -eq 0 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no keys after a click: window $(window_size)"
+    sleep 0.2
+done
+strip_of "$work/strip-ru.png"
+[ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-title.png"
+click $keyX $languageY
+waitTitle "Target (en)"
+wait_strip "$work/strip-ru.png" other "the keys kept their Russian labels in English"
+[ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-title-en.png"
+
+# The menu in English; «Язык» round the other languages back to Russian, with
+# the arrow on its first entry each time.
+press Return
+wait_for "the menu's brown frame" 20 250 130 1 1 "$brown"
+for expected in "Мішень (uk)" "Мішэнь (be)" "Нысана (kk)" "Мишень"; do
+    click $keyX $languageY
+    waitTitle "$expected"
+done
+wait_strip "$work/strip-ru.png" same "the Russian labels did not come back"
+[ "$(count 250 130 1 1 "$brown")" -eq 1 ] || fail "the menu's frame moved or blurred beside the keys"
+[ "$(arrow_row)" -eq 10 ] || fail "the arrow is on row $(arrow_row) after «Язык», expected row 10"
+
+# «Пауза»: the title says so and the key stays lit (its face bright cyan) until clicked again.
 click $keyX $pauseY
 waitTitle "Мишень — Пауза"
-wait_for "«Пауза» lit while paused" 5 652 243 116 27 '#55FFFF'
+wait_for "«Пауза» lit while paused" 5 652 227 116 25 '#55FFFF'
 [ -z "${MISHEN_E2E_SHOTS:-}" ] || cp "$shot" "$MISHEN_E2E_SHOTS/window-keys-paused.png"
 click $keyX $pauseY
 waitTitle "Мишень"
 deadline=$((SECONDS + 5))
-while screenshot; [ "$(count 652 243 116 27 '#55FFFF')" -ne 0 ]; do
+while screenshot; [ "$(count 652 227 116 25 '#55FFFF')" -ne 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "«Пауза» stays lit after the lesson resumed"
     sleep 0.1
 done
@@ -176,4 +209,4 @@ wait_for "the exit confirmation" 10 300 120 1 1 "$brown"
 xdotool mousemove --window "$wid" $keyX $enterY click 1 2>/dev/null || true
 wait_end 5
 [ "$status" -eq 0 ] || fail "the program ended with status $status, expected 0"
-echo "PASS: keys shown on the first click, the arrow moved, «Краткое условие» opened and left, a height typed on the data screen, the exit confirmed, all by clicks"
+echo "PASS: keys shown on the first click, «Язык» round every language, the arrow moved, «Краткое условие» opened and left, a height typed on the data screen, the exit confirmed, all by clicks"

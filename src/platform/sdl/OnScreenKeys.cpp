@@ -32,6 +32,7 @@ const std::string& keyCode(ScreenKey key) {
         case ScreenKey::scale: return keys::f3;
         case ScreenKey::problem: return f2;
         case ScreenKey::check: return keys::f4;
+        case ScreenKey::language: return keys::f6;
         case ScreenKey::comma: return comma;
         case ScreenKey::backspace: return keys::backspace;
         default: return none;

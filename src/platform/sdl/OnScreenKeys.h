@@ -1,12 +1,12 @@
 // The keys the window draws beside the picture for a mouse, a touch screen or
 // an interactive whiteboard: the lesson's («Вверх», «Вниз», «Ввод», «Esc»,
 // «Масштаб», «Задача», «Проверка») and the classroom controls («Пауза», «Шаг»,
-// «Медленнее», «Быстрее», «Во весь экран», «Снимок», «Клавиши»). A key acts when
-// pressed; «Вверх» and «Вниз» repeat while held, like a keyboard's
-// auto-repeat; a pointer that slides onto another of the lesson's keys
-// switches to it. Free of SDL: the window hands in pointer positions and
-// times and carries out the keys that come out. How the keys look is
-// OnScreenKeysDrawing's.
+// «Медленнее», «Быстрее», «Во весь экран», «Снимок», «Клавиши»), and «Язык»
+// (the next language, as F6). A key acts when pressed; «Вверх» and «Вниз»
+// repeat while held, like a keyboard's auto-repeat; a pointer that slides onto
+// another of the lesson's keys switches to it. Free of SDL: the window hands
+// in pointer positions and times and carries out the keys that come out. How
+// the keys look is OnScreenKeysDrawing's.
 #pragma once
 
 #include <cstdint>

@@ -41,6 +41,7 @@ Label labelOf(ScreenKey key) {
         case ScreenKey::fullscreen: return {std::string(screenText(Message::screenKeyFullscreen)), 1};
         case ScreenKey::snapshot: return {std::string(screenText(Message::screenKeySnapshot)), 1};
         case ScreenKey::help: return {std::string(screenText(Message::screenKeyHelp)), 1};
+        case ScreenKey::language: return {std::string(screenText(Message::screenKeyLanguage)), 1};
         case ScreenKey::comma: return {",", 2};
         // The font's arrow to the left, as on a keyboard's Backspace.
         case ScreenKey::backspace: return {"\x1b", 2};

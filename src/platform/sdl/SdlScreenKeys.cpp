@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/OnScreenKeysDrawing.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -76,6 +77,13 @@ void SdlScreenKeys::handle(const SDL_Event& event, double now, std::vector<Scree
     }
 }
 
+std::uint64_t SdlScreenKeys::revision() const {
+    // A language chosen since the strip was drawn counts once, until the next
+    // scene draws the new labels and counts it in relabels_ instead.
+    const bool relabel = keys_.shown() && drawnLanguage_ != currentLanguage();
+    return keys_.revision() + offers_ + relabels_ + (relabel ? 1 : 0);
+}
+
 void SdlScreenKeys::layOut(int width, int height) {
     const WindowLayout layout = layoutWindow(width, height, keys_.shown(), mode_, set_);
     if (layout == scene_.layout && drawn_) return;
@@ -108,6 +116,11 @@ const WindowScene& SdlScreenKeys::scene(int width, int height) {
     if (!keys_.shown()) {
         scene_.keys = nullptr;
         return scene_;
+    }
+    if (drawnLanguage_ != currentLanguage()) {
+        drawnLanguage_ = currentLanguage();
+        ++relabels_;
+        drawn_ = false;
     }
     if (!drawn_ || drawnRevision_ != keys_.revision()) {
         drawKeys(scene_.layout.keys, keys_.held(), keys_.pausedShown(), strip_);

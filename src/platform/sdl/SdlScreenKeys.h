@@ -7,6 +7,7 @@
 
 #include <SDL_events.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,8 +39,9 @@ public:
     void show();
 
     // Changes whenever the scene must be drawn again: the keys shown, one
-    // pressed, another set offered.
-    std::uint64_t revision() const { return keys_.revision() + offers_; }
+    // pressed, another set offered, another language chosen (F6, «Язык»)
+    // while they are shown, whose labels they then take.
+    std::uint64_t revision() const;
     // The scene for a drawable area of this size.
     const WindowScene& scene(int width, int height);
 
@@ -60,6 +62,8 @@ private:
     WindowScene scene_;
     std::vector<std::uint8_t> strip_;
     std::uint64_t drawnRevision_ = 0;  // the keys' revision strip_ shows
+    std::size_t drawnLanguage_ = 0;    // the language of strip_'s labels
+    std::uint64_t relabels_ = 0;       // how many times the strip took another language's labels
     bool drawn_ = false;
 };
 

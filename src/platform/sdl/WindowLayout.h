@@ -52,6 +52,7 @@ enum class ScreenKey {
     fullscreen,
     snapshot,
     help,
+    language,
     digit0,
     digit1,
     digit2,
@@ -65,11 +66,13 @@ enum class ScreenKey {
     comma,
     backspace,
 };
-// The lesson's keys, then the classroom controls: what every screen offers.
-inline constexpr std::array<ScreenKey, 14> screenKeys{
+// The lesson's keys, then the classroom controls, then «Язык» (F6, which the
+// title screen and the menu take): what every screen offers. «Язык» comes
+// last so that the keys before it keep their places under the picture.
+inline constexpr std::array<ScreenKey, 15> screenKeys{
     ScreenKey::up,      ScreenKey::down,       ScreenKey::enter,    ScreenKey::escape, ScreenKey::scale,
     ScreenKey::problem, ScreenKey::check,      ScreenKey::pause,    ScreenKey::step,   ScreenKey::slower,
-    ScreenKey::faster,  ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help};
+    ScreenKey::faster,  ScreenKey::fullscreen, ScreenKey::snapshot, ScreenKey::help,   ScreenKey::language};
 // The data screen's: the keys that move and leave, and the digits, the
 // decimal comma and Backspace in pairs, for typing a problem at a whiteboard.
 inline constexpr std::array<ScreenKey, 16> dataScreenKeys{

@@ -1,7 +1,7 @@
 // The on-screen keys: the codes they queue, when held keys repeat, and what a
 // sliding, lifting or second pointer does, and the classroom controls among
 // them. The keys sit as a 640 x 480 window lays them out: a column from
-// (512, 3), each key 116 x 30 pixels, 37 apart.
+// (512, 10), each key 116 x 25 pixels, 31 apart.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "display/Font.h"
 #include "platform/sdl/OnScreenKeys.h"
 #include "platform/sdl/OnScreenKeysDrawing.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -20,7 +22,7 @@ using Key = ScreenKey;
 
 constexpr int keysX = 600;
 // The middle of each key, in screenKeys order.
-constexpr int keyY(int index) { return 12 + 33 * index + 13; }
+constexpr int keyY(int index) { return 10 + 31 * index + 12; }
 constexpr int upY = keyY(0), downY = keyY(1), enterY = keyY(2), escapeY = keyY(3);
 constexpr std::int64_t mouse = -1;
 constexpr std::int64_t finger = 7;
@@ -62,6 +64,7 @@ TEST_F(OnScreenKeysTest, EachKeyStandsForItsCodeOrItsControl) {
         {Key::fullscreen, none, ClassroomControl::fullscreen},
         {Key::snapshot, none, ClassroomControl::snapshot},
         {Key::help, none, ClassroomControl::help},
+        {Key::language, std::string("\x00\x40", 2), std::nullopt},  // F6
     };
     ASSERT_EQ(std::size(cases), screenKeys.size());
     for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -165,7 +168,7 @@ TEST_F(OnScreenKeysTest, OnlyThePointerThatPressedMovesOrLifts) {
 TEST_F(OnScreenKeysTest, PressesBesideTheKeysOrBeforeTheyShowDoNothing) {
     keys.pointerDown(mouse, 300, 200, 0, place, typed);   // the picture
     keys.pointerDown(mouse, keysX, 1, 0, place, typed);   // above «Вверх»
-    keys.pointerDown(mouse, keysX, 42, 0, place, typed);  // between «Вверх» and «Вниз»
+    keys.pointerDown(mouse, keysX, 38, 0, place, typed);  // between «Вверх» and «Вниз»
     keys.pointerDown(mouse, 505, upY, 0, place, typed);   // left of «Вверх»
     EXPECT_TRUE(typed.empty());
 
@@ -191,29 +194,52 @@ TEST_F(OnScreenKeysTest, TheHeldKeyAndPauseWhilePausedAreDrawnPressedTheOthersNo
     }
 }
 
+// The strip is as wide as the longest label: a language's label longer than
+// that would come smaller than the others on large keys.
+TEST(OnScreenKeyLabels, NoLanguagesLabelIsLongerThanTheLongestRussianOne) {
+    const Message labels[] = {
+        Message::screenKeyEnter,    Message::screenKeyScale,  Message::screenKeyProblem,
+        Message::screenKeyCheck,    Message::screenKeyPause,  Message::screenKeyStep,
+        Message::screenKeySlower,   Message::screenKeyFaster, Message::screenKeyFullscreen,
+        Message::screenKeySnapshot, Message::screenKeyHelp,   Message::screenKeyLanguage};
+    EXPECT_EQ(cellCount(screenText(Message::screenKeyFullscreen, 0)), std::size_t(longestKeyLabel));
+    for (std::size_t language = 0; language < languageCount(); ++language)
+        for (const Message label : labels)
+            EXPECT_LE(cellCount(screenText(label, language)), std::size_t(longestKeyLabel))
+                << languageCode(language) << ": " << plainText(label);
+}
+
 TEST_F(OnScreenKeysTest, EveryLabelFitsInsideItsKey) {
     // Each key's label ink (white on the idle face) stays inside the key's
-    // frame, for the window as it opens and for Full HD's twice-sized letters.
-    for (const auto& [width, height] : {std::pair{640, 480}, {1920, 1080}, {480, 640}}) {
-        const KeysPlace at = layoutWindow(width, height, true, ScaleMode::fill).keys;
-        std::vector<std::uint8_t> strip;
-        drawKeys(at, std::nullopt, false, strip);
-        for (std::size_t i = 0; i < at.keys.size(); ++i) {
-            const Box& key = at.keys[i];
-            int ink = 0;
-            for (int y = key.y; y < key.y + key.h; ++y)
-                for (int x = key.x; x < key.x + key.w; ++x) {
-                    const std::uint8_t colour = strip[std::size_t(y - at.strip.y) * std::size_t(at.strip.w) +
-                                                      std::size_t(x - at.strip.x)];
-                    const bool edge = x < key.x + 2 * at.labelScale || x >= key.x + key.w - 2 * at.labelScale;
-                    if (colour == 15) {
-                        ++ink;
-                        EXPECT_FALSE(edge) << width << "x" << height << " key " << i << ": ink at x " << x;
+    // frame, for the window as it opens, for Full HD's twice-sized letters and
+    // under the picture, in every language.
+    for (std::size_t language = 0; language < languageCount(); ++language)
+        for (const auto& [width, height] : {std::pair{640, 480}, {1920, 1080}, {480, 640}}) {
+            setLanguage(language);
+            SCOPED_TRACE(languageCode(language));
+            const KeysPlace at = layoutWindow(width, height, true, ScaleMode::fill).keys;
+            std::vector<std::uint8_t> strip;
+            drawKeys(at, std::nullopt, false, strip);
+            for (std::size_t i = 0; i < at.keys.size(); ++i) {
+                const Box& key = at.keys[i];
+                int ink = 0;
+                for (int y = key.y; y < key.y + key.h; ++y)
+                    for (int x = key.x; x < key.x + key.w; ++x) {
+                        const std::uint8_t colour =
+                            strip[std::size_t(y - at.strip.y) * std::size_t(at.strip.w) +
+                                  std::size_t(x - at.strip.x)];
+                        const bool edge =
+                            x < key.x + 2 * at.labelScale || x >= key.x + key.w - 2 * at.labelScale;
+                        if (colour == 15) {
+                            ++ink;
+                            EXPECT_FALSE(edge)
+                                << width << "x" << height << " key " << i << ": ink at x " << x;
+                        }
                     }
-                }
-            EXPECT_GT(ink, 0) << width << "x" << height << " key " << i << " has no label";
+                EXPECT_GT(ink, 0) << width << "x" << height << " key " << i << " has no label";
+            }
         }
-    }
+    setLanguage(0);
 }
 
 }  // namespace

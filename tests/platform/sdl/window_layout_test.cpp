@@ -73,45 +73,47 @@ struct KeysCase {
     int labelScale;
 };
 
-// Beside the picture one column of fourteen keys, as wide as «Во весь экран»
+// Beside the picture one column of fifteen keys, as wide as «Во весь экран»
 // (13 x 8 pixels a label pixel) and a quarter side; a key's height the side
 // (a tenth of the shorter window side, at least 48), shortened to fit all
-// fourteen with a quarter of it between them (69 quarters). Under it four
-// rows of four.
+// fifteen with a quarter of it between them (74 quarters), the column centred
+// in the strip's height. Under it four rows of four, the last row three.
 const KeysCase keysCases[] = {
-    // Side 76: fourteen keys of 768 x 4 / 69 = 44 with 11 between, 759 rows
-    // from row 4; 104 + 19 wide.
+    // Side 76: fifteen keys of 768 x 4 / 74 = 41 with 10 between, 755 rows
+    // from row 6; 104 + 19 wide.
     {"1366x768: the keys in the margin, the picture untouched",
      1366,
      768,
      {171, 0, 1024, 768},
      {1195, 0, 171, 768},
-     {1219, 4, 123, 44},
-     55,
-     14,
+     {1219, 6, 123, 41},
+     51,
+     15,
      0,
      1},
     // Side 108: the strip 208 + 3 x 27 = 289 wide, more than the margin of
-    // 240: the picture keeps its size and moves left; keys of 62 with 15 between.
+    // 240: the picture keeps its size and moves left; keys of 1080 x 4 / 74 =
+    // 58 with 14 between, 1066 rows from row 7.
     {"Full HD: twice the letters, the picture moved aside",
      1920,
      1080,
      {95, 0, 1440, 1080},
      {1631, 0, 289, 1080},
-     {1658, 8, 235, 62},
-     77,
-     14,
+     {1658, 7, 235, 58},
+     72,
+     15,
      0,
      2},
-    // Side 48: the strip 104 + 36 = 140 wide; keys of 27 with 6 between.
+    // Side 48: the strip 104 + 36 = 140 wide; keys of 480 x 4 / 74 = 25 with
+    // 6 between, 459 rows from row 10.
     {"640x480: the picture makes room on the right",
      640,
      480,
      {0, 52, 500, 375},
      {500, 0, 140, 480},
-     {512, 12, 116, 27},
-     33,
-     14,
+     {512, 10, 116, 25},
+     31,
+     15,
      0,
      1},
     {"700x480: the picture makes room, smaller",
@@ -119,9 +121,9 @@ const KeysCase keysCases[] = {
      480,
      {0, 30, 560, 420},
      {560, 0, 140, 480},
-     {572, 12, 116, 27},
-     33,
-     14,
+     {572, 10, 116, 25},
+     31,
+     15,
      0,
      1},
     // Four rows of 48 with 12 between and around: 252 under the picture;
