@@ -39,13 +39,6 @@ AnswerRow answerRow(int number) {
             answer.meetsInAir ? "" : formatFixed(answer.leastShellSpeed, 1)};
 }
 
-// Characters, not bytes, of UTF-8 text: what a terminal lines up by.
-std::size_t shownWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return width;
-}
-
 std::string rightAligned(std::string_view text, std::size_t width) {
     const std::size_t shown = shownWidth(text);
     return std::string(shown < width ? width - shown : 0, ' ') + std::string(text);
