@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "HeldBackErrors.h"
@@ -31,46 +32,7 @@ namespace {
 // The window's icon: large enough for a window manager's task switcher.
 constexpr int windowIconSize = 64;
 
-void printHelp() {
-    std::printf(
-        "%s\n"
-        "\n"
-        "A school physics lesson: shooting from a stationary gun at a target\n"
-        "falling with acceleration. 640 x 480 pixels, 16 colours.\n"
-        "\n"
-        "Keys:\n"
-        "  Up, Down (keypad 8, 2)  move the arrow in the menus; aim the gun\n"
-        "  Enter                   choose; leave a problem screen; fire\n"
-        "  Esc                     leave the demonstration\n"
-        "  F3                      in the demonstration: the problem's own scale and back\n"
-        "  Shift+Up, Shift+Down    there, aim by a tenth of a degree\n"
-        "  Left, Right             there, the shell's speed V0 by 5 m/s (Shift: 1 m/s)\n"
-        "  digits, Enter           there, type an angle; Enter sets it, the next fires\n"
-        "  F2 (in the main menu)   the data screen: the problem's h, L, V0 and g\n"
-        "\n"
-        "Classroom keys (anywhere; they never reach the lesson):\n"
-        "  Space, Pause            pause and resume; while paused other keys are dropped\n"
-        "  . (keypad Del)          while paused: one step of the lesson (1/60 s), paused again\n"
-        "  - (keypad -)            slow motion: half the speed, down to 1/8\n"
-        "  + or = (keypad +)       twice the speed, up to 8 times\n"
-        "  F11, Alt+Enter          full screen on and off\n"
-        "  F12, Print Screen       save the picture as a PNG in the pictures folder\n"
-        "                          (XDG_PICTURES_DIR, else ~/Pictures, else the home folder)\n"
-        "  F1                      every key, over the picture, until any key or a touch\n"
-        "A plate beside the picture (or over its corner) shows a pause or a speed.\n"
-        "After a click or a touch in the window its keys are shown beside the\n"
-        "picture, for a mouse, a touch screen or a whiteboard: Up, Down, Enter,\n"
-        "Esc, F3 (Масштаб), F2 (Задача), F4 (Проверка), Пауза, Шаг, Медленнее,\n"
-        "Быстрее, Во весь экран, Снимок and Клавиши (F1). The settings (see\n"
-        "--settings and the manual page) can show them from the start.\n"
-        "\n"
-        "Options:\n"
-        "%s"
-        "Every option with a value takes it as --name=value or as --name value.\n"
-        "\n"
-        "Closing the window ends the program.\n",
-        mishen::usageLine().c_str(), mishen::optionsHelp().c_str());
-}
+void printHelp() { std::fputs(mishen::programHelp().c_str(), stdout); }
 
 // Writes what --help or --version prints; false when it could not be written
 // (a closed or full standard output).
@@ -92,10 +54,12 @@ constexpr std::size_t learnerListLimit = 1 << 20;
 // The class list in the file (a path, or - for the standard input); none,
 // with why, when it cannot be read or is too large to be one.
 std::optional<std::string> readLearnerList(const std::string& path, std::string& why) {
-    const std::string shown = "'" + mishen::printableText(path) + "'";
+    using mishen::Message;
+    const std::string shown = mishen::printableText(path);
     std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
-        why = "cannot open " + shown + ": " + std::strerror(errno);
+        why = mishen::plainText(Message::learnersCannotOpen,
+                                {{"file", shown}, {"reason", std::strerror(errno)}});
         return std::nullopt;
     }
     std::string text;
@@ -106,11 +70,11 @@ std::optional<std::string> readLearnerList(const std::string& path, std::string&
     const bool failed = std::ferror(file) != 0;
     if (file != stdin) std::fclose(file);
     if (failed) {
-        why = "cannot read " + shown;
+        why = mishen::plainText(Message::learnersCannotRead, {{"file", shown}});
         return std::nullopt;
     }
     if (text.size() > learnerListLimit) {
-        why = shown + " is larger than a class list can be (1 MiB)";
+        why = mishen::plainText(Message::learnersTooLarge, {{"file", shown}});
         return std::nullopt;
     }
     return text;
@@ -144,8 +108,27 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     // Every argument is read before any is acted on.
-    const mishen::ParsedCommandLine commandLine =
-        mishen::parseCommandLine(mishen::Reader::program, mishen::commandLineArguments(argc, argv));
+    const std::vector<std::string_view> arguments = mishen::commandLineArguments(argc, argv);
+    mishen::ParsedCommandLine commandLine = mishen::parseCommandLine(mishen::Reader::program, arguments);
+
+    // The administrator's settings, read before anything is printed: all the
+    // program prints is in the language the line's --lang gives, else the
+    // settings' lang, else the system's. A bad entry is named (below, when the
+    // lesson starts) and the program goes on without it.
+    const mishen::SettingsSources sources = mishen::findSettingsSources();
+    mishen::Settings settings = mishen::readSettings(sources.texts);
+    settings.complaints.insert(settings.complaints.begin(), sources.complaints.begin(),
+                               sources.complaints.end());
+    const mishen::LanguageChoice language = mishen::chooseLanguage(
+        commandLine.language.empty() ? settings.language.value : commandLine.language, systemLocale());
+    mishen::setLanguage(language.language);
+    // The line was read in Russian, before its language was known: a refused
+    // one is read again, the same, to say why in the language chosen.
+    if (!commandLine.valid() && language.language != 0)
+        commandLine = mishen::parseCommandLine(mishen::Reader::program, arguments);
+    const std::string cannotWrite =
+        "mishen: " + std::string(mishen::plainText(mishen::Message::lineCannotWrite)) + "\n";
+
     if (commandLine.refusal == mishen::Refusal::unknownArgument) {
         std::fprintf(stderr, "mishen: %s; %s\n", commandLine.error.c_str(), mishen::usageLine().c_str());
         return 2;
@@ -157,7 +140,7 @@ int main(int argc, char** argv) {
     const mishen::CommandLineOptions& chosen = commandLine.options;
     if (chosen.help || chosen.version) {
         if (printed(chosen.help ? printHelp : printVersion)) return 0;
-        std::fprintf(stderr, "mishen: cannot write to standard output\n");
+        std::fputs(cannotWrite.c_str(), stderr);
         return 1;
     }
     if (chosen.problem.answers || chosen.problem.learnerSheet()) {
@@ -177,8 +160,10 @@ int main(int argc, char** argv) {
                 }
                 ids = mishen::learnerIds(*list);
                 if (ids.empty()) {
-                    std::fprintf(stderr, "mishen: --learners: '%s' lists no learner\n",
-                                 mishen::printableText(o.learnersFile).c_str());
+                    std::fprintf(stderr, "mishen: --learners: %s\n",
+                                 mishen::plainText(mishen::Message::learnersNone,
+                                                   {{"file", mishen::printableText(o.learnersFile)}})
+                                     .c_str());
                     return 1;
                 }
             }
@@ -193,16 +178,11 @@ int main(int argc, char** argv) {
         }
         const bool written = std::fputs(sheet.c_str(), stdout) >= 0;
         if (std::fclose(stdout) == 0 && written) return 0;
-        std::fprintf(stderr, "mishen: cannot write to standard output\n");
+        std::fputs(cannotWrite.c_str(), stderr);
         return 1;
     }
 
-    // The administrator's settings, then the command line over them; a bad
-    // entry is named and the program goes on without it.
-    const mishen::SettingsSources sources = mishen::findSettingsSources();
-    mishen::Settings settings = mishen::readSettings(sources.texts);
-    settings.complaints.insert(settings.complaints.begin(), sources.complaints.begin(),
-                               sources.complaints.end());
+    // The command line over the settings.
     mishen::applyCommandLine(chosen, settings);
     for (const std::string& complaint : settings.complaints)
         std::fprintf(stderr, "mishen: %s\n", complaint.c_str());
@@ -212,15 +192,14 @@ int main(int argc, char** argv) {
         for (const std::string& place : sources.looked) settingsReport += "# " + place + "\n";
         settingsReport += mishen::describeSettings(settings);
         if (printed(printSettings)) return 0;
-        std::fprintf(stderr, "mishen: cannot write to standard output\n");
+        std::fputs(cannotWrite.c_str(), stderr);
         return 1;
     }
 
-    // The lesson's language; what only prints (--help, the answer sheet) is in English.
-    const mishen::LanguageChoice language = mishen::chooseLanguage(settings.language.value, systemLocale());
+    // The lesson starts in the language chosen above; a language asked for
+    // and not there is said when the lesson starts, not with what only prints.
     if (!language.note.empty())
         std::fprintf(stderr, "mishen: %s\n", mishen::printableText(language.note).c_str());
-    mishen::setLanguage(language.language);
 
     // Until the window is open, what SDL and the libraries beneath it print
     // waits behind the program's own line.
@@ -243,7 +222,8 @@ int main(int argc, char** argv) {
         heldBack.release("mishen: " + mishen::printableText(error.what()));
         return 1;
     } catch (const std::exception& error) {
-        heldBack.release("mishen: internal error: " + mishen::printableText(error.what()));
+        heldBack.release("mishen: " + mishen::plainText(mishen::Message::lineInternalError,
+                                                        {{"what", mishen::printableText(error.what())}}));
         return 1;
     }
 }

@@ -7,8 +7,9 @@
 // takes in both spellings, --name=value and --name value, the renderer's
 // positional arguments, and the first refusal of the line, its kind and its
 // line, what does not go together (--problem with --variant, a second
-// --answers, --csv without --answers) once every argument is read. The
-// model knows every option of the table. The shown argument holds no byte a
+// --answers, --csv without --answers) once every argument is read; the
+// line's --lang, kept when the line is refused (the arguments after the first
+// refusal are read on for it). The model knows every option of the table. The shown argument holds no byte a
 // terminal acts on (C0, DEL, C1, bytes outside well-formed UTF-8) and reads
 // back, byte for byte, as the argument.
 //
@@ -80,6 +81,7 @@ struct Expected {
     Refusal refusal = Refusal::none;
     std::string error;  // as typed, before it is made printable
     CommandLineOptions options;
+    std::string language;  // the line's one --lang, refused or not
 };
 
 // What the reader makes of the line, option by option.
@@ -89,14 +91,16 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
     Expected e;
     CommandLineOptions& o = e.options;
     bool onlyPrints = false;
+    // The first refusal is the line's.
     const auto refuse = [&e](Refusal refusal, std::string error) {
+        if (e.refusal != Refusal::none) return;
         e.refusal = refusal;
         e.error = std::move(error);
     };
     const auto unknown = [&refuse](std::string_view shown) {
         refuse(Refusal::unknownArgument, "unknown argument '" + std::string(shown) + "'");
     };
-    for (std::size_t i = 0; i < arguments.size() && e.refusal == Refusal::none; ++i) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view a = arguments[i];
         std::string_view value;
         std::string shown;
@@ -216,12 +220,12 @@ MISHEN_FUZZ_UNSTEERED Expected model(Reader reader, const std::vector<std::strin
             refuse(
                 Refusal::notTogether,
                 "--learners and --learner print the learners' answers: they take no --problem or --variant");
-        else if (o.languagesGiven > 1)
-            refuse(Refusal::notTogether, "--lang is given twice");
-        else if (o.positional.size() < positionals && !onlyPrints)
-            refuse(Refusal::missingArgument,
-                   std::string(o.positional.empty() ? "SCREEN" : "OUT.png") + " is missing");
     }
+    if (o.languagesGiven > 1) refuse(Refusal::notTogether, "--lang is given twice");
+    if (o.positional.size() < positionals && !onlyPrints)
+        refuse(Refusal::missingArgument,
+               std::string(o.positional.empty() ? "SCREEN" : "OUT.png") + " is missing");
+    if (o.languagesGiven == 1) e.language = o.language;
     if (e.refusal != Refusal::none) o = {};
     return e;
 }
@@ -250,6 +254,7 @@ MISHEN_FUZZ_UNSTEERED void check(Reader reader, const std::vector<std::string_vi
     if (!fuzz::terminalSafe(parsed.error)) fuzz::failure(target, "error", "a byte a terminal acts on");
     if (!sameOptions(parsed.options, expected.options))
         fuzz::failure(target, "options", "not what the arguments say");
+    if (parsed.language != expected.language) fuzz::failure(target, "language", "not the line's one --lang");
 }
 
 }  // namespace

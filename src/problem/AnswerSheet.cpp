@@ -1,11 +1,15 @@
-// The answer sheet's two forms from one list of rounded answers.
+// The answer sheet's two forms from one list of rounded answers: the table
+// in the current language's words and notation, the CSV the same in every
+// language.
 #include "problem/AnswerSheet.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "problem/Problem.h"
 #include "problem/Variant.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -35,45 +39,76 @@ AnswerRow answerRow(int number) {
             answer.meetsInAir ? "" : formatFixed(answer.leastShellSpeed, 1)};
 }
 
-// Characters, not bytes, of UTF-8 text: what a terminal lines up by.
-std::size_t shownWidth(std::string_view text) {
-    std::size_t width = 0;
-    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return width;
-}
-
 std::string rightAligned(std::string_view text, std::size_t width) {
     const std::size_t shown = shownWidth(text);
     return std::string(shown < width ? width - shown : 0, ' ') + std::string(text);
 }
 
-struct Column {
-    std::string_view heading;
-    std::size_t width;
-};
+// The physics' own signs, the same in every language, put into the headings' slots.
+constexpr std::string_view shellSpeedSign = "V₀";
+constexpr std::string_view angleSign = "α";
 
-constexpr Column columns[] = {
-    {"Вариант", 7}, {"h, м", 6}, {"L, м", 6},  {"V₀, м/с", 8},
-    {"α, °", 10},   {"tg α", 5}, {"t1, с", 6}, {"t2, с", 6},
-};
-
-std::string tableHeading() {
-    std::string heading;
-    for (const Column& column : columns) heading += rightAligned(column.heading, column.width) + "  ";
-    return heading + "Ответ\n";
+std::string filledSigns(Message message) {
+    return plainText(message, {{"v0", std::string(shellSpeedSign)}, {"alpha", std::string(angleSign)}});
 }
 
-std::string tableLine(int number) {
+// A column is as wide as its least width or its heading, whichever is wider.
+struct Column {
+    Message heading;
+    std::size_t leastWidth;  // room for its every value ("29.6 (30)" for α) and the Russian heading
+};
+
+constexpr std::array<Column, 8> columns{{
+    {Message::sheetVariant, 7},
+    {Message::sheetHeight, 6},
+    {Message::sheetDistance, 6},
+    {Message::sheetShellSpeed, 8},
+    {Message::sheetAngle, 10},
+    {Message::sheetTangent, 5},
+    {Message::sheetBombTime, 6},
+    {Message::sheetShellTime, 6},
+}};
+
+// The columns' headings and widths in the current language.
+struct TableLayout {
+    std::array<std::string, columns.size()> headings;
+    std::array<std::size_t, columns.size()> widths;
+};
+
+TableLayout tableLayout() {
+    TableLayout layout;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        layout.headings[i] = filledSigns(columns[i].heading);
+        layout.widths[i] = std::max(columns[i].leastWidth, shownWidth(layout.headings[i]));
+    }
+    return layout;
+}
+
+std::string tableHeading(const TableLayout& layout) {
+    std::string heading;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        heading += rightAligned(layout.headings[i], layout.widths[i]) + "  ";
+    return heading + std::string(plainText(Message::sheetAnswer)) + "\n";
+}
+
+std::string tableLine(const TableLayout& layout, int number) {
     const AnswerRow row = answerRow(number);
     // α to a tenth, and in brackets the whole degrees the solution gives.
-    const std::string alpha = row.alpha + " (" + row.wholeDegrees + ")";
-    const std::string* cells[] = {&row.variant, &row.h,        &row.distance, &row.v0,
-                                  &alpha,       &row.tanAlpha, &row.t1,       &row.t2};
+    const std::string alpha = localNumber(row.alpha) + " (" + row.wholeDegrees + ")";
+    const std::string cells[] = {row.variant,
+                                 row.h,
+                                 row.distance,
+                                 row.v0,
+                                 alpha,
+                                 localNumber(row.tanAlpha),
+                                 localNumber(row.t1),
+                                 localNumber(row.t2)};
     std::string line;
-    std::size_t i = 0;
-    for (const std::string* cell : cells) line += rightAligned(*cell, columns[i++].width) + "  ";
-    line += row.meets ? "t2<=t1: встреча через " + row.meetTime + " с на высоте " + row.meetHeight + " м"
-                      : "t2>t1: бомба упадёт раньше, нужна V₀>=" + row.leastV0 + " м/с";
+    for (std::size_t i = 0; i < columns.size(); ++i) line += rightAligned(cells[i], layout.widths[i]) + "  ";
+    line += row.meets ? plainText(Message::sheetMeets,
+                                  {{"time", localNumber(row.meetTime)}, {"height", row.meetHeight}})
+                      : plainText(Message::sheetMisses,
+                                  {{"v0", std::string(shellSpeedSign)}, {"least", localNumber(row.leastV0)}});
     return line + '\n';
 }
 
@@ -109,8 +144,9 @@ std::string csvField(std::string_view text) {
 }  // namespace
 
 std::string answerTable(int first, int last) {
-    std::string table = tableHeading();
-    for (int number = first; number <= last; ++number) table += tableLine(number);
+    const TableLayout layout = tableLayout();
+    std::string table = tableHeading(layout);
+    for (int number = first; number <= last; ++number) table += tableLine(layout, number);
     return table;
 }
 
@@ -137,11 +173,13 @@ std::vector<std::string> learnerIds(std::string_view list) {
 }
 
 std::string learnerTable(const std::vector<std::string>& ids) {
-    constexpr std::string_view heading = "Ученик";
+    const std::string_view heading = plainText(Message::sheetLearner);
     std::size_t width = shownWidth(heading);
     for (const std::string& id : ids) width = std::max(width, shownWidth(id));
-    std::string table = leftAligned(heading, width) + "  " + tableHeading();
-    for (const std::string& id : ids) table += leftAligned(id, width) + "  " + tableLine(learnerVariant(id));
+    const TableLayout layout = tableLayout();
+    std::string table = leftAligned(heading, width) + "  " + tableHeading(layout);
+    for (const std::string& id : ids)
+        table += leftAligned(id, width) + "  " + tableLine(layout, learnerVariant(id));
     return table;
 }
 

@@ -1,14 +1,18 @@
 // The table of options, the readers' positional arguments, and how a line is
-// read, refused and described in the usage line and in --help.
+// read, refused and described in the usage line and in --help, in the words
+// of the current language's catalogue.
 #include "shell/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "display/Printable.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -39,7 +43,7 @@ struct KnownOption {
     bool ownUsageLine = false;
     std::string_view usage;     // as the usage line shows it; empty when another option's entry shows it
     std::string_view helpName;  // as the program's --help lists it; empty when the program does not take it
-    std::string_view help;      // its lines in --help, each ended by '\n'
+    std::optional<Message> help = std::nullopt;  // its lines in --help (a line break goes on under the first)
     ValueReader read = nullptr;
 };
 
@@ -48,7 +52,7 @@ bool readMoment(CommandLineOptions& options, std::string_view value, std::string
     char* end = nullptr;
     const double seconds = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || !(seconds >= 0 && seconds < 3600)) {
-        why = "'" + text + "': the moment must be a number of seconds, at least 0 and under 3600";
+        why = plainText(Message::lineMoment, {{"text", text}});
         return false;
     }
     options.momentSeconds = seconds;
@@ -83,7 +87,7 @@ bool readAnswers(CommandLineOptions& options, std::string_view value, std::strin
 
 bool readLearners(CommandLineOptions& options, std::string_view value, std::string& why) {
     if (value.empty()) {
-        why = "the file's name is empty";
+        why = plainText(Message::lineNoFile);
         return false;
     }
     options.problem.learnersFile = std::string(value);
@@ -93,7 +97,7 @@ bool readLearners(CommandLineOptions& options, std::string_view value, std::stri
 
 bool readLearner(CommandLineOptions& options, std::string_view value, std::string& why) {
     if (value.empty()) {
-        why = "the learner's id is empty";
+        why = plainText(Message::lineNoId);
         return false;
     }
     options.problem.learners.emplace_back(value);
@@ -104,7 +108,7 @@ bool readLearner(CommandLineOptions& options, std::string_view value, std::strin
 // with a note (chooseLanguage).
 bool readLanguage(CommandLineOptions& options, std::string_view value, std::string& why) {
     if (value.empty()) {
-        why = "the language's code is empty";
+        why = plainText(Message::lineNoLanguage);
         return false;
     }
     options.language = std::string(value);
@@ -119,15 +123,14 @@ constexpr std::array<KnownOption, 13> optionTable{{
      .readers = byProgram,
      .usage = "[--fullscreen]",
      .helpName = "--fullscreen",
-     .help = "start in desktop full screen\n",
+     .help = Message::optionFullscreen,
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.fullscreen = true; }},
     {.name = "--scale",
      .takesValue = true,
      .readers = byProgram,
      .usage = "[--scale=integer]",
      .helpName = "--scale=integer",
-     .help = "scale the picture by whole numbers only, with black\n"
-             "borders (by default it fills the window, sharply)\n",
+     .help = Message::optionScale,
      .read =
          [](CommandLineOptions& o, std::string_view value, std::string&) {
              if (value != "integer" && value != "fill") return false;
@@ -140,37 +143,34 @@ constexpr std::array<KnownOption, 13> optionTable{{
      .readers = byProgram | byRenderer,
      .usage = "[--lang ru|en|uk|be|kk]",
      .helpName = "--lang CODE",
-     .help = "the lesson's language: ru, en, uk, be or kk (by default the\n"
-             "system's language, Russian when it is none of these)\n",
+     .help = Message::optionLang,
      .read = readLanguage},
     {.name = "--help",
      .readers = byProgram | byRenderer,
      .onlyPrints = true,
      .usage = "[--help]",
      .helpName = "--help",
-     .help = "show this help and exit\n",
+     .help = Message::optionHelp,
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.help = true; }},
     {.name = "--version",
      .readers = byProgram,
      .onlyPrints = true,
      .usage = "[--version]",
      .helpName = "--version",
-     .help = "show the version and exit\n",
+     .help = Message::optionVersion,
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.version = true; }},
     {.name = "--settings",
      .readers = byProgram,
      .onlyPrints = true,
      .usage = "[--settings]",
      .helpName = "--settings",
-     .help = "show the settings in force and where each comes\n"
-             "from, and exit\n",
+     .help = Message::optionSettings,
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.settings = true; }},
     {.name = "--at",
      .takesValue = true,
      .readers = byRenderer,
      .usage = "[--at SECONDS]",
      .helpName = "",  // the renderer's usage says what it is
-     .help = "",
      .read = readMoment},
     // Shown with --problem: every reader that takes one takes the other.
     {.name = "--variant",
@@ -178,15 +178,14 @@ constexpr std::array<KnownOption, 13> optionTable{{
      .readers = byProgram | byRenderer,
      .usage = "[--variant N | --problem h=…,L=…,v0=…[,g=…]]",
      .helpName = "--variant N",
-     .help = "the screens show variant N (1 to 999) of the problem\n",
+     .help = Message::optionVariant,
      .read = readVariant},
     {.name = "--problem",
      .takesValue = true,
      .readers = byProgram | byRenderer,
      .usage = "",
      .helpName = "--problem h=2000,L=3000,v0=250[,g=9.8]",
-     .help = "the screens show this problem: h and L in m (100 to 9990),\n"
-             "v0 in m/s (10 to 990), g in m/s^2 (1.0 to 25.0, 9.8 if left out)\n",
+     .help = Message::optionProblem,
      .read = readProblem},
     {.name = "--answers",
      .takesValue = true,
@@ -194,7 +193,7 @@ constexpr std::array<KnownOption, 13> optionTable{{
      .ownUsageLine = true,
      .usage = "--answers FIRST-LAST | --learners FILE | --learner ID",
      .helpName = "--answers 1-30",
-     .help = "print the answer sheet of variants 1 to 30 and exit\n",
+     .help = Message::optionAnswers,
      .read = readAnswers},
     // Shown with --answers: other ways of choosing the sheet's variants.
     {.name = "--learners",
@@ -203,8 +202,7 @@ constexpr std::array<KnownOption, 13> optionTable{{
      .ownUsageLine = true,
      .usage = "",
      .helpName = "--learners FILE",
-     .help = "print the answer sheet of the learners listed in FILE, one id\n"
-             "a line, each with the variant the id gives, and exit\n",
+     .help = Message::optionLearners,
      .read = readLearners},
     {.name = "--learner",
      .takesValue = true,
@@ -212,14 +210,14 @@ constexpr std::array<KnownOption, 13> optionTable{{
      .ownUsageLine = true,
      .usage = "",
      .helpName = "--learner ID",
-     .help = "the same for the learner with this id (again for more)\n",
+     .help = Message::optionLearner,
      .read = readLearner},
     {.name = "--csv",
      .readers = byProgram,
      .ownUsageLine = true,
      .usage = "[--csv]",
      .helpName = "--csv",
-     .help = "with --answers or --learners: as CSV\n",
+     .help = Message::optionCsv,
      .read = [](CommandLineOptions& o, std::string_view, std::string&) { return o.problem.csv = true; }},
 }};
 
@@ -250,21 +248,28 @@ const KnownOption* optionNamed(Reader reader, std::string_view name) {
 }
 
 // What does not go together, once every argument is read; "" when all does.
+std::string givenTwice(std::string_view option) {
+    return plainText(Message::lineTwice, {{"option", std::string(option)}});
+}
+
 std::string togetherError(const ProblemOptions& problem) {
-    if (problem.choicesGiven > 1) return "give one of --problem and --variant, once";
-    if (problem.answersGiven > 1) return "--answers is given twice";
-    if (problem.learnersFilesGiven > 1) return "--learners is given twice";
-    if (problem.csv && !problem.answers && !problem.learnerSheet()) return "--csv goes with --answers";
+    if (problem.choicesGiven > 1) return std::string(plainText(Message::lineChoices));
+    if (problem.answersGiven > 1) return givenTwice("--answers");
+    if (problem.learnersFilesGiven > 1) return givenTwice("--learners");
+    if (problem.csv && !problem.answers && !problem.learnerSheet())
+        return std::string(plainText(Message::lineCsvAlone));
     if (problem.answers && problem.choicesGiven > 0)
-        return "--answers prints the variants' answers: it takes no --problem or --variant";
+        return std::string(plainText(Message::lineAnswersWithChoice));
     if (problem.learnerSheet() && problem.answers)
-        return "--learners and --learner choose the variants by the learners' ids: they take no --answers";
+        return std::string(plainText(Message::lineLearnersWithAnswers));
     if (problem.learnerSheet() && problem.choicesGiven > 0)
-        return "--learners and --learner print the learners' answers: they take no --problem or --variant";
+        return std::string(plainText(Message::lineLearnersWithChoice));
     return "";
 }
 
-std::string unknown(std::string_view shown) { return "unknown argument '" + std::string(shown) + "'"; }
+std::string unknown(std::string_view shown) {
+    return plainText(Message::lineUnknown, {{"argument", std::string(shown)}});
+}
 
 }  // namespace
 
@@ -279,12 +284,15 @@ ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_
     const std::size_t positionals = positionalCount(info);
     ParsedCommandLine parsed;
     CommandLineOptions& options = parsed.options;
+    // The first refusal is the line's; the rest of the line is still read,
+    // for the language its refusal is told in.
     const auto refuse = [&parsed](Refusal refusal, std::string error) {
+        if (!parsed.valid()) return;
         parsed.refusal = refusal;
         parsed.error = std::move(error);
     };
     bool onlyPrints = false;
-    for (std::size_t i = 0; i < arguments.size() && parsed.valid(); ++i) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--")) {
             if (options.positional.size() < positionals)
@@ -319,10 +327,13 @@ ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_
     if (parsed.valid())
         if (std::string why = togetherError(options.problem); !why.empty()) refuse(Refusal::notTogether, why);
     // A second language would silently win over the first.
-    if (parsed.valid() && options.languagesGiven > 1) refuse(Refusal::notTogether, "--lang is given twice");
-    if (parsed.valid() && options.positional.size() < positionals && !onlyPrints)
+    if (options.languagesGiven > 1) refuse(Refusal::notTogether, givenTwice("--lang"));
+    if (options.positional.size() < positionals && !onlyPrints)
         refuse(Refusal::missingArgument,
-               std::string(info.positional[options.positional.size()]) + " is missing");
+               plainText(Message::lineMissing,
+                         {{"argument", std::string(info.positional[options.positional.size()])}}));
+    // Two would each say another language: then the line has none of its own.
+    if (options.languagesGiven == 1) parsed.language = options.language;
     if (!parsed.valid()) {
         parsed.options = {};
         parsed.error = printableText(parsed.error);
@@ -333,7 +344,8 @@ ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_
 std::string usageLine(Reader reader) {
     const ReaderInfo& info = infoOf(reader);
     const bool hasPositionals = positionalCount(info) > 0;
-    std::string line = "usage: " + std::string(info.name);
+    const std::string lead = std::string(plainText(Message::usage)) + " ";
+    std::string line = lead + std::string(info.name);
     for (std::size_t i = 0; i < positionalCount(info); ++i) line += " " + std::string(info.positional[i]);
     std::string ownLine, printingLine;
     for (const KnownOption& option : optionTable) {
@@ -346,34 +358,81 @@ std::string usageLine(Reader reader) {
         else
             line += " " + std::string(option.usage);
     }
-    const std::string again = "\n       " + std::string(info.name);
+    // The other ways of calling it stand under the first one's name.
+    const std::string again = "\n" + std::string(shownWidth(lead), ' ') + std::string(info.name);
     if (!ownLine.empty()) line += again + ownLine;
     if (!printingLine.empty()) line += again + printingLine;
     return line;
 }
 
+namespace {
+
+// "  NAME" in a column `nameColumns` wide, then the text, each of its lines
+// ended; a later line of the text, or all of it when the name fills the
+// column, starts under the column's end.
+std::string listed(std::string_view name, std::string_view text, std::size_t nameColumns) {
+    const std::string indent(2 + nameColumns, ' ');
+    std::string out = "  " + std::string(name);
+    const std::size_t width = shownWidth(name);
+    if (width + 2 > nameColumns)
+        out += "\n" + indent;
+    else
+        out += std::string(nameColumns - width, ' ');
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        if (at > 0) out += indent;
+        out += std::string(text.substr(at, lineEnd - at)) + "\n";
+        at = lineEnd + 1;
+    }
+    return out;
+}
+
+// A key's line of --help from its message: the keys, a tab, what they do.
+std::string keyLine(Message message) {
+    constexpr std::size_t keyColumns = 24;
+    const std::string_view text = plainText(message);
+    const std::size_t tab = std::min(text.find('\t'), text.size());
+    return listed(text.substr(0, tab), text.substr(std::min(tab + 1, text.size())), keyColumns);
+}
+
+}  // namespace
+
 std::string optionsHelp() {
     constexpr std::size_t nameColumns = 19;  // the description starts after them
-    const std::string indent(2 + nameColumns, ' ');
     std::string text;
-    const auto list = [&](const KnownOption& option) {
-        text += "  " + std::string(option.helpName);
-        if (option.helpName.size() + 2 > nameColumns)
-            text += "\n" + indent;
-        else
-            text += std::string(nameColumns - option.helpName.size(), ' ');
-        for (std::size_t at = 0; at < option.help.size();) {
-            const std::size_t lineEnd = option.help.find('\n', at);
-            const std::size_t end = lineEnd == std::string_view::npos ? option.help.size() : lineEnd + 1;
-            if (at > 0) text += indent;
-            text += option.help.substr(at, end - at);
-            at = end;
-        }
-    };
     for (const bool printing : {false, true})
         for (const KnownOption& option : optionTable)
-            if (takes(Reader::program, option) && option.onlyPrints == printing) list(option);
+            if (takes(Reader::program, option) && option.onlyPrints == printing && option.help)
+                text += listed(option.helpName, plainText(*option.help), nameColumns);
     return text;
+}
+
+std::string programHelp() {
+    const auto line = [](Message message) { return std::string(plainText(message)) + "\n"; };
+    std::string text = usageLine() + "\n\n" + line(Message::usageAbout) + "\n" + line(Message::usageKeys);
+    for (const Message key :
+         {Message::usageKeyArrows, Message::usageKeyEnter, Message::usageKeyEscape, Message::usageKeyScale,
+          Message::usageKeyFineAim, Message::usageKeySpeed, Message::usageKeyAngle, Message::usageKeyData})
+        text += keyLine(key);
+    text += "\n" + line(Message::usageClassroom);
+    for (const Message key :
+         {Message::usageKeyPause, Message::usageKeyStep, Message::usageKeySlower, Message::usageKeyFaster,
+          Message::usageKeyFullscreen, Message::usageKeySnapshot, Message::usageKeyHelp})
+        text += keyLine(key);
+    // The on-screen keys by the labels the lesson shows.
+    const auto label = [](Message message) { return std::string(plainText(message)); };
+    text += plainText(Message::usageScreenKeys, {{"scale", label(Message::screenKeyScale)},
+                                                 {"problem", label(Message::screenKeyProblem)},
+                                                 {"check", label(Message::screenKeyCheck)},
+                                                 {"pause", label(Message::screenKeyPause)},
+                                                 {"step", label(Message::screenKeyStep)},
+                                                 {"slower", label(Message::screenKeySlower)},
+                                                 {"faster", label(Message::screenKeyFaster)},
+                                                 {"fullscreen", label(Message::screenKeyFullscreen)},
+                                                 {"snapshot", label(Message::screenKeySnapshot)},
+                                                 {"keys", label(Message::screenKeyHelp)}});
+    return text + "\n\n" + line(Message::usageOptions) + optionsHelp() + line(Message::usageValues) + "\n" +
+           line(Message::usageClosing);
 }
 
 std::vector<std::string_view> optionNames(Reader reader) {

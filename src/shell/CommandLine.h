@@ -47,6 +47,10 @@ enum class Refusal {
 
 struct ParsedCommandLine {
     CommandLineOptions options;
+    // --lang's code as the line gives it, even when the line is refused (so
+    // that what is printed about the line can be in that language); empty
+    // when the line has no --lang, or two.
+    std::string language;
     Refusal refusal = Refusal::none;
     // When refused: one line without the program's name, as it can be printed
     // (what the user typed in it is shown as printableText shows it).
@@ -59,17 +63,23 @@ struct ParsedCommandLine {
 std::vector<std::string_view> commandLineArguments(int argc, const char* const* argv);
 
 // Every argument is read before any is acted on: the first that is refused
-// refuses the whole line wherever it stands, and what does not go together is
-// refused once every argument is read. An argument that does not start with
+// refuses the whole line wherever it stands (the ones after it are still
+// read, for its --lang), and what does not go together is refused once every
+// argument is read. The refusal is worded in the current language. An argument that does not start with
 // "--" is the reader's next positional argument, wherever it stands; an
 // option's value given as the next argument is taken whatever it is.
 ParsedCommandLine parseCommandLine(Reader reader, const std::vector<std::string_view>& arguments);
 
 // "usage: mishen [--fullscreen] ...", a line for each way of calling the
-// reader, from the table of options.
+// reader, from the table of options; the options as they are typed, the
+// first word in the current language.
 std::string usageLine(Reader reader = Reader::program);
-// The program's options as --help lists them, one or more lines each.
+// The program's options as --help lists them, one or more lines each, in
+// the current language.
 std::string optionsHelp();
+// All that the program's --help prints: the usage line, what the lesson is,
+// its keys and the options, in the current language.
+std::string programHelp();
 // The names of the options the reader takes ("--variant"), in the table's order.
 std::vector<std::string_view> optionNames(Reader reader);
 

@@ -76,6 +76,12 @@ std::string localNumber(std::string number) {
     return number;
 }
 
+std::size_t shownWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return width;
+}
+
 std::string filled(std::string_view text, std::span<const Slot> slots) {
     std::string out;
     out.reserve(text.size() + 16);

@@ -50,6 +50,10 @@ std::string_view screenText(Message message, std::size_t language);
 // Belarusian and Kazakh.
 std::string localNumber(std::string number);
 
+// The characters of UTF-8 text, not its bytes: the columns a terminal lines
+// a printed text up by (the answer sheet, --help).
+std::size_t shownWidth(std::string_view text);
+
 // A slot of a text, `{name}`, and what goes into it (ASCII: digits and signs,
 // so the same in either form).
 struct Slot {

@@ -5,7 +5,9 @@
 # rows as --learner for each id, each row the variant's own row of
 # --answers; a list that cannot be read, or lists nobody, fails with one
 # line naming it; an id is shown on the terminal without its control bytes.
-# No window is opened.
+# What only prints (the sheet, --help, a refusal) is in the language of the
+# line's --lang wherever it stands, else the settings' lang, else the
+# locale's. No window is opened.
 #
 # usage: learner_sheet.sh PATH-TO-MISHEN
 set -euo pipefail
@@ -60,4 +62,27 @@ status=0
 "$program" --learner $'x\e[2Jy' >"$work/out"
 ! grep -q $'\e' "$work/out" || fail "an id's control bytes reached the terminal: $(cat -v "$work/out")"
 grep -qF 'x\x1b[2Jy' "$work/out" || fail "the id is not shown escaped: $(cat -v "$work/out")"
+# The language: a user's settings file says kk, the locale uk.
+mkdir -p "$work/config/mishen"
+echo "lang = kk" >"$work/config/mishen/mishen.conf"
+inLanguage() { env LC_ALL=uk_UA.UTF-8 LANG=uk_UA.UTF-8 XDG_CONFIG_HOME="$work/config" "$program" "$@"; }
+[ "$(inLanguage --answers 1-1 | head -n 1)" = "  Нұсқа    h, м    L, м   V₀, м/с        α, °   tg α   t1, с   t2, с  Жауап" ] ||
+    fail "the settings' lang: $(inLanguage --answers 1-1)"
+[ "$(inLanguage --answers 1-1 --lang en | head -n 1)" = "Variant    h, m    L, m   V₀, m/s        α, °  tan α   t1, s   t2, s  Answer" ] ||
+    fail "--lang over the settings: $(inLanguage --answers 1-1 --lang en)"
+inLanguage --help --lang=en >"$work/help"
+grep -q '^usage: mishen ' "$work/help" || fail "--lang after --help: $(head -n 1 "$work/help")"
+[ "$(inLanguage --answers 1-1 --csv | head -n 1)" = "$(sed -n 1p "$work/variants.csv")" ] || fail "the CSV header changed"
+rm "$work/config/mishen/mishen.conf"
+inLanguage --help >"$work/help"
+grep -q '^використання: mishen ' "$work/help" || fail "the locale's --help: $(head -n 1 "$work/help")"
+status=0
+inLanguage --bogus >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a refused line in Ukrainian: status $status"
+[ "$(head -n 1 "$work/err" | cut -d ';' -f 1)" = "mishen: невідомий аргумент '--bogus'" ] || fail "the refusal: $(cat "$work/err")"
+status=0
+inLanguage --variant 3 --answers 1-2 --lang be >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a refused line in Belarusian: status $status"
+[ "$(cat "$work/err")" = "mishen: --answers друкуе адказы варыянтаў: --problem і --variant з ім не задаюцца" ] ||
+    fail "the refusal in Belarusian: $(cat "$work/err")"
 echo "learner sheet: ok"

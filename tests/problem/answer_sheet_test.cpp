@@ -1,5 +1,6 @@
 // The answer sheet against variants worked out by hand (see variant_test.cpp
-// for their data): the CSV line by line, and the text table's lines.
+// for their data): the CSV line by line, and the text table's lines, in
+// Russian and in the other languages' words and notation.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "problem/AnswerSheet.h"
+#include "problem/Variant.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -105,6 +108,66 @@ TEST(LearnerSheet, QuotesAnIdAsCsvDoes) {
         const std::string csv = learnerCsv({c.id});
         const std::string row = csv.substr(csv.find('\n') + 1);
         EXPECT_EQ(row.substr(0, c.field.size()), c.field) << c.id;
+    }
+}
+
+// The sheet in another language, back in Russian at the end whatever fails.
+class SheetInLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { setLanguage(0); }
+    static void use(std::string_view code) { setLanguage(findLanguage(code).value()); }
+};
+
+// The numbers of variants 1 and 2 above, under headings of another width:
+// "tan α" and "V₀, m/s" are 5 and 7 characters but 6 and 9 bytes, and fill
+// columns 5 and 8 wide; "Variant" fills its 7.
+TEST_F(SheetInLanguage, EnglishHeadingsLineUpByCharacters) {
+    use("en");
+    const std::vector<std::string> expected = {
+        "Variant    h, m    L, m   V₀, m/s        α, °  tan α   t1, s   t2, s  Answer",
+        "      1     870    1530        95   29.6 (30)   0.57    13.3    18.5  t2>t1: the bomb lands first; "
+        "it takes V₀>=132.1 m/s",
+        "      2    1240    2060       190   31.0 (31)   0.60    15.9    12.7  t2<=t1: they meet after 12.7 "
+        "s "
+        "at a height of 455 m",
+    };
+    EXPECT_EQ(lines(answerTable(1, 2)), expected);
+}
+
+// Kazakh writes a decimal comma, as its screens do; «Нұсқа» is narrower
+// than its column, which keeps the width of the longest value's room.
+TEST_F(SheetInLanguage, KazakhWordsAndDecimalCommas) {
+    use("kk");
+    const std::vector<std::string> expected = {
+        "  Нұсқа    h, м    L, м   V₀, м/с        α, °   tg α   t1, с   t2, с  Жауап",
+        "      1     870    1530        95   29,6 (30)   0,57    13,3    18,5  t2>t1: бомба бұрын түседі, "
+        "V₀>=132,1 м/с керек",
+        "      2    1240    2060       190   31,0 (31)   0,60    15,9    12,7  t2<=t1: 12,7 с өткенде 455 м "
+        "биіктікте кездеседі",
+    };
+    EXPECT_EQ(lines(answerTable(1, 2)), expected);
+}
+
+// «Оқушы» is 5 characters in 10 bytes: "ab" is padded by 3 (not 8) to its
+// width, 2 blanks part the columns, and the rest of the row is its variant's.
+TEST_F(SheetInLanguage, LearnersColumnIsAsWideAsItsHeadingInCharacters) {
+    use("kk");
+    const int variant = learnerVariant("ab");
+    const std::vector<std::string> expected = {
+        "Оқушы    Нұсқа    h, м    L, м   V₀, м/с        α, °   tg α   t1, с   t2, с  Жауап",
+        "ab" + std::string(3 + 2, ' ') + lines(answerTable(variant, variant))[1],
+    };
+    EXPECT_EQ(lines(learnerTable({"ab"})), expected);
+}
+
+// What a script reads stays as it is in every language: the header's keys
+// and decimal points.
+TEST_F(SheetInLanguage, CsvIsTheSameInEveryLanguage) {
+    const std::string csv = answerCsv(1, 12), learners = learnerCsv({"Петров 271", "a,b875"});
+    for (std::size_t language = 1; language < languageCount(); ++language) {
+        setLanguage(language);
+        EXPECT_EQ(answerCsv(1, 12), csv) << languageCode(language);
+        EXPECT_EQ(learnerCsv({"Петров 271", "a,b875"}), learners) << languageCode(language);
     }
 }
 

@@ -1,7 +1,9 @@
 // The one command line of the program, the screen renderer and the page's
 // module: which lines each reader takes and what they set, each option in both
 // of its spellings; what each refuses, with the one line that says why; the
-// usage lines and the program's help from the table; and an argument shown
+// usage lines and the program's help from the table and the catalogues, in
+// Russian (where they have always been in English) and in another language;
+// the line's own language, kept when it is refused; and an argument shown
 // back without bytes that act on a terminal.
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "shell/CommandLine.h"
+#include "texts/Texts.h"
 
 namespace mishen::test {
 namespace {
@@ -385,6 +388,162 @@ TEST(CommandLine, UnknownArgumentIsShownWithControlCharactersEscaped) {
               "--variant: '7\\x0a8': the variant must be a whole number from 1 to 999");
     EXPECT_EQ(parseCommandLine(Reader::renderer, {"demo", "d.png", "--at=\x9b"}).error,
               "--at: '\\x9b': the moment must be a number of seconds, at least 0 and under 3600");
+}
+
+// The lesson's own language prints --help in English, as it always has.
+TEST(CommandLine, ProgramHelpInRussianIsTheEnglishItHasAlwaysBeen) {
+    EXPECT_EQ(programHelp(),
+              usageLine() +
+                  "\n"
+                  "\n"
+                  "A school physics lesson: shooting from a stationary gun at a target\n"
+                  "falling with acceleration. 640 x 480 pixels, 16 colours.\n"
+                  "\n"
+                  "Keys:\n"
+                  "  Up, Down (keypad 8, 2)  move the arrow in the menus; aim the gun\n"
+                  "  Enter                   choose; leave a problem screen; fire\n"
+                  "  Esc                     leave the demonstration\n"
+                  "  F3                      in the demonstration: the problem's own scale and back\n"
+                  "  Shift+Up, Shift+Down    there, aim by a tenth of a degree\n"
+                  "  Left, Right             there, the shell's speed V0 by 5 m/s (Shift: 1 m/s)\n"
+                  "  digits, Enter           there, type an angle; Enter sets it, the next fires\n"
+                  "  F2 (in the main menu)   the data screen: the problem's h, L, V0 and g\n"
+                  "\n"
+                  "Classroom keys (anywhere; they never reach the lesson):\n"
+                  "  Space, Pause            pause and resume; while paused other keys are dropped\n"
+                  "  . (keypad Del)          while paused: one step of the lesson (1/60 s), paused again\n"
+                  "  - (keypad -)            slow motion: half the speed, down to 1/8\n"
+                  "  + or = (keypad +)       twice the speed, up to 8 times\n"
+                  "  F11, Alt+Enter          full screen on and off\n"
+                  "  F12, Print Screen       save the picture as a PNG in the pictures folder\n"
+                  "                          (XDG_PICTURES_DIR, else ~/Pictures, else the home folder)\n"
+                  "  F1                      every key, over the picture, until any key or a touch\n"
+                  "A plate beside the picture (or over its corner) shows a pause or a speed.\n"
+                  "After a click or a touch in the window its keys are shown beside the\n"
+                  "picture, for a mouse, a touch screen or a whiteboard: Up, Down, Enter,\n"
+                  "Esc, F3 (Масштаб), F2 (Задача), F4 (Проверка), Пауза, Шаг, Медленнее,\n"
+                  "Быстрее, Во весь экран, Снимок and Клавиши (F1). The settings (see\n"
+                  "--settings and the manual page) can show them from the start.\n"
+                  "\n"
+                  "Options:\n" +
+                  optionsHelp() +
+                  "Every option with a value takes it as --name=value or as --name value.\n"
+                  "\n"
+                  "Closing the window ends the program.\n");
+}
+
+// The help, the usage and the refusals in another language, back in Russian
+// at the end whatever fails.
+class CommandLineInLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { setLanguage(0); }
+    static void use(std::string_view code) { setLanguage(findLanguage(code).value()); }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// --lang uk --help: every part in Ukrainian, the keys' and the options'
+// descriptions in their columns (26 and 21 characters in, whatever the
+// bytes), the second usage line under the name after «використання: » (14
+// characters), the on-screen keys by the labels the Ukrainian lesson shows.
+TEST_F(CommandLineInLanguage, HelpInUkrainian) {
+    use("uk");
+    const std::vector<std::string> help = lines(programHelp());
+    ASSERT_GT(help.size(), 50u);
+    EXPECT_EQ(help[0].substr(0, std::string_view("використання: mishen [--fullscreen] ").size()),
+              "використання: mishen [--fullscreen] ");
+    EXPECT_EQ(help[1], "              mishen --answers FIRST-LAST | --learners FILE | --learner ID [--csv]");
+    EXPECT_EQ(help[3], "Шкільний урок фізики: стрільба з нерухомої гармати по мішені,");
+    const std::vector<std::string> keys = {
+        "Клавіші:",
+        "  Вгору, Вниз (8, 2)      стрілка в меню; наведення гармати",
+        "  Enter                   вибір; вихід з екрана задачі; постріл",
+    };
+    EXPECT_EQ(std::vector<std::string>(help.begin() + 6, help.begin() + 9), keys);
+    const std::vector<std::string> snapshot = {
+        "  F12, Print Screen       зберегти зображення як PNG у теці зображень",
+        "                          (XDG_PICTURES_DIR, інакше ~/Pictures, інакше домашня тека)",
+    };
+    EXPECT_EQ(std::vector<std::string>(help.begin() + 22, help.begin() + 24), snapshot);
+    EXPECT_EQ(help[28], "Enter, Esc, F3 (Масштаб), F2 (Задача), F4 (Перевірка), Пауза, Крок,");
+    EXPECT_EQ(help[29], "Повільніше, Швидше, На весь екран, Знімок і Клавіші (F1). Налаштування");
+    const std::vector<std::string> options = {
+        "Параметри:",
+        "  --fullscreen       почати на весь екран",
+        "  --scale=integer    збільшувати зображення лише в ціле число разів, з чорними",
+        "                     полями (типово воно чітко заповнює вікно)",
+    };
+    EXPECT_EQ(std::vector<std::string>(help.begin() + 32, help.begin() + 36), options);
+    EXPECT_EQ(help.back(), "Закриття вікна завершує програму.");
+}
+
+// «қолданылуы: » is 12 characters in 22 bytes: the renderer's second line
+// stands under its name by the characters.
+TEST_F(CommandLineInLanguage, UsageLinesStandUnderTheNameInCharacters) {
+    use("kk");
+    EXPECT_EQ(
+        lines(usageLine(Reader::renderer)),
+        (std::vector<std::string>{"қолданылуы: mishen_render SCREEN OUT.png [--lang ru|en|uk|be|kk] [--at "
+                                  "SECONDS] [--variant N | --problem h=…,L=…,v0=…[,g=…]]",
+                                  "            mishen_render --help"}));
+}
+
+TEST_F(CommandLineInLanguage, ARefusalIsWordedInTheCurrentLanguage) {
+    use("uk");
+    struct Case {
+        Reader reader;
+        std::vector<std::string_view> arguments;
+        std::string_view error;
+    };
+    const std::vector<Case> cases = {
+        {Reader::program, {"--bogus"}, "невідомий аргумент '--bogus'"},
+        {Reader::program, {"--scale", "sideways"}, "невідомий аргумент '--scale sideways'"},
+        {Reader::program, {"--csv"}, "--csv задається разом з --answers"},
+        {Reader::program, {"--answers=1", "--answers=2"}, "--answers задано двічі"},
+        {Reader::program, {"--lang", "en", "--lang", "kk"}, "--lang задано двічі"},
+        {Reader::program, {"--learner="}, "--learner: id учня порожній"},
+        {Reader::program,
+         {"--learner", "a", "--variant", "3"},
+         "--learners і --learner друкують відповіді учнів: --problem і --variant з ними не задаються"},
+        {Reader::renderer, {"menu"}, "бракує OUT.png"},
+        {Reader::renderer,
+         {"demo", "d.png", "--at", "5s"},
+         "--at: '5s': момент має бути числом секунд, не менше 0 і менше 3600"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseCommandLine(c.reader, c.arguments).error, c.error) << joined(c.arguments);
+}
+
+// The language the line asks for is known wherever --lang stands, also on a
+// refused line (read on past the refusal), and only where the reader takes
+// it as the option: as another option's value it is no language.
+TEST(CommandLine, TheLinesLanguageIsKeptEvenWhenItIsRefused) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool valid;
+        std::string_view language;
+    };
+    const std::vector<Case> cases = {
+        {{"--help", "--lang", "uk"}, true, "uk"},
+        {{"--lang=kk", "--answers", "1-3"}, true, "kk"},
+        {{"--bogus", "--lang", "be"}, false, "be"},
+        {{"--csv", "--lang=en"}, false, "en"},
+        {{"--variant", "0", "--lang", "uk"}, false, "uk"},
+        {{"--learner", "--lang", "uk"}, false, ""},  // the id "--lang", then "uk" unknown
+        {{"--lang", "en", "--lang", "uk"}, false, ""},
+        {{"--lang="}, false, ""},
+        {{"--help"}, true, ""},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = parseCommandLine(Reader::program, c.arguments);
+        EXPECT_EQ(parsed.valid(), c.valid) << joined(c.arguments);
+        EXPECT_EQ(parsed.language, c.language) << joined(c.arguments);
+    }
 }
 
 }  // namespace
