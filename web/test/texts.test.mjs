@@ -183,3 +183,23 @@ test('a tap on «Язык» switches the lesson\'s language on a touch screen', 
   assert.ok((await page.locator('#keys').textContent()).startsWith('▲ ▼ — choose, “Enter” — act'));
   await context.close();
 });
+
+// The page knows the demonstration and its events by the screens' lines in the
+// lesson's language: in English too its mirror is quiet while the picture
+// moves, and the shooting phase is announced in English.
+test('in English the demonstration\'s mirror is quiet and its shooting announced', { timeout: 90000 }, async () => {
+  const page = await site.browser.newPage({ viewport: { width: 1024, height: 768 } });
+  await page.goto(`${site.server.url}?lang=en`);
+  await waitForArea(page, titlePrompt, cyan, { least: 100 });
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [170, 130, 370, 130], [170, 85, 0], { least: 201 });
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await waitForArea(page, [0, 0, 639, 15], [0, 0, 255], { least: 1000 });
+  await page.waitForFunction(() => /L =\s+\d+ m/.test(document.getElementById('mirror').textContent));
+  assert.equal(await page.locator('#mirror').getAttribute('aria-live'), 'off');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('+');
+  await page.waitForFunction(() => document.getElementById('announce').textContent ===
+                             'Shooting: aim the barrel and fire with the Enter key', null, { timeout: 40000 });
+  await page.close();
+});
