@@ -113,7 +113,11 @@ std::string learnerText(int which) {
 class PagePlatform : public mishen::WebPlatform {
 public:
     mishen::Lesson* lesson = nullptr;
+    // Once the page has been given the address's problem: a problem named
+    // after that is the data screen's.
+    bool started = false;
     void nameProblem(const std::string&, const std::string&) override {
+        if (started) fromAddress_ = false;
         if (lesson) mishen_page_problem(problemJson(lesson->problem(), {}).c_str());
     }
     void announce(const std::string& utf8Text) override {
@@ -134,8 +138,17 @@ public:
         mishen_page_answers_told(score, sheet.marked ? 1 : 0, kept.c_str());
     }
 
+protected:
+    // The form's units and the address's refusal in the new language.
+    void languageChanged() override {
+        if (lesson && started)
+            mishen_page_problem(
+                problemJson(lesson->problem(), fromAddress_ ? address() : mishen::PageAddress{}).c_str());
+    }
+
 private:
     std::string toldAnswers_;
+    bool fromAddress_ = true;
 };
 
 PagePlatform* pagePlatform = nullptr;
@@ -184,6 +197,7 @@ int main() {
     if (const auto sheet = mishen::sheetFromKept(learnerText(1), lesson.problem().problem))
         lesson.selfCheckSheet() = *sheet;
     mishen_page_problem(problemJson(lesson.problem(), address).c_str());
+    platform.started = true;
 
     platform.start(lesson);
     return 0;

@@ -9,7 +9,9 @@
   'use strict';
   var Module = window.Module;
   if (!Module) return;
-  var baseTitle = document.title;
+  // The page's texts in the lesson's language (texts.js).
+  var texts = window.mishenTexts || { text: function (name) { return name; }, onChange: function () {} };
+  var text = texts.text;
   var keys = ['h', 'L', 'v0', 'g'];
 
   // --- the panel ---------------------------------------------------------------
@@ -18,7 +20,7 @@
   var open = document.createElement('button');
   open.type = 'button';
   open.id = 'problem-open';
-  open.textContent = 'Своя задача';
+  open.textContent = text('pageOwnProblem');
   open.setAttribute('aria-expanded', 'false');
   open.setAttribute('aria-controls', 'problem-panel');
   open.hidden = true;  // until the program has told its fields
@@ -32,7 +34,11 @@
   note.id = 'problem-note';
   note.setAttribute('role', 'alert');
   note.hidden = true;
-  note.addEventListener('click', function () { note.hidden = true; });
+  var noteClosed = false;  // then it stays closed, in any language
+  note.addEventListener('click', function () {
+    note.hidden = true;
+    noteClosed = true;
+  });
 
   // The button at the right end of the key line under the picture; all
   // three inside the page's landmark, as everything it shows.
@@ -62,12 +68,7 @@
   }
   open.addEventListener('click', function () { showPanel(panel.hidden); });
 
-  var labels = {
-    h: 'Высота дирижабля h',
-    L: 'Расстояние до дирижабля по горизонтали L',
-    v0: 'Начальная скорость снаряда V₀',
-    g: 'Ускорение свободного падения g'
-  };
+  var labels = { h: 'pageFieldHeight', L: 'pageFieldDistance', v0: 'pageFieldSpeed', g: 'pageFieldGravity' };
 
   // The page's own address with the problem's parameters (and the page's
   // other ones, such as scale=integer, kept).
@@ -83,7 +84,7 @@
     panel.textContent = '';
     var heading = document.createElement('h2');
     heading.id = 'problem-heading';
-    heading.textContent = 'Своя задача';
+    heading.textContent = text('pageOwnProblem');
     panel.appendChild(heading);
 
     var form = document.createElement('form');
@@ -92,13 +93,13 @@
     if (problem.fromLesson) {
       var rest = document.createElement('p');
       rest.id = 'problem-rest';
-      rest.textContent = 'Не заданы в адресе страницы и взяты из задачи урока: ' + problem.fromLesson + '.';
+      rest.textContent = text('pageFromLesson', { values: problem.fromLesson });
       form.appendChild(rest);
     }
     problem.fields.forEach(function (field) {
       var label = document.createElement('label');
-      var text = document.createElement('span');
-      text.textContent = (labels[field.key] || field.key) + ', ' + field.unit;
+      var caption = document.createElement('span');
+      caption.textContent = (labels[field.key] ? text(labels[field.key]) : field.key) + ', ' + field.unit;
       // Text, not a number field: the program's reader decides what is a
       // value, so that the browser neither rewrites nor refuses one in words
       // of its own.
@@ -113,9 +114,9 @@
       var range = document.createElement('span');
       range.className = 'range';
       range.id = 'problem-range-' + field.key;
-      range.textContent = 'от ' + field.least + ' до ' + field.most + ' ' + field.unit;
+      range.textContent = text('valueRange', { least: field.least, most: field.most }) + ' ' + field.unit;
       input.setAttribute('aria-describedby', range.id);
-      label.appendChild(text);
+      label.appendChild(caption);
       label.appendChild(input);
       label.appendChild(range);
       form.appendChild(label);
@@ -129,16 +130,19 @@
       b.textContent = text;
       return b;
     }
-    var start = makeButton('submit', 'Начать урок с этой задачей');
-    var copy = makeButton('button', 'Ссылка для класса');
+    var start = makeButton('submit', text('pageStartWith'));
+    var copy = makeButton('button', text('pageClassLink'));
     copy.id = 'problem-link';
-    var defaults = makeButton('button', 'По умолчанию');
+    var defaults = makeButton('button', text('pageDefaults'));
     var answers = document.createElement('a');
     answers.className = 'button';
     answers.id = 'problem-answers';
-    answers.href = 'answers.html?from=1&to=30';
+    // In the lesson's language, where the page would not choose it itself.
+    var language = texts.language ? texts.language() : '';
+    answers.href = 'answers.html?from=1&to=30' +
+                   (language && language !== texts.browserLanguage() ? '&lang=' + language : '');
     answers.target = '_blank';
-    answers.textContent = 'Варианты и ответы';
+    answers.textContent = text('pageAnswers');
     [start, copy, defaults, answers].forEach(function (b) { buttons.appendChild(b); });
     form.appendChild(buttons);
     var copied = document.createElement('p');
@@ -162,7 +166,7 @@
       problem.fields.forEach(function (field) { form.elements[field.key].setCustomValidity(''); });
       if (!verdict.refused) return link;
       var input = form.elements[verdict.name];
-      copied.textContent = 'Задача не принята: ' + verdict.refused + '.';
+      copied.textContent = text('pageRefused', { reason: verdict.refused });
       if (input && input.setCustomValidity) {
         input.setCustomValidity(verdict.refused);
         input.reportValidity();
@@ -179,10 +183,10 @@
       if (!link) return;
       var shown = function (text) { copied.textContent = text; };
       if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(link).then(function () { shown('Ссылка скопирована: ' + link); },
-                                                 function () { shown('Ссылка: ' + link); });
+        navigator.clipboard.writeText(link).then(function () { shown(text('pageLinkCopied', { link: link })); },
+                                                 function () { shown(text('pageLinkShown', { link: link })); });
       } else {
-        shown('Ссылка: ' + link);
+        shown(text('pageLinkShown', { link: link }));
       }
     });
     defaults.addEventListener('click', function () { window.location.href = lessonLink({}); });
@@ -191,15 +195,22 @@
   // --- what the program tells -------------------------------------------------
 
   // At the start and after each change on the data screen (F2 in the menu).
-  Module.onProblem = function (problem) {
-    document.title = problem.name ? 'Мишень — ' + problem.name : baseTitle;
+  // Again in the new language after F6 (the units and the refusal, too).
+  var told = null;
+  function showProblem(problem) {
+    told = problem;
+    document.title = problem.name ? text('windowTitle') + ' — ' + problem.name : text('pageTitle');
     window.mishenProblemTag = problem.tag;
     if (problem.refused) {
-      note.textContent = 'Задача из адреса страницы не принята: ' + problem.refused +
-                         '. Урок идёт с данными задачи урока.';
-      note.hidden = false;
+      note.textContent = text('pageAddressRefused', { reason: problem.refused });
+      note.hidden = noteClosed;
     }
     buildForm(problem);
     open.hidden = false;
-  };
+  }
+  Module.onProblem = showProblem;
+  texts.onChange(function () {
+    open.textContent = text('pageOwnProblem');
+    if (told) showProblem(told);
+  });
 })();

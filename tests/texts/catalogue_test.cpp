@@ -48,11 +48,12 @@ struct PoFile {
     std::string text;
 };
 
-// The converter over the files (the first names the messages), with the real glyph table.
-Outcome convert(const std::string& dir, const std::vector<PoFile>& files) {
+// The converter over the files (the first names the messages), with the real
+// glyph table; `options` come before the catalogues (--page).
+Outcome convert(const std::string& dir, const std::vector<PoFile>& files, const std::string& options = "") {
     std::string command = quoted(MISHEN_CATALOGUE_TOOL) + " " +
                           quoted(std::string(MISHEN_SOURCE_DIR) + "/src/display/ExtraGlyphs.txt") + " " +
-                          quoted(dir + "/texts/Messages.h") + " " + quoted(dir + "/Catalogue.cpp");
+                          quoted(dir + "/texts/Messages.h") + " " + quoted(dir + "/Catalogue.cpp") + options;
     for (const PoFile& file : files) {
         std::ofstream(dir + "/" + file.name) << file.text;
         command += " " + quoted(dir + "/" + file.name);
@@ -167,6 +168,42 @@ TEST(CatalogueConversion, StopsNamingTheFileTheLineAndTheMessage) {
         EXPECT_NE(result.output.find(c.said), std::string::npos) << c.what << "\n" << result.output;
         EXPECT_EQ(result.output.rfind("mishen: ", 0), 0u) << c.what << "\n" << result.output;
     }
+}
+
+// The browser page's own messages (page...) need no glyph and are not the
+// core's: only the page's script holds them, with the core's messages it
+// names by prefix; each language still needs every one of them.
+TEST(CatalogueConversion, ThePagesMessagesGoIntoItsScriptOnly) {
+    const std::string dir = folder();
+    const std::string ru = header + entry("menuTitle", "Меню") + entry("screenKeyEnter", "Ввод") +
+                           entry("pageHint", "«Ввод» — \\\"ход\\\"…");
+    const std::string options = " --page " + quoted(dir + "/texts.js") + " screenKey,windowTitle";
+    const Outcome result =
+        convert(dir,
+                {{"ru.po", ru},
+                 {"en.po", header + entry("pageHint", "“Enter” — act") + entry("menuTitle", "Menu") +
+                               entry("screenKeyEnter", "Enter")}},
+                options);
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::string messages = readFile(dir + "/texts/Messages.h");
+    EXPECT_NE(messages.find("    menuTitle,\n    screenKeyEnter,\n};"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("messageCount = 2;"), std::string::npos) << messages;
+    EXPECT_EQ(readFile(dir + "/Catalogue.cpp").find("act"), std::string::npos);
+    const std::string script = readFile(dir + "/texts.js");
+    EXPECT_NE(script.find("window.mishenPageTexts = {\n"
+                          "  \"ru\": {\n    \"screenKeyEnter\": \"Ввод\",\n"
+                          "    \"pageHint\": \"«Ввод» — \\\"ход\\\"…\"\n  },\n"
+                          "  \"en\": {\n    \"screenKeyEnter\": \"Enter\",\n"
+                          "    \"pageHint\": \"“Enter” — act\"\n  }\n};\n"),
+              std::string::npos)
+        << script;
+
+    const Outcome missing = convert(
+        folder(),
+        {{"ru.po", ru}, {"en.po", header + entry("menuTitle", "Menu") + entry("screenKeyEnter", "Enter")}},
+        options);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("en.po: message pageHint missing"), std::string::npos) << missing.output;
 }
 
 TEST(CatalogueConversion, ABadGlyphTableIsNamedAtItsLine) {

@@ -90,7 +90,7 @@ test('after one visit the page reloads without a network and runs the lesson', {
     assert.equal(name, `mishen-${version}`, 'the page is stored under the version\'s name');
     assert.deepEqual(stored, ['answers.html', 'answers.js', 'icon-192.png', 'icon-256.png', 'index.html',
                               'manifest.webmanifest', 'mishen.js', 'offline.js', 'problem.css', 'problem.js',
-                              'scorm.js'].sort());
+                              'scorm.js', 'texts.js'].sort());
 
     await context.setOffline(true);
     // The network is really gone: an address that is not the page's fails.

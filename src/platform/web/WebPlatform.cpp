@@ -43,6 +43,7 @@ double mishen_web_time_of_day();
 int mishen_web_page_query(char* buffer, int size);
 int mishen_web_browser_language(char* buffer, int size);
 void mishen_web_page_options(int wholeFactorsOnly);
+void mishen_web_language(const char* code);
 }
 
 namespace {
@@ -89,20 +90,35 @@ WebPlatform::WebPlatform()
     mishen_web_start(pageKeyTable().c_str(), screenKeyRepeat::firstDelay, screenKeyRepeat::perSecond);
     // The page's address, read once: the page lays out the picture by it, and
     // the page's program takes its problem.
-    const std::string query = pageQuery();
-    address_ = readPageAddress(query);
+    query_ = pageQuery();
+    address_ = readPageAddress(query_);
     // ?lang=, else the browser's language; read again in it, the refusal is said in it.
     const LanguageChoice language =
         chooseLanguage(address_.language, pageString(mishen_web_browser_language));
     setLanguage(language.language);
-    address_ = readPageAddress(query);
+    address_ = readPageAddress(query_);
+    // The page's own texts follow the lesson's language, from the start.
+    toldLanguage_ = currentLanguage();
+    mishen_web_language(std::string(languageCode(toldLanguage_)).c_str());
     // A language without a catalogue is said in the status line until the clock's state replaces it.
     if (!language.note.empty()) mishen_web_clock(0, 1, printableText(language.note).c_str(), "");
     mishen_web_page_options(address_.wholeFactorsOnly ? 1 : 0);
-    // The page's help on F1 lists the keys as the window's does.
+    tellHelp();
+}
+
+// The page's help on F1 lists the keys as the window's does.
+void WebPlatform::tellHelp() {
     std::string help;
     for (const std::string& line : keyHelp(KeyHelpFor::page)) help += line + '\n';
     mishen_web_help(help.c_str());
+}
+
+void WebPlatform::tellLanguage() {
+    toldLanguage_ = currentLanguage();
+    address_ = readPageAddress(query_);
+    mishen_web_language(std::string(languageCode(toldLanguage_)).c_str());
+    tellHelp();
+    languageChanged();
 }
 
 WebPlatform::~WebPlatform() {
@@ -133,6 +149,8 @@ void WebPlatform::frame() {
 }
 
 void WebPlatform::present(const Display& display, const Classroom&) {
+    // F6 on the title screen or the menu: the page's texts change with the picture.
+    if (currentLanguage() != toldLanguage_) tellLanguage();
     if (shownDisplay_ != &display) {
         shown_.forget();
         changed_.forget();

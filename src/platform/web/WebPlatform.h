@@ -6,6 +6,7 @@
 // the page free in between. Only the browser build compiles this file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,10 +53,17 @@ public:
     void offerKeys(KeySet keys) override;
 
     const Classroom& classroom() const { return classroom_; }
-    // What the page's address asks for.
+    // What the page's address asks for (its refusal in the lesson's language).
     const PageAddress& address() const { return address_; }
 
+protected:
+    // The lesson's language has changed (F6): the page has been told its code
+    // and the key help in it.
+    virtual void languageChanged() {}
+
 private:
+    void tellLanguage();
+    void tellHelp();
     void show(const Display& display);
     void showText(const Display& display);
     void showPlate();
@@ -71,7 +79,9 @@ private:
     std::string shownText_;             // the screen's text the page was last given
     std::string plateText_;             // the state plate's text the page was last given
     double start_ = 0;
+    std::string query_;  // the page's address's query, read once
     PageAddress address_;
+    std::size_t toldLanguage_ = 0;  // the lesson's language the page was last told
 };
 
 }  // namespace mishen

@@ -3,7 +3,8 @@
 // program's key codes, the canvas (the changed rectangles of each new picture,
 // then Module.onShow with where they lie), the printed text (Module.onText), the
 // events no text names (Module.onAnnounce), the lesson's clock
-// (Module.onClock), the keys the screen takes (Module.onKeys), the time of
+// (Module.onClock), the keys the screen takes (Module.onKeys), the lesson's
+// language for the page's own texts (Module.onLanguage), the time of
 // day, and the timer that runs the program's next frame when it is due or a
 // key comes, the page free in between.
 //
@@ -30,9 +31,9 @@ mergeInto(LibraryManager.library, {
     classroom: {},
     // The keys the program acts on, and Space, which would scroll the page:
     // the browser does nothing else with them while the program runs (F3 is
-    // not its find).
+    // not its find, F6 not its address bar).
     taken: { 'Enter': 1, 'Escape': 1, 'Esc': 1, 'ArrowUp': 1, 'ArrowDown': 1, 'ArrowLeft': 1, 'ArrowRight': 1,
-             'Up': 1, 'Down': 1, 'Left': 1, 'Right': 1, ' ': 1, 'F3': 1 },
+             'Up': 1, 'Down': 1, 'Left': 1, 'Right': 1, ' ': 1, 'F3': 1, 'F6': 1 },
     queueLimit: 256,
 
     has: function(table, key) {
@@ -210,6 +211,12 @@ mergeInto(LibraryManager.library, {
   // The options the program read from the page's address, for the page.
   mishen_web_page_options: function(wholeFactorsOnly) {
     if (Module['onOptions']) Module['onOptions']({ wholeFactorsOnly: wholeFactorsOnly !== 0 });
+  },
+
+  // The lesson's language ("en"), at the start and after F6: the page shows
+  // its own texts in it.
+  mishen_web_language: function(code) {
+    if (Module['onLanguage']) Module['onLanguage'](UTF8ToString(code));
   },
 
   mishen_web_time_of_day: function() {
