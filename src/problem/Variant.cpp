@@ -2,6 +2,8 @@
 // a variant is the same wherever it is computed.
 #include "problem/Variant.h"
 
+#include "texts/Texts.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -61,8 +63,9 @@ int learnerVariant(std::string_view id) {
 }
 
 std::string choiceName(const ProblemChoice& choice) {
-    if (choice.variant != 0) return "вариант " + std::to_string(choice.variant);
-    return choice.isLessonOwn() ? "" : "своя задача";
+    if (choice.variant != 0)
+        return plainText(Message::choiceVariant, {{"n", std::to_string(choice.variant)}});
+    return choice.isLessonOwn() ? "" : std::string(plainText(Message::choiceOwn));
 }
 
 std::string choiceTag(const ProblemChoice& choice) {

@@ -74,6 +74,11 @@ Lesson::Lesson(PlatformServices& services) : context_(services), demonstration_(
 void Lesson::setProblem(const ProblemChoice& problem) {
     if (!(problem == problem_)) selfCheck_ = {};
     problem_ = problem;
+    nameProblem();
+}
+
+void Lesson::nameProblem() {
+    namedIn_ = currentLanguage();
     context_.nameProblem(choiceName(problem_), choiceTag(problem_));
 }
 
@@ -91,6 +96,8 @@ void Lesson::startScreen(LessonScreen screen) {
 StepResult Lesson::step(double lessonNow) {
     if (!program_.valid()) start(runProgram(*this));
     StepResult result = context_.step(lessonNow);
+    // A language chosen on the title screen or in the menu (F6) names the problem anew.
+    if (namedIn_ != currentLanguage()) nameProblem();
     if (!result.done) return result;
     try {
         result.status = program_.result();

@@ -86,12 +86,14 @@ public:
     const std::string& stopMessage() const { return stopMessage_; }
 
 private:
+    void nameProblem();
     void start(Task<int> program);
 
     Display display_;
     LessonContext context_;
     Demonstration demonstration_;
     ProblemChoice problem_;
+    std::size_t namedIn_ = 0;  // the language the problem was last named in
     SelfCheckSheet selfCheck_;
     Task<int> program_;
     std::string stopMessage_;

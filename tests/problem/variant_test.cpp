@@ -9,6 +9,7 @@
 
 #include "problem/Problem.h"
 #include "problem/Variant.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -78,6 +79,19 @@ TEST(ProblemChoiceNames, NameTheVariantOrEnteredDataButNotTheLessonsOwn) {
     const ProblemChoice entered{{2000, 3000, 250, 98}, 0};
     EXPECT_EQ(choiceName(entered), "своя задача");
     EXPECT_EQ(choiceTag(entered), "own");
+}
+
+// In another language the title's words are that language's; the file name's tag is not.
+TEST(ProblemChoiceNames, NameInTheCurrentLanguage) {
+    setLanguage(*findLanguage("kk"));
+    const std::string kazakh = choiceName(variantChoice(7));
+    const std::string tag = choiceTag(variantChoice(7));
+    setLanguage(*findLanguage("en"));
+    const std::string english = choiceName(ProblemChoice{{2000, 3000, 250, 98}, 0});
+    setLanguage(0);
+    EXPECT_EQ(kazakh, "7-нұсқа");
+    EXPECT_EQ(tag, "v7");
+    EXPECT_EQ(english, "own problem");
 }
 
 // The learner's variant by its rule, worked out by hand: FNV-1a of "a" is
