@@ -173,7 +173,10 @@ struct Boxed {
     std::vector<Message> texts;  // more than one: each from the row after the one before
 };
 
-enum class Reach { atOnce, aSecondIn, inTheProblemsScale };
+// When the screen is looked at: while it waits for Enter, a second into the
+// demonstration (its own shots), 40 seconds in (the learner's), or a second
+// after F3.
+enum class Reach { atOnce, aSecondIn, fortySecondsIn, inTheProblemsScale };
 
 struct BoxedScreen {
     LessonScreen screen;
@@ -267,6 +270,11 @@ const std::vector<BoxedScreen>& boxedScreens() {
              {{2, 40, 41, 1, Align::left}, {Message::sceneFireKey}},
              {{28, 14, 18, 1, Align::left}, {Message::demoAimLine}},
          }},
+        {LessonScreen::demonstration,
+         "demo, shooting",
+         Reach::fortySecondsIn,
+         0,
+         {{{1, 2, 22, 1, Align::centre}, {Message::demoShootingTitle}}}},
         // The problem's scale (F3): its key lines over the lesson's, its
         // heading centred within the info box's frame.
         {LessonScreen::demonstration,
@@ -319,6 +327,7 @@ TEST(Languages, TextsInBoxesStandWhereTheirBoxesPlaceThemInEachLanguage) {
             switch (screen.reach) {
                 case Reach::atOnce: rig.platform.then(look); break;
                 case Reach::aSecondIn: rig.platform.after(1).then(look); break;
+                case Reach::fortySecondsIn: rig.platform.after(40).then(look); break;
                 case Reach::inTheProblemsScale:
                     rig.platform.after(1).type(keys::f3).after(1).then(look);
                     break;
