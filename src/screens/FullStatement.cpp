@@ -52,8 +52,8 @@ Task<> showFullStatement(Display& display, LessonContext& context) {
 }
 
 Task<> showFullStatement(Display& display, LessonContext& context, const Problem& problem) {
-    // The ranges give no number longer than the lesson's; the text is held to
-    // the frame's rows in every language (tests/shell/languages_test.cpp).
+    // The widest numbers the ranges give and a gravity to say fit the frame's
+    // rows in every language (tests/screens/full_statement_test.cpp).
     const std::string text = screenText(Message::fullStatement, {{"h", std::to_string(problem.height)},
                                                                  {"v0", std::to_string(problem.shellSpeed)},
                                                                  {"L", std::to_string(problem.distance)},
