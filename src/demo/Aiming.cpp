@@ -7,6 +7,7 @@
 #include "demo/Gun.h"
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "figures/Angles.h"
 #include "figures/Scene.h"
 #include "texts/Texts.h"
@@ -52,8 +53,8 @@ void Demonstration::writeAimLine() {
         display_.printText("", true);
     } else {
         display_.setTextColor(yellow);
-        display_.setTextPosition(28, 14);
-        display_.printText(screenText(Message::demoAimLine), true);
+        printInBox(display_, screenText(Message::demoAimLine), aimLineBox);
+        display_.printText("", true);  // the cursor on the row below, as after the ALFA line
     }
 }
 

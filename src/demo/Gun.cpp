@@ -9,13 +9,11 @@
 namespace mishen {
 namespace {
 
-constexpr int alfaRow = 28;
-constexpr int alfaColumn = 14;
 constexpr int alfaColour = yellow;
 
 void startAlfa(Display& display) {
     display.setTextColor(alfaColour);
-    display.setTextPosition(alfaRow, alfaColumn);
+    display.setTextPosition(aimLineBox.row, aimLineBox.column);
     display.printText(screenText(Message::demoAngle), false);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "display/TextBox.h"
+
 namespace mishen {
 
 class Display;
@@ -19,7 +21,11 @@ inline constexpr float barrelLength = 43;
 // Draws the gun with its barrel at the angle (degrees above the horizon).
 void drawGunAt(Display& display, float angle);
 
-// The ALFA line from row 28, column 14, in yellow: "ALFA  = +34.5 grad",
+// The line under the gun: the ALFA line's 18 cells from row 28, column 14, in
+// which the demonstration's own shots are named before it.
+inline constexpr TextBox aimLineBox{28, 14, 18, 1, Align::left};
+
+// The ALFA line at the start of the aim line's box, in yellow: "ALFA  = +34.5 grad",
 // the text cursor left after it. The angle in tenths of a degree, or a text of
 // five cells in the number's place (an angle being typed).
 void writeAlfa(Display& display, float degrees);

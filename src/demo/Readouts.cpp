@@ -5,6 +5,7 @@
 #include "demo/Demonstration.h"
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "texts/Texts.h"
 
 namespace mishen {
@@ -13,20 +14,25 @@ namespace {
 constexpr float metresPerPixel = 9;
 constexpr float heightOffset = 450;  // metres taken off so that H gives the problem's 2880 m
 
+// The title and the speed centred within the info box's frame (pixels 5-190):
+// columns 2-23, the odd cell to the right.
+constexpr TextBox titleBox{1, 2, 22, 1, Align::centre};
+constexpr TextBox speedBox{3, 2, 22, 1, Align::centre};
+
 }  // namespace
 
 // The title is written in the colour the ALFA line left behind (yellow).
 void Demonstration::drawInfoBox() {
     {
         const ScopedViewport box(display_, 5, 0, 190, 30, black, magenta);
-        display_.setTextPosition(1, 7);
-        display_.printText(
+        printInBox(
+            display_,
             screenText(run_.demoShots < automaticShots ? Message::demoTitle : Message::demoShootingTitle),
-            true);
+            titleBox);
     }
     display_.setTextColor(white);
-    display_.setTextPosition(3, 8);
-    display_.printText(screenText(Message::demoSpeed), true);
+    printInBox(display_, screenText(Message::demoSpeed), speedBox);
+    display_.printText("", true);  // the cursor on the row below, as ever
 }
 
 void Demonstration::writeCoordinates() {

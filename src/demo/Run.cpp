@@ -9,6 +9,7 @@
 #include "demo/ScaleRun.h"
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "figures/Scene.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
@@ -176,8 +177,9 @@ Task<> Demonstration::showLoss() {
     bombFallStep();
     shellFlightStep();
     display_.setTextColor(brightRed);
-    display_.setTextPosition(10, 35);
-    display_.printText(screenText(Message::demoLoss), true);
+    // Over the sky from column 35, as far as the screen's edge.
+    printInBox(display_, screenText(Message::demoLoss), {10, 35, textColumns - 34, 1, Align::left});
+    display_.printText("", true);
     display_.setTextColor(white);
     for (;;) {
         const std::string key = co_await context_.key();

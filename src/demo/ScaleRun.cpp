@@ -11,7 +11,7 @@
 #include <string>
 
 #include "display/Colours.h"
-#include "display/Font.h"
+#include "display/TextBox.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
 
@@ -46,10 +46,14 @@ constexpr int markColour = brightRed;
 constexpr std::uint16_t dashed = 0xF0F0;
 constexpr std::uint16_t dotted = 0xAAAA;
 
-constexpr int keyLinesColumn = 30;
-constexpr int headingRow = 1;
+// The key lines from column 30 to the screen's edge, over the lesson's; the
+// heading centred within the info box's frame (pixels 5-190: columns 2-23);
+// a shot's result centred on the bottom row.
+constexpr TextBox keysBox{1, 30, textColumns - 29, 1, Align::left};
+constexpr TextBox valueKeysBox{2, 30, textColumns - 29, 1, Align::left};
+constexpr TextBox headingBox{1, 2, 22, 1, Align::centre};
+constexpr TextBox resultBox{textRows, 1, textColumns, 1, Align::centre};
 constexpr int readoutColumn = 2;
-constexpr int resultRow = 30;
 
 std::string padLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -94,6 +98,11 @@ void printAt(Display& display, int row, int column, std::string_view text, int c
     display.setTextColor(colour);
     display.setTextPosition(row, column);
     display.printText(text, false);
+}
+
+void printInBox(Display& display, std::string_view text, const TextBox& box, int colour) {
+    display.setTextColor(colour);
+    printInBox(display, text, box);
 }
 
 // A bomb image built over the sky from the lesson's three parts, put around its centre.
@@ -343,12 +352,12 @@ void ScaleRun::drawCurrent(const FiredShot& fired, double t, double sinceFiring)
 
 void ScaleRun::drawTexts(double t) {
     // Over the lesson's key lines, which the backdrop brings.
-    printAt(display_, 1, keyLinesColumn, screenText(Message::scaleKeys), white);
-    printAt(display_, 2, keyLinesColumn, screenText(Message::scaleValueKeys), white);
+    printInBox(display_, screenText(Message::scaleKeys), keysBox, white);
+    printInBox(display_, screenText(Message::scaleValueKeys), valueKeysBox, white);
 
     {
         const ScopedViewport box(display_, 5, 0, 190, 30, black, magenta);
-        printAt(display_, headingRow, 4, screenText(Message::scaleHeading), yellow);
+        printInBox(display_, screenText(Message::scaleHeading), headingBox, yellow);
     }
     printAt(display_, 2, readoutColumn,
             screenText(Message::scaleProblem,
@@ -395,11 +404,8 @@ void ScaleRun::drawTexts(double t) {
 
     if (const auto result = finishedResult()) {
         const ResultWording wording = resultWording(*result);
-        std::string text = filled(screenText(wording.message), wording.slots);
-        // Centred by its cells, a letter beyond the code page one of them; cut to the row.
-        if (cellCount(text) > std::size_t(textColumns)) text = paddedToCells(text, std::size_t(textColumns));
-        const int column = 1 + (textColumns - int(cellCount(text))) / 2;
-        printAt(display_, resultRow, column, text, result->end == ShotEnd::hit ? yellow : brightRed);
+        printInBox(display_, filled(screenText(wording.message), wording.slots), resultBox,
+                   result->end == ShotEnd::hit ? yellow : brightRed);
     }
     display_.setTextColor(white);
 }

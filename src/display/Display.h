@@ -19,6 +19,9 @@ inline constexpr int screenWidth = 640;
 inline constexpr int screenHeight = 480;
 inline constexpr int textRows = 30;
 inline constexpr int textColumns = 80;
+// A text cell's pixels.
+inline constexpr int cellWidth = 8;
+inline constexpr int cellHeight = 16;
 
 // One palette entry, components 0-63.
 struct Rgb6 {

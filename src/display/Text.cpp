@@ -17,9 +17,6 @@ namespace mishen {
 
 namespace {
 
-constexpr int cellWidth = 8;
-constexpr int cellHeight = 16;
-
 // For each glyph row byte, eight bytes of 0xFF where the pixel is set (most
 // significant bit leftmost), laid out so that copying the word to memory puts
 // pixel 0 first; a cell row is then one AND with the colour.

@@ -15,11 +15,17 @@
 #include <string_view>
 
 #include "display/Colours.h"
+#include "display/TextBox.h"
 #include "figures/Figure.h"
 #include "texts/Texts.h"
 
 namespace mishen {
 namespace {
+
+// The key lines right of the info box: the keys from column 30, the shot's
+// under their middle, each on its row up to the screen's edge.
+constexpr TextBox sceneKeysBox{1, 30, textColumns - 29, 1, Align::left};
+constexpr TextBox sceneFireKeyBox{2, 40, textColumns - 39, 1, Align::left};
 
 void appendPart(std::string& text, std::string_view part) { text += part; }
 void appendPart(std::string& text, const FigureVariable& variable) { text += makeValueRef(variable); }
@@ -303,10 +309,10 @@ void drawBackdrop(Display& display) {
     drawMountain(display, 600, 220, 6);
 
     display.setTextColor(white);
-    display.setTextPosition(1, 30);
-    display.printText(screenText(Message::sceneKeys), true);
-    display.setTextPosition(2, 40);
-    display.printText(screenText(Message::sceneFireKey), true);
+    // The key lines over the sky, each on its row up to the screen's edge.
+    printInBox(display, screenText(Message::sceneKeys), sceneKeysBox);
+    printInBox(display, screenText(Message::sceneFireKey), sceneFireKeyBox);
+    display.printText("", true);  // the cursor on the row below, where the demonstration expects it
 }
 
 }  // namespace mishen

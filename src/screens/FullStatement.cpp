@@ -1,11 +1,13 @@
-// The full statement of the problem: ten lines in a double brown frame, with
-// V0 drawn into the gap of line 15, and the prompt on the bottom row.
-#include <iterator>
+// The full statement of the problem: one text broken into the lines of a
+// double brown frame, with V0 drawn into the cells its text leaves for it, and
+// the prompt on the bottom row.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "figures/Figure.h"
 #include "problem/Problem.h"
 #include "screens/ReturnPrompt.h"
@@ -16,21 +18,17 @@
 namespace mishen {
 namespace {
 
-constexpr int firstRow = 10;
-constexpr int textColumn = 18;
+// The frame's inside: 43 cells from column 18, rows 10-19.
+constexpr TextBox statementBox{10, 18, 43, 10, Align::left};
 constexpr int frameColour = brown;
 
-// One line of the statement a line, as the screen shows them.
-// clang-format off
-constexpr Message statementLines[] = {
-    Message::fullLine1, Message::fullLine2, Message::fullLine3, Message::fullLine4, Message::fullLine5,
-    Message::fullLine6, Message::fullLine7, Message::fullLine8, Message::fullLine9, Message::fullLine10,
-};
-// clang-format on
+// The V0 symbol's three cells while the text is broken into lines: a word, so
+// that the symbol stays with its "=" and the blanks a break drops are never
+// its own. A byte no text has; blanks are printed in its place.
+constexpr std::string_view symbolPlace = "\x01\x01\x01";
 
 // A gravity other than the one the statement takes for granted (9.8 m/s^2)
-// is said after the last line, as the solution writes it.
-constexpr std::size_t lastLine = 9;  // "воздухе."
+// is said after the last sentence, as the solution writes it.
 std::string gravitySentence(const Problem& problem) {
     if (problem.gravityTenths == lessonProblem.gravityTenths) return {};
     return screenText(Message::fullGravity,
@@ -54,28 +52,30 @@ Task<> showFullStatement(Display& display, LessonContext& context) {
 }
 
 Task<> showFullStatement(Display& display, LessonContext& context, const Problem& problem) {
-    std::string lines[std::size(statementLines)];
-    // The ranges give no number longer than the lesson's, so a line never grows past its place.
-    for (std::size_t i = 0; i < std::size(statementLines); ++i)
-        lines[i] = screenText(statementLines[i], {{"h", std::to_string(problem.height)},
-                                                  {"v0", std::to_string(problem.shellSpeed)},
-                                                  {"L", std::to_string(problem.distance)}});
-    lines[lastLine] += gravitySentence(problem);
+    // The widest numbers the ranges give and a gravity to say fit the frame's
+    // rows in every language (tests/screens/full_statement_test.cpp).
+    const std::string text = screenText(Message::fullStatement, {{"h", std::to_string(problem.height)},
+                                                                 {"v0", std::to_string(problem.shellSpeed)},
+                                                                 {"L", std::to_string(problem.distance)},
+                                                                 {"v0Symbol", std::string(symbolPlace)}}) +
+                             gravitySentence(problem);
+    const std::vector<PlacedLine> lines = layOut(text, statementBox);
+    const TextCell symbolCell = cellOf(lines, text.find(symbolPlace));
+
+    // The lines as broken, the symbol's place blank: printed as they are.
+    std::string shown;
+    for (const PlacedLine& line : lines) shown += (shown.empty() ? "" : "\n") + line.text;
+    for (std::size_t at = shown.find(symbolPlace); at != std::string::npos; at = shown.find(symbolPlace, at))
+        shown.replace(at, symbolPlace.size(), std::string(symbolPlace.size(), ' '));
 
     display.clearScreen();
     display.setGraphicsMode();
+    printInBox(display, shown, statementBox);
 
-    // This first copy only moves the pen: the text of rows 14 and 15 covers it.
-    placeSymbol(display, v0Symbol, 255, 220, Colour::foreground());
-
-    int row = firstRow;
-    for (const std::string& line : lines) {
-        display.setTextPosition(row++, textColumn);
-        display.printText(line, true);
-    }
-
-    // From where the first copy ended, (271, 226): inside the four blanks of row 15.
-    drawFigure(display, v0Symbol);
+    // The symbol from 2 pixels below the top of its first cell and one left of
+    // it, in the blank before: its 22 pixels' width ends within the third cell.
+    placeSymbol(display, v0Symbol, (symbolCell.column - 1) * cellWidth - 1,
+                (symbolCell.row - 1) * cellHeight + 2, white);
 
     for (const Segment& s : frameLines)
         display.drawLine(float(s.x1), float(s.y1), float(s.x2), float(s.y2), frameColour);

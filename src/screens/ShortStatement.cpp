@@ -10,6 +10,7 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "figures/Angles.h"
 #include "problem/Motion.h"
 #include "problem/Problem.h"
@@ -45,6 +46,15 @@ void printLabel(Display& display, const Label& label) {
     display.setTextPosition(label.row, label.column);
     display.printText(label.text, true);
 }
+
+// The given values' box: the cells left of the separator at pixel 100; the
+// speed and the sought angle after their symbols (columns 1-3).
+constexpr int givenCells = 12;
+
+struct Given {
+    std::string_view text;
+    TextBox box;
+};
 
 void cyanLine(Display& display, int x1, int y1, int x2, int y2, std::uint16_t mask) {
     display.drawLine(float(x1), float(y1), float(x2), float(y2), cyan, mask);
@@ -157,18 +167,21 @@ void drawGivenValues(Display& display, const Problem& problem) {
     const std::string distance =
         screenText(Message::shortDistance, {{"L", std::to_string(problem.distance)}});
     const std::string v0 = screenText(Message::shortSpeed, {{"v0", std::to_string(problem.shellSpeed)}});
-    const Label values[] = {
-        {1, 1, screenText(Message::shortGiven)},  {2, 1, h}, {3, 1, distance}, {4, 4, v0},
-        {7, 4, screenText(Message::shortSought)},
+    const Given values[] = {
+        {screenText(Message::shortGiven), {1, 1, givenCells, 1, Align::left}},
+        {h, {2, 1, givenCells, 1, Align::left}},
+        {distance, {3, 1, givenCells, 1, Align::left}},
+        {v0, {4, 4, givenCells - 3, 1, Align::left}},
+        {screenText(Message::shortSought), {7, 4, givenCells - 3, 1, Align::left}},
     };
-    for (const Label& label : values) printLabel(display, label);
+    for (const Given& given : values) printInBox(display, given.text, given.box);
     // A gravity other than the usual 9.8 m/s^2 is given too, on the row left
     // above the separator.
     if (problem.gravityTenths != lessonProblem.gravityTenths) {
         const std::string g =
             screenText(Message::shortGravity,
                        {{"g", localNumber(formatFieldValue(ProblemField::gravity, problem.gravityTenths))}});
-        printLabel(display, {5, 1, g});
+        printInBox(display, g, {5, 1, givenCells, 1, Align::left});
     }
 
     // Separator: right of the given values, then under them, above the sought angle.

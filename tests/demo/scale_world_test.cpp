@@ -8,6 +8,9 @@
 #include <string>
 
 #include "demo/ScaleWorld.h"
+#include "display/Display.h"
+#include "display/TextBox.h"
+#include "texts/Texts.h"
 
 namespace mishen::test {
 namespace {
@@ -130,6 +133,33 @@ TEST(ScaleWorldResult, EachEndHasItsLine) {
     EXPECT_EQ(resultLine(below), "ПРОМАХ: снаряд прошёл на 379 м ниже бомбы, t=20.4 с");
     EXPECT_EQ(resultLine(bombFirst), "ПРОМАХ: бомба упала раньше встречи, через 24.2 с");
     EXPECT_EQ(resultLine(shellFirst), "ПРОМАХ: снаряд упал раньше встречи, через 20.7 с в 3076 м от пушки");
+}
+
+// The widest result lines the ranges give, in every language, fit the bottom
+// row they are centred on. By hand: the shell flies at most 2·990/1.0 =
+// 1980 s and lands at most 990²/1.0 = 980100 m off; the closest approach
+// comes by √(9990² + 9990²)/10 = 1412.8 s, no farther than that 14128 m; the
+// bomb lands by √(2·9990/1.0) = 141.3 s; a hit is at most 9990 m up.
+TEST(ScaleResultLines, TheWidestFitTheBottomRowInEachLanguage) {
+    constexpr TextBox bottomRow{textRows, 1, textColumns, 1, Align::centre};
+    ShotResult widest;
+    widest.closest = {1412.8, 14128, true};
+    widest.meetHeight = 9990;
+    widest.bombLandTime = 141.3;
+    widest.shellLandTime = 1980;
+    widest.shellLandX = 980100;
+    const ShotEnd ends[] = {ShotEnd::hit, ShotEnd::passedAbove, ShotEnd::passedBelow,
+                            ShotEnd::bombLandedFirst, ShotEnd::shellLandedFirst};
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        for (const ShotEnd end : ends) {
+            widest.end = end;
+            const ResultWording wording = resultWording(widest);
+            EXPECT_TRUE(fitsBox(filled(screenText(wording.message), wording.slots), bottomRow))
+                << languageCode(language) << " " << int(end);
+        }
+    }
+    setLanguage(0);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "ScreenChecks.h"
 #include "display/Cp866.h"
+#include "display/TextBox.h"
 #include "screens/Screens.h"
+#include "texts/Texts.h"
 
 namespace mishen::test {
 namespace {
@@ -89,6 +91,63 @@ TEST_F(FullStatement, NothingElseIsOnTheScreen) {
     // The first V0, drawn from the anchor (255, 220), was cut by the text
     // before the scroll; nothing of it may remain outside the gap either.
     EXPECT_TRUE(mask.nothingElse(rig.display));
+}
+
+// The statement's text and its box, the frame's inside: 43 cells from column
+// 18, rows 10-19 (before the scroll). The V0 symbol's three cells stand in as
+// a word.
+constexpr TextBox frameInside{10, 18, 43, 10, Align::left};
+
+std::string statementText(std::string_view h, std::string_view v0, std::string_view distance) {
+    return screenText(
+        Message::fullStatement,
+        {{"h", std::string(h)}, {"v0", std::string(v0)}, {"L", std::string(distance)}, {"v0Symbol", "###"}});
+}
+
+// In every language V0 stands in the three blank cells of its mark, from one
+// pixel left of them and 2 below their top, on the row the breaking of the
+// text put it. By hand: in Russian the mark follows "скорость снаряда " on
+// the sixth line (row 15, column 18 + 17); in English "speed is " begins the
+// sixth line (the fifth, "height is h=2880 m. The shell's initial", is 39
+// cells and "speed" would make it 45), so the mark is at row 15, column 27.
+TEST(FullStatementInEachLanguage, V0StandsInTheBlankCellsOfItsMark) {
+    struct HandWorked {
+        std::string_view code;
+        int row, column;
+    };
+    const HandWorked handWorked[] = {{"ru", 15, 35}, {"en", 15, 27}};
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        const std::string_view code = languageCode(language);
+        const std::string text = statementText("2880", "180", "4230");
+        const TextCell mark = cellOf(layOut(text, frameInside), text.find("###"));
+        for (const HandWorked& place : handWorked)
+            if (place.code == code) {
+                EXPECT_EQ(mark.row, place.row) << code;
+                EXPECT_EQ(mark.column, place.column) << code;
+            }
+        ScreenRig rig;
+        runToEnter(rig, showFullStatement);
+        // After the scroll, one row up.
+        const int x = (mark.column - 1) * 8, y = (mark.row - 2) * 16;
+        EXPECT_TRUE(symbolInArea(rig.display, v0Pixels, x - 1, y + 2, x - 1, y, x + 23, y + 15)) << code;
+        EXPECT_EQ(rig.display.printedText(mark.row - 1).substr(std::size_t(mark.column - 1), 3), "   ")
+            << code;
+    }
+    setLanguage(0);
+}
+
+// The widest numbers the ranges allow (h and L of four digits, v0 of three,
+// g of "25.0") and a gravity to say: every language's statement still fits
+// the frame.
+TEST(FullStatementInEachLanguage, TheWidestProblemFitsTheFrame) {
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        const std::string text = statementText("9990", "990", "9990") +
+                                 screenText(Message::fullGravity, {{"g", localNumber("25.0")}});
+        EXPECT_TRUE(fitsBox(text, frameInside)) << languageCode(language);
+    }
+    setLanguage(0);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "ScreenChecks.h"
 #include "display/Cp866.h"
+#include "display/TextBox.h"
 #include "screens/Screens.h"
+#include "texts/Texts.h"
 
 namespace mishen::test {
 namespace {
@@ -110,6 +112,40 @@ TEST_F(Solution, NothingElseIsOnTheScreen) {
     for (const Line& line : derivation) mask.allowCells(line.row - 1, 10, int(cp866(line.text).size()));
     mask.allowCells(30, 23, int(cp866("Для выхода в меню нажмите Enter.").size()));
     EXPECT_TRUE(mask.nothingElse(rig.display));
+}
+
+// The widest numbers the ranges give, in every language, fit the word rows'
+// boxes: g = 25.0; t1 = √(2·9990/1.0) = 141.35 s; t2 up to
+// √(9990² + 9990²)/10 = 1412.8 s; a meeting at up to 9990 m; the least
+// speed up to √(9990² + 100²)/√(2·100/25.0) = 3532.2 m/s; V0 of 990 m/s.
+// The verdict may take the rows down to the one above the prompt.
+TEST(SolutionInEachLanguage, TheWidestNumbersFitTheWordRowsBoxes) {
+    struct Case {
+        std::vector<Message> texts;  // each from the row after the one before
+        TextBox box;
+    };
+    const Case cases[] = {
+        {{Message::solutionCheck}, {24, 10, 71, 1, Align::left}},
+        {{Message::solutionShellTime}, {25, 10, 28, 1, Align::left}},
+        {{Message::solutionShellTimeFormula}, {25, 39, 42, 1, Align::left}},
+        {{Message::solutionMeets}, {26, 10, 71, 4, Align::left}},
+        {{Message::solutionMisses, Message::solutionLeastSpeed}, {26, 10, 71, 4, Align::left}},
+    };
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        for (const Case& c : cases) {
+            std::string text;
+            for (const Message message : c.texts)
+                text += (text.empty() ? "" : "\n") + screenText(message, {{"g", localNumber("25.0")},
+                                                                          {"t1", localNumber("141.4")},
+                                                                          {"t2", localNumber("1412.8")},
+                                                                          {"meet", "9990"},
+                                                                          {"v0", "990"},
+                                                                          {"least", localNumber("3532.2")}});
+            EXPECT_TRUE(fitsBox(text, c.box)) << languageCode(language) << " row " << c.box.row;
+        }
+    }
+    setLanguage(0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/Font.h"
+#include "display/TextBox.h"
 #include "support/Rig.h"
 #include "system/Keys.h"
 #include "texts/Texts.h"
@@ -89,39 +90,10 @@ const std::vector<ScreenTexts>& screens() {
              {11, 25, 25, 56, Message::exitYes},
              {13, 25, 25, 56, Message::exitNo},
          }},
-        // Rows 10-19 scrolled up by one; the double frame's inner lines at
-        // pixels 132 and 482, which the Russian lines already reach.
-        {LessonScreen::fullStatement,
-         "full",
-         {
-             {9, 18, 17, 61, Message::fullLine1},
-             {10, 18, 17, 61, Message::fullLine2},
-             {11, 18, 17, 61, Message::fullLine3},
-             {12, 18, 17, 61, Message::fullLine4},
-             {13, 18, 17, 61, Message::fullLine5},
-             {14, 18, 17, 61, Message::fullLine6},
-             {15, 18, 17, 61, Message::fullLine7},
-             {16, 18, 17, 61, Message::fullLine8},
-             {17, 18, 17, 61, Message::fullLine9},
-             {18, 18, 17, 61, Message::fullLine10},
-             {30, 23, 1, 80, Message::returnPrompt},
-         }},
-        // The given values' box ends at pixel 100.
-        {LessonScreen::shortStatement,
-         "short",
-         {
-             {1, 1, 1, 12, Message::shortGiven},
-             {7, 4, 1, 12, Message::shortSought},
-             {27, 23, 1, 80, Message::returnPrompt},
-         }},
-        {LessonScreen::solution,
-         "solution",
-         {
-             {11, 10, 1, 80, Message::solutionBomb},
-             {12, 10, 1, 80, Message::solutionShell},
-             {13, 10, 1, 80, Message::solutionMeeting},
-             {30, 23, 1, 80, Message::returnPrompt},
-         }},
+        // Their other texts are placed in boxes (see boxedScreens).
+        {LessonScreen::fullStatement, "full", {{30, 23, 1, 80, Message::returnPrompt}}},
+        {LessonScreen::shortStatement, "short", {{27, 23, 1, 80, Message::returnPrompt}}},
+        {LessonScreen::solution, "solution", {{30, 23, 1, 80, Message::returnPrompt}}},
         // The labels end before the value's "=" (column 44) on the data
         // screen, before the blank in front of it (43) on the self-check.
         {LessonScreen::problemData,
@@ -148,15 +120,6 @@ const std::vector<ScreenTexts>& screens() {
              {15, 13, 13, 43, Message::checkMeets},
              {17, 13, 13, 43, Message::checkLastEither},
              {21, 13, 13, 80, Message::checkShowSolution},
-         }},
-        // The info box is pixels 5-190 wide: columns 1-24.
-        {LessonScreen::demonstration,
-         "demo",
-         {
-             {1, 30, 25, 80, Message::sceneKeys},
-             {2, 40, 25, 80, Message::sceneFireKey},
-             {1, 7, 1, 24, Message::demoTitle},
-             {3, 8, 1, 24, Message::demoSpeed},
          }},
     };
     return table;
@@ -202,27 +165,177 @@ TEST(Languages, EveryScreensTextsStandInTheirPlacesInEachLanguage) {
     setLanguage(0);
 }
 
-// The demonstration in the problem's scale (F3): its key lines right of the
-// heading, which ends before them.
-TEST(Languages, TheProblemsScaleTextsStandInTheirPlacesInEachLanguage) {
-    const std::vector<Placed> texts = {
-        {1, 30, 30, 80, Message::scaleKeys},
-        {2, 30, 30, 80, Message::scaleValueKeys},
-        {1, 4, 1, 29, Message::scaleHeading},
+// The texts placed in boxes: in every language each text's lines stand where
+// layOut places them in its box, nothing else is in the box's cells, and the
+// text fits the box (its rows and width).
+struct Boxed {
+    TextBox box;                 // as printed, before the prompt's scroll
+    std::vector<Message> texts;  // more than one: each from the row after the one before
+};
+
+// When the screen is looked at: while it waits for Enter, a second into the
+// demonstration (its own shots), 40 seconds in (the learner's), or a second
+// after F3.
+enum class Reach { atOnce, aSecondIn, fortySecondsIn, inTheProblemsScale };
+
+struct BoxedScreen {
+    LessonScreen screen;
+    const char* name;
+    Reach reach;
+    int scrolled;  // rows the prompt's line break on row 30 moved the screen up
+    std::vector<Boxed> texts;
+};
+
+// The V0 symbol's place in the full statement, a word of three cells while
+// the text is broken, printed blank.
+constexpr std::string_view symbolStandIn = "###";
+
+// The text with the lesson's numbers: t1 = √(2·2880/9.8) = 24.24 s,
+// t2 = 4230/(180·cos 34.25°) = 28.43 s, the least speed
+// √(4230² + 2880²)/24.24 = 211.08 m/s. The shell comes too late: the verdict
+// is a miss.
+std::string lessonText(const Boxed& boxed) {
+    std::string text;
+    for (const Message message : boxed.texts)
+        text += (text.empty() ? "" : "\n") + screenText(message, {{"h", "2880"},
+                                                                  {"L", "4230"},
+                                                                  {"v0", "180"},
+                                                                  {"v0Symbol", std::string(symbolStandIn)},
+                                                                  {"g", localNumber("9.8")},
+                                                                  {"t1", localNumber("24.2")},
+                                                                  {"t2", localNumber("28.4")},
+                                                                  {"least", localNumber("211.1")}});
+    return text;
+}
+
+// A text as the grid keeps it: one byte a cell, the lead byte for a letter
+// beyond the code page; the symbol's place blank.
+std::string gridOf(std::string_view text) {
+    std::string cells;
+    for (std::size_t at = 0; at < text.size(); at += cellBytes(text, at)) cells += text[at];
+    for (std::size_t at = cells.find(symbolStandIn); at != std::string::npos;
+         at = cells.find(symbolStandIn, at))
+        cells.replace(at, symbolStandIn.size(), std::string(symbolStandIn.size(), ' '));
+    return cells;
+}
+
+const std::vector<BoxedScreen>& boxedScreens() {
+    static const std::vector<BoxedScreen> table = {
+        // Within the double frame, whose inner lines are at pixels 132-482 and
+        // 142-304: columns 18-60, rows 10-19.
+        {LessonScreen::fullStatement,
+         "full",
+         Reach::atOnce,
+         1,
+         {{{10, 18, 43, 10, Align::left}, {Message::fullStatement}}}},
+        // Left of the separator at pixel 100: columns 1-12, the speed and the
+        // sought angle after their symbols.
+        {LessonScreen::shortStatement,
+         "short",
+         Reach::atOnce,
+         0,
+         {
+             {{1, 1, 12, 1, Align::left}, {Message::shortGiven}},
+             {{2, 1, 12, 1, Align::left}, {Message::shortHeight}},
+             {{3, 1, 12, 1, Align::left}, {Message::shortDistance}},
+             {{4, 4, 9, 1, Align::left}, {Message::shortSpeed}},
+             {{7, 4, 9, 1, Align::left}, {Message::shortSought}},
+         }},
+        // The words between the formulas to the screen's edge; on row 25 up
+        // to the formula at column 39; the verdict into the rows above the prompt.
+        {LessonScreen::solution,
+         "solution",
+         Reach::atOnce,
+         1,
+         {
+             {{12, 10, 71, 1, Align::left}, {Message::solutionBomb}},
+             {{13, 10, 71, 1, Align::left}, {Message::solutionShell}},
+             {{14, 10, 71, 1, Align::left}, {Message::solutionMeeting}},
+             {{24, 10, 71, 1, Align::left}, {Message::solutionCheck}},
+             {{25, 10, 28, 1, Align::left}, {Message::solutionShellTime}},
+             {{25, 39, 42, 1, Align::left}, {Message::solutionShellTimeFormula}},
+             {{26, 10, 71, 4, Align::left}, {Message::solutionMisses, Message::solutionLeastSpeed}},
+         }},
+        // The title and the speed centred within the info box's frame (pixels
+        // 5-190: columns 2-23); the key lines right of it to the screen's
+        // edge; the line under the gun, which the ALFA line's 18 cells cover.
+        {LessonScreen::demonstration,
+         "demo",
+         Reach::aSecondIn,
+         0,
+         {
+             {{1, 2, 22, 1, Align::centre}, {Message::demoTitle}},
+             {{3, 2, 22, 1, Align::centre}, {Message::demoSpeed}},
+             {{1, 30, 51, 1, Align::left}, {Message::sceneKeys}},
+             {{2, 40, 41, 1, Align::left}, {Message::sceneFireKey}},
+             {{28, 14, 18, 1, Align::left}, {Message::demoAimLine}},
+         }},
+        {LessonScreen::demonstration,
+         "demo, shooting",
+         Reach::fortySecondsIn,
+         0,
+         {{{1, 2, 22, 1, Align::centre}, {Message::demoShootingTitle}}}},
+        // The problem's scale (F3): its key lines over the lesson's, its
+        // heading centred within the info box's frame.
+        {LessonScreen::demonstration,
+         "scale",
+         Reach::inTheProblemsScale,
+         0,
+         {
+             {{1, 30, 51, 1, Align::left}, {Message::scaleKeys}},
+             {{2, 30, 51, 1, Align::left}, {Message::scaleValueKeys}},
+             {{1, 2, 22, 1, Align::centre}, {Message::scaleHeading}},
+         }},
     };
+    return table;
+}
+
+void expectInBox(const Display& display, const Boxed& boxed, int scrolled, std::string_view where) {
+    const std::string text = lessonText(boxed);
+    EXPECT_TRUE(fitsBox(text, boxed.box)) << where << " row " << boxed.box.row << ": does not fit its box";
+    std::vector<std::string> rows(std::size_t(boxed.box.rows),
+                                  std::string(std::size_t(boxed.box.width), ' '));
+    for (const PlacedLine& line : layOut(text, boxed.box)) {
+        const int row = line.row - boxed.box.row;
+        const std::string cells = gridOf(line.text);
+        if (row >= boxed.box.rows || line.column - boxed.box.column + int(cells.size()) > boxed.box.width)
+            return;
+        rows[std::size_t(row)].replace(std::size_t(line.column - boxed.box.column), cells.size(), cells);
+    }
+    for (int row = 0; row < boxed.box.rows; ++row) {
+        const int shownRow = boxed.box.row + row - scrolled;
+        EXPECT_EQ(display.printedText(shownRow).substr(std::size_t(boxed.box.column - 1),
+                                                       std::size_t(boxed.box.width)),
+                  rows[std::size_t(row)])
+            << where << " row " << shownRow;
+    }
+}
+
+TEST(Languages, TextsInBoxesStandWhereTheirBoxesPlaceThemInEachLanguage) {
     for (std::size_t language = 0; language < languageCount(); ++language) {
-        setLanguage(language);
-        const std::string where = std::string(languageCode(language)) + " scale";
-        Rig rig;
-        bool looked = false;
-        rig.platform.after(1).type(keys::f3).after(1).then([&] {
-            looked = true;
-            for (const Placed& p : texts) expectPlaced(rig.display, p, where);
-            rig.platform.stop();
-        });
-        rig.lesson.startScreen(LessonScreen::demonstration);
-        rig.runLesson();
-        EXPECT_TRUE(looked) << where;
+        for (const BoxedScreen& screen : boxedScreens()) {
+            setLanguage(language);
+            const std::string where = std::string(languageCode(language)) + " " + screen.name;
+            Rig rig;
+            bool looked = false;
+            const auto look = [&] {
+                looked = true;
+                for (const Boxed& boxed : screen.texts)
+                    expectInBox(rig.display, boxed, screen.scrolled, where);
+                rig.platform.stop();
+            };
+            switch (screen.reach) {
+                case Reach::atOnce: rig.platform.then(look); break;
+                case Reach::aSecondIn: rig.platform.after(1).then(look); break;
+                case Reach::fortySecondsIn: rig.platform.after(40).then(look); break;
+                case Reach::inTheProblemsScale:
+                    rig.platform.after(1).type(keys::f3).after(1).then(look);
+                    break;
+            }
+            rig.lesson.startScreen(screen.screen);
+            rig.runLesson();
+            EXPECT_TRUE(looked) << where;
+        }
     }
     setLanguage(0);
 }
