@@ -28,6 +28,8 @@ test('?lang= wins over the browser, the browser over Russian', { timeout: 90000 
     { query: '?lang=en', locale: 'ru-RU', entry: 'Full problem', status: '' },
     { query: '', locale: 'en-GB', entry: 'Full problem', status: '' },
     { query: '?lang=uk&variant=7', locale: 'en-US', entry: 'Повна умова', status: '' },
+    // Kazakh's own letters read out as themselves.
+    { query: '?lang=kk', locale: 'ru-RU', entry: 'Қысқа шарты', status: '' },
     { query: '', locale: 'ru-RU', entry: 'Полное условие', status: '' },
     { query: '', locale: 'de-DE', entry: 'Полное условие',
       status: "no lesson in the system's language 'de'; it is shown in Russian" },
