@@ -13,6 +13,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Font.h"
+#include "display/TextBox.h"
 #include "problem/FieldReader.h"
 #include "problem/Problem.h"
 #include "screens/Form.h"
@@ -24,14 +25,25 @@ namespace mishen {
 namespace {
 
 constexpr int arrowColumn = 11;
-constexpr int labelColumn = 13;
 constexpr int valueColumn = 45;
 constexpr int valueCells = 6;  // the longest text typed (4) and the cursor, with room
-constexpr int unitColumn = 52;
-constexpr int rangeColumn = 59;
-constexpr int defaultsRow = 18;
-constexpr int messageRow = 22;
-constexpr int reasonRow = 23;  // why a move or Enter waits
+// The key lines over the frame; the second may wrap into the blank row under it.
+constexpr TextBox keysBox = {1, 4, 77, 1, Align::left};
+constexpr TextBox keysEscBox = {2, 4, 77, 2, Align::left};
+// Centred where the Russian title was centred by hand.
+constexpr TextBox titleBox = {5, 1, 79, 1, Align::centre};
+// A field's label runs up to its value's column, its symbol and "=" last.
+constexpr TextBox labelBox(int row) { return {row, 13, 32, 1, Align::left}; }
+// The unit, and the range up to the frame's inner line (pixel 600: column 75).
+constexpr TextBox unitBox(int row) { return {row, 52, 6, 1, Align::left}; }
+constexpr TextBox rangeBox(int row) { return {row, 59, 17, 1, Align::left}; }
+// «По умолчанию» on its row in the frame.
+constexpr TextBox defaultsBox = {18, 13, 63, 1, Align::left};
+constexpr int defaultsRow = defaultsBox.row;
+// Under the frame: the refusal, and under it why a move or Enter waits;
+// each may take two rows, the second text starting under the first's last.
+constexpr int refusalRow = 22;
+constexpr TextBox noteBox(int row) { return {row, 13, 68, 2, Align::left}; }
 const std::string arrow(1, '\x1a');
 
 // The fields in the order of problemFields, each on its row with its label;
@@ -79,26 +91,27 @@ void fillTexts(Editing& editing, const Problem& problem) {
 void draw(Display& display, const Editing& editing) {
     display.clearScreen();
     display.setGraphicsMode();
-    printAt(display, 1, 4, screenText(Message::dataKeys), cyan);
-    printAt(display, 2, 4, screenText(Message::dataKeysEsc), cyan);
-    printAt(display, 5, keptMiddleColumn(34, Message::dataTitle), screenText(Message::dataTitle), white);
+    printInBox(display, screenText(Message::dataKeys), keysBox, cyan);
+    printInBox(display, screenText(Message::dataKeysEsc), keysEscBox, cyan);
+    printInBox(display, screenText(Message::dataTitle), titleBox, white);
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const FieldLine& line = fieldLines[i];
         const ProblemField field = problemFields[i].field;
         const bool current = editing.choice == i;
-        printAt(display, line.row, labelColumn, screenText(line.label), white);
+        printInBox(display, screenText(line.label), labelBox(line.row), white);
         std::string value = editing.texts[i] + (current ? "_" : "");
         if (value.size() < valueCells) value.append(valueCells - value.size(), ' ');
         printAt(display, line.row, valueColumn, value, current ? yellow : white);
-        printAt(display, line.row, unitColumn, screenText(fieldInfo(field).unit), white);
-        printAt(display, line.row, rangeColumn, rangeText(field), lightGrey);
+        printInBox(display, screenText(fieldInfo(field).unit), unitBox(line.row), white);
+        printInBox(display, rangeText(field), rangeBox(line.row), lightGrey);
     }
-    printAt(display, defaultsRow, labelColumn, screenText(Message::dataDefaults), white);
+    printInBox(display, screenText(Message::dataDefaults), defaultsBox, white);
     const int arrowRow = editing.choice == defaultsChoice ? defaultsRow : fieldLines[editing.choice].row;
     printAt(display, arrowRow, arrowColumn, arrow, white);
+    int noteRow = refusalRow;
     if (!editing.refusal.empty())
-        printAt(display, messageRow, labelColumn, fontText(editing.refusal), brightRed);
-    if (editing.waits) printAt(display, reasonRow, labelColumn, screenText(*editing.waits), lightGrey);
+        noteRow += printInBox(display, fontText(editing.refusal), noteBox(noteRow), brightRed);
+    if (editing.waits) printInBox(display, screenText(*editing.waits), noteBox(noteRow), lightGrey);
     display.setTextColor(white);
 
     placeSymbol(display, v0Symbol, v0X, v0Y, white);

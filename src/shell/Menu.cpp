@@ -7,6 +7,7 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "shell/Lesson.h"
@@ -18,8 +19,14 @@ namespace mishen {
 namespace {
 
 constexpr int cursorColumn = 24;
-constexpr int menuTextColumn = 30;
-constexpr int exitTextColumn = 25;
+// The key line over the frame, with the row below it to wrap into.
+constexpr TextBox menuKeysBox = {1, 13, 68, 2, Align::left};
+// An entry from column 30 up to 46, the last cell before the frame's line at
+// pixel 370; one row, between two of the frame's lines.
+constexpr TextBox entryBox(int row) { return {row, 30, 17, 1, Align::left}; }
+// The exit's texts within its frame (pixels 170-450: columns 23-56).
+constexpr TextBox exitBox(int row) { return {row, 25, 32, 1, Align::left}; }
+constexpr int exitQuestionRow = 9;
 const std::string arrow(1, '\x1a');
 
 // The menu's entries, top to bottom: the lesson's screens it offers.
@@ -86,13 +93,12 @@ std::size_t moveCursor(const std::string& key, std::size_t cursor, std::size_t c
 void drawMenu(Display& display) {
     display.clearScreen();
     display.setGraphicsMode();
-    display.setTextPosition(1, 13);
     display.setTextColor(cyan);
-    display.printText(screenText(Message::menuKeys), true);
+    printInBox(display, screenText(Message::menuKeys), menuKeysBox);
     display.setTextColor(white);
     drawFrame(display, menuFrame);
     for (const LessonScreenEntry* entry : menuEntries())
-        printAt(display, entry->menuRow, menuTextColumn, screenText(*entry->menuText));
+        printInBox(display, screenText(*entry->menuText), entryBox(entry->menuRow));
 }
 
 }  // namespace
@@ -138,9 +144,9 @@ Task<bool> confirmExit(Display& display, LessonContext& context) {
     display.clearScreen();
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
-    printAt(display, 9, exitTextColumn, screenText(Message::exitQuestion));
+    printInBox(display, screenText(Message::exitQuestion), exitBox(exitQuestionRow));
     for (const ExitAnswer& answer : exitAnswers)
-        printAt(display, answer.row, exitTextColumn, screenText(answer.text));
+        printInBox(display, screenText(answer.text), exitBox(answer.row));
     std::size_t cursor = yes;
     for (;;) {
         const std::string key = co_await readKeyAtCursor(display, context, exitAnswers[cursor].row);

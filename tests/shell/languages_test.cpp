@@ -3,7 +3,9 @@
 // text centred by hand, about the Russian text's middle; and within its area
 // (the frame round it, the next field, column 80) nothing else is printed, so
 // that no text runs past its place. Russian is in the table too: its places
-// are the table's.
+// are the table's. A screen that places its texts in boxes (display/TextBox)
+// shows each as the box lays it out, lines broken within its width, and
+// nothing else in the box; each text fits its box.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +14,9 @@
 #include <vector>
 
 #include "display/Font.h"
+#include "display/TextBox.h"
+#include "problem/FieldReader.h"
+#include "problem/Problem.h"
 #include "support/Rig.h"
 #include "system/Keys.h"
 #include "texts/Texts.h"
@@ -56,39 +61,6 @@ int columnOf(const Placed& p) {
 
 const std::vector<ScreenTexts>& screens() {
     static const std::vector<ScreenTexts> table = {
-        {LessonScreen::title,
-         "title",
-         {
-             {6, 27, 1, 80, Message::titleWork, Place::keptMiddle},
-             {8, 24, 1, 80, Message::titleTopic, Place::keptMiddle},
-             {10, 24, 1, 80, Message::titleTopicEnd, Place::keptMiddle},
-             {12, 29, 1, 80, Message::titlePupil, Place::keptMiddle},
-             {14, 33, 1, 80, Message::titleProgram, Place::keptMiddle},
-             {16, 33, 1, 80, Message::titleFreeSoftware, Place::keptMiddle},
-             {18, 35, 1, 80, Message::titleTeacher, Place::keptMiddle},
-             {20, 25, 1, 80, Message::titlePurpose, Place::keptMiddle},
-             {22, 27, 1, 80, Message::titleForPupils, Place::keptMiddle},
-             {28, 24, 1, 80, Message::titlePressEnter, Place::keptMiddle},
-         }},
-        // The entries within the frame's right column (pixels 210-370).
-        {LessonScreen::menu,
-         "menu",
-         {
-             {1, 13, 1, 80, Message::menuKeys},
-             {10, 30, 27, 46, Message::menuFullStatement},
-             {12, 30, 27, 46, Message::menuShortStatement},
-             {14, 30, 27, 46, Message::menuSolution},
-             {16, 30, 27, 46, Message::menuDemonstration},
-             {18, 30, 27, 46, Message::menuExit},
-         }},
-        // The frame's pixels 170-450: columns 22-56.
-        {LessonScreen::exitConfirmation,
-         "exit",
-         {
-             {9, 25, 25, 56, Message::exitQuestion},
-             {11, 25, 25, 56, Message::exitYes},
-             {13, 25, 25, 56, Message::exitNo},
-         }},
         // Rows 10-19 scrolled up by one; the double frame's inner lines at
         // pixels 132 and 482, which the Russian lines already reach.
         {LessonScreen::fullStatement,
@@ -121,33 +93,6 @@ const std::vector<ScreenTexts>& screens() {
              {12, 10, 1, 80, Message::solutionShell},
              {13, 10, 1, 80, Message::solutionMeeting},
              {30, 23, 1, 80, Message::returnPrompt},
-         }},
-        // The labels end before the value's "=" (column 44) on the data
-        // screen, before the blank in front of it (43) on the self-check.
-        {LessonScreen::problemData,
-         "data",
-         {
-             {1, 4, 1, 80, Message::dataKeys},
-             {2, 4, 1, 80, Message::dataKeysEsc},
-             {5, 34, 1, 80, Message::dataTitle, Place::keptMiddle},
-             {9, 13, 13, 44, Message::dataHeight},
-             {11, 13, 13, 44, Message::dataDistance},
-             {13, 13, 13, 44, Message::dataShellSpeed},
-             {15, 13, 13, 44, Message::dataGravity},
-             {18, 13, 13, 80, Message::dataDefaults},
-         }},
-        {LessonScreen::selfCheck,
-         "check",
-         {
-             {1, 4, 1, 80, Message::checkKeys},
-             {2, 4, 1, 80, Message::checkKeysVerdict},
-             {4, 34, 1, 80, Message::checkTitle, Place::keptMiddle},
-             {9, 13, 13, 43, Message::checkAngle},
-             {11, 13, 13, 43, Message::checkFallTime},
-             {13, 13, 13, 43, Message::checkFlightTime},
-             {15, 13, 13, 43, Message::checkMeets},
-             {17, 13, 13, 43, Message::checkLastEither},
-             {21, 13, 13, 80, Message::checkShowSolution},
          }},
         // The info box is pixels 5-190 wide: columns 1-24.
         {LessonScreen::demonstration,
@@ -198,6 +143,247 @@ TEST(Languages, EveryScreensTextsStandInTheirPlacesInEachLanguage) {
             rig.runLesson();
             EXPECT_TRUE(looked) << where;
         }
+    }
+    setLanguage(0);
+}
+
+// A text in its box: its message, and its slots' values (numbers, written in
+// the language's notation).
+struct Boxed {
+    TextBox box;
+    Message text;
+    std::vector<std::pair<std::string_view, std::string>> slots = {};
+};
+
+struct BoxedScreen {
+    LessonScreen screen;
+    const char* name;
+    std::vector<Boxed> texts;
+};
+
+// The text as the grid keeps it: one byte a cell, the lead byte for a letter
+// beyond the code page.
+std::string cellsOf(std::string_view text) {
+    std::string cells;
+    for (std::size_t at = 0; at < text.size(); at += cellBytes(text, at)) cells += text[at];
+    return cells;
+}
+
+std::string textOf(const Boxed& b) {
+    std::string text(screenText(b.text));
+    for (const auto& [name, value] : b.slots) text = filled(text, {{name, localNumber(value)}});
+    return text;
+}
+
+// A box centred where the Russian text at the column was centred by hand: the
+// middle of its cells is the box's, the box as wide as the screen lets it be.
+TextBox centredOn(int row, int russianColumn, Message text) {
+    return {row, 1, 2 * (russianColumn - 1) + int(cellCount(screenText(text, 0))), 1, Align::centre};
+}
+
+// The text fits its box, and the box's rows show its lines where layOut
+// places them and blanks elsewhere.
+void expectInBox(const Display& display, std::string_view text, const TextBox& box, std::string_view where) {
+    EXPECT_TRUE(fitsBox(text, box)) << where << " row " << box.row << ": does not fit its box";
+    std::vector<std::string> rows(std::size_t(box.rows), std::string(std::size_t(box.width), ' '));
+    for (const PlacedLine& line : layOut(text, box)) {
+        if (line.row >= box.row + box.rows) break;
+        const std::string cells = cellsOf(line.text);
+        const std::size_t at = std::size_t(line.column - box.column);
+        if (at + cells.size() > std::size_t(box.width)) continue;  // fitsBox has said so
+        rows[std::size_t(line.row - box.row)].replace(at, cells.size(), cells);
+    }
+    for (int r = 0; r < box.rows; ++r)
+        EXPECT_EQ(
+            display.printedText(box.row + r).substr(std::size_t(box.column - 1), std::size_t(box.width)),
+            rows[std::size_t(r)])
+            << where << " row " << box.row + r;
+}
+
+const std::vector<BoxedScreen>& boxedScreens() {
+    static const std::vector<BoxedScreen> table = {
+        {LessonScreen::title,
+         "title",
+         {
+             {centredOn(6, 27, Message::titleWork), Message::titleWork},
+             {centredOn(8, 24, Message::titleTopic), Message::titleTopic},
+             {centredOn(10, 24, Message::titleTopicEnd), Message::titleTopicEnd},
+             {centredOn(12, 29, Message::titlePupil), Message::titlePupil},
+             {centredOn(14, 33, Message::titleProgram), Message::titleProgram},
+             {centredOn(16, 33, Message::titleFreeSoftware), Message::titleFreeSoftware},
+             {centredOn(18, 35, Message::titleTeacher), Message::titleTeacher},
+             {centredOn(20, 25, Message::titlePurpose), Message::titlePurpose},
+             {centredOn(22, 27, Message::titleForPupils), Message::titleForPupils},
+             {centredOn(28, 24, Message::titlePressEnter), Message::titlePressEnter},
+         }},
+        // The key line over the frame, with the blank row under it; the
+        // entries within the frame's right column (pixels 210-370), from
+        // column 30 to 46, the last before the line at 370.
+        {LessonScreen::menu,
+         "menu",
+         {
+             {{1, 13, 68, 2}, Message::menuKeys},
+             {{10, 30, 17, 1}, Message::menuFullStatement},
+             {{12, 30, 17, 1}, Message::menuShortStatement},
+             {{14, 30, 17, 1}, Message::menuSolution},
+             {{16, 30, 17, 1}, Message::menuDemonstration},
+             {{18, 30, 17, 1}, Message::menuExit},
+         }},
+        // The frame's pixels 170-450: up to column 56.
+        {LessonScreen::exitConfirmation,
+         "exit",
+         {
+             {{9, 25, 32, 1}, Message::exitQuestion},
+             {{11, 25, 32, 1}, Message::exitYes},
+             {{13, 25, 32, 1}, Message::exitNo},
+         }},
+        // The labels end with their "=" before the value (column 45); the
+        // unit before the range, the range and «По умолчанию» before the
+        // frame's inner line at pixel 600 (column 76).
+        {LessonScreen::problemData,
+         "data",
+         {
+             {{1, 4, 77, 1}, Message::dataKeys},
+             {{2, 4, 77, 2}, Message::dataKeysEsc},
+             {centredOn(5, 34, Message::dataTitle), Message::dataTitle},
+             {{9, 13, 32, 1}, Message::dataHeight},
+             {{11, 13, 32, 1}, Message::dataDistance},
+             {{13, 13, 32, 1}, Message::dataShellSpeed},
+             {{15, 13, 32, 1}, Message::dataGravity},
+             {{9, 52, 6, 1}, Message::unitMetre},
+             {{11, 52, 6, 1}, Message::unitMetre},
+             {{13, 52, 6, 1}, Message::unitMetrePerSecond},
+             {{15, 52, 6, 1}, Message::unitAcceleration},
+             {{9, 59, 17, 1}, Message::valueRange, {{"least", "100"}, {"most", "9990"}}},
+             {{11, 59, 17, 1}, Message::valueRange, {{"least", "100"}, {"most", "9990"}}},
+             {{13, 59, 17, 1}, Message::valueRange, {{"least", "10"}, {"most", "990"}}},
+             {{15, 59, 17, 1}, Message::valueRange, {{"least", "1.0"}, {"most", "25.0"}}},
+             {{18, 13, 63, 1}, Message::dataDefaults},
+         }},
+        // The labels end one blank before the value's "=" (column 44); the
+        // problem's line about column 41.
+        {LessonScreen::selfCheck,
+         "check",
+         {
+             {{1, 4, 77, 1}, Message::checkKeys},
+             {{2, 4, 77, 1}, Message::checkKeysVerdict},
+             {centredOn(4, 34, Message::checkTitle), Message::checkTitle},
+             {{6, 2, 79, 1, Align::centre},
+              Message::checkProblem,
+              {{"h", "2880"}, {"L", "4230"}, {"v0", "180"}, {"g", "9.8"}}},
+             {{9, 13, 31, 1}, Message::checkAngle},
+             {{11, 13, 31, 1}, Message::checkFallTime},
+             {{13, 13, 31, 1}, Message::checkFlightTime},
+             {{15, 13, 31, 1}, Message::checkMeets},
+             {{17, 13, 31, 1}, Message::checkLastEither},
+             {{11, 54, 4, 1}, Message::unitSecond},
+             {{13, 54, 4, 1}, Message::unitSecond},
+             {{21, 13, 63, 1}, Message::checkShowSolution},
+         }},
+    };
+    return table;
+}
+
+TEST(Languages, TheTextsOfScreensLaidOutInBoxesStandInTheirBoxesInEachLanguage) {
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        for (const BoxedScreen& screen : boxedScreens()) {
+            setLanguage(language);
+            const std::string where = std::string(languageCode(language)) + " " + screen.name;
+            Rig rig;
+            bool looked = false;
+            const auto look = [&] {
+                looked = true;
+                for (const Boxed& b : screen.texts) expectInBox(rig.display, textOf(b), b.box, where);
+                rig.platform.stop();
+            };
+            // The title screen is looked at a second in, its stars drawn over
+            // its texts (the grid keeps the texts).
+            if (screen.screen == LessonScreen::title)
+                rig.platform.after(1).then(look);
+            else
+                rig.platform.then(look);
+            rig.lesson.startScreen(screen.screen);
+            rig.runLesson();
+            EXPECT_TRUE(looked) << where;
+        }
+    }
+    setLanguage(0);
+}
+
+// Texts stacked under the form's frame from the row: each of up to two rows,
+// the next from the row after the last line of the one before; each box as
+// far as its lines go, the last one's with its spare row.
+void expectStacked(const Display& display, int row, const std::vector<std::string>& texts,
+                   std::string_view where) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TextBox room = {row, 13, 68, 2};
+        EXPECT_TRUE(fitsBox(texts[i], room)) << where << " row " << row << ": does not fit its box";
+        const int lines = int(layOut(texts[i], room).size());
+        expectInBox(display, texts[i], {row, 13, 68, i + 1 == texts.size() ? 2 : lines}, where);
+        row += lines;
+    }
+}
+
+// The notes under the data screen's frame from row 22: a refused value, then
+// why a move or Enter waits.
+TEST(Languages, TheDataScreensRefusalAndWhatWaitsStandUnderTheFrameInEachLanguage) {
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        const std::string where = std::string(languageCode(language)) + " data";
+        // h=50 is out of its range; g emptied is a number missing.
+        const std::string heightRefused = fontText(
+            fieldRefusal(ProblemField::height, "h", "50", ValueFault::outOfRange, Wording::lesson) + ".");
+        const std::string gravityRefused =
+            fontText(fieldRefusal(ProblemField::gravity, "g", "", ValueFault::empty, Wording::lesson) + ".");
+        Rig rig;
+        rig.platform.type("5").type("0").type(keys::down).then([&] {
+            expectStacked(rig.display, 22, {heightRefused, std::string(screenText(Message::dataWaitsField))},
+                          where);
+        });
+        rig.platform.type("0").type(keys::down).type(keys::down).type(keys::down);
+        rig.platform.type("\b").type("\b").type("\b").type(keys::enter).then([&] {
+            expectStacked(rig.display, 22, {gravityRefused, std::string(screenText(Message::dataWaitsEnter))},
+                          where);
+            rig.platform.stop();
+        });
+        rig.lesson.startScreen(LessonScreen::problemData);
+        rig.runLesson();
+        EXPECT_TRUE(rig.platform.scriptDone()) << where;
+    }
+    setLanguage(0);
+}
+
+// The self-check once marked: each answer's mark right of its unit, the last
+// label and unit as the verdict says, and under the frame from row 23 the
+// score, what to do about the wrong answers, and a note on a refused key.
+TEST(Languages, TheSelfChecksMarksScoreAndNotesStandInTheirBoxesInEachLanguage) {
+    for (std::size_t language = 0; language < languageCount(); ++language) {
+        setLanguage(language);
+        const std::string where = std::string(languageCode(language)) + " check";
+        const std::string score = screenText(Message::checkScore, {{"score", "0"}});
+        const std::string correct(screenText(Message::checkCorrect));
+        Rig rig;
+        // «Да» for the lesson's problem, whose shell reaches the bomb's line
+        // after the bomb has fallen (5117 m at 180 m/s: 28.4 s, to 24.2 s), is
+        // wrong as the empty answers are: none right.
+        rig.platform.type(keys::down).type(keys::down).type(keys::down).type(keys::left).type(keys::enter);
+        rig.platform.then([&] {
+            for (int row : {9, 11, 13, 15, 17})
+                expectInBox(rig.display, screenText(Message::checkWrong), {row, 59, 17, 1}, where);
+            expectInBox(rig.display, screenText(Message::checkMeetHeight), {17, 13, 31, 1}, where);
+            expectInBox(rig.display, screenText(Message::unitMetre), {17, 54, 4, 1}, where);
+            expectStacked(rig.display, 23, {score, correct}, where);
+        });
+        // A decimal separator before any digit of the angle is refused.
+        rig.platform.type(keys::up).type(keys::up).type(keys::up).type(".").then([&] {
+            const std::string refused = fontText(
+                typingRefusal(NumberRule{0, 900, 1}, plainText(Message::checkAngleName), "", '.') + ".");
+            expectStacked(rig.display, 23, {score, correct, refused}, where);
+            rig.platform.stop();
+        });
+        rig.lesson.startScreen(LessonScreen::selfCheck);
+        rig.runLesson();
+        EXPECT_TRUE(rig.platform.scriptDone()) << where;
     }
     setLanguage(0);
 }
@@ -266,8 +452,9 @@ TEST(Languages, F6ShowsTheNextLanguageOnTheTitleScreenAndInTheMenu) {
         .after(0.5)
         .then([&] {
             seen.push_back(std::string(languageCode(currentLanguage())));
-            EXPECT_EQ(rig.display.printedText(6).find(gridCells(Message::titleWork)),
-                      std::size_t(columnOf({6, 27, 1, 80, Message::titleWork, Place::keptMiddle}) - 1));
+            const TextBox workBox = centredOn(6, 27, Message::titleWork);
+            EXPECT_EQ(rig.display.printedText(6).find(cellsOf(screenText(Message::titleWork))),
+                      std::size_t(layOut(screenText(Message::titleWork), workBox)[0].column - 1));
         })
         .type(keys::enter)
         .then([&] { EXPECT_TRUE(menuEntryIs(1)); })
