@@ -32,8 +32,13 @@ constexpr TextBox keysBox = {1, 4, 77, 1, Align::left};
 constexpr TextBox keysEscBox = {2, 4, 77, 2, Align::left};
 // Centred where the Russian title was centred by hand.
 constexpr TextBox titleBox = {5, 1, 79, 1, Align::centre};
-// A field's label runs up to its value's column, its symbol and "=" last.
-constexpr TextBox labelBox(int row) { return {row, 13, 32, 1, Align::left}; }
+// A field's label: its words, then in its last three cells the value's symbol
+// and "=" ("h ="; for the shell speed, blanks and "=", the V0 symbol drawn
+// over them), which stand just before the value whatever the words. The words
+// end a blank before the symbol and may wrap into the blank row under them.
+constexpr int symbolColumn = valueColumn - 3;
+constexpr std::size_t symbolCells = 3;
+constexpr TextBox wordsBox(int row, int width) { return {row, 13, width, 2, Align::left}; }
 // The unit, and the range up to the frame's inner line (pixel 600: column 75).
 constexpr TextBox unitBox(int row) { return {row, 52, 6, 1, Align::left}; }
 constexpr TextBox rangeBox(int row) { return {row, 59, 17, 1, Align::left}; }
@@ -47,24 +52,37 @@ constexpr TextBox noteBox(int row) { return {row, 13, 68, 2, Align::left}; }
 const std::string arrow(1, '\x1a');
 
 // The fields in the order of problemFields, each on its row with its label;
-// the shell speed's label leaves four blanks for the V0 symbol.
+// the shell speed's label words end a blank before the V0 symbol (columns 40-43).
 struct FieldLine {
     int row;
     Message label;
+    int wordsWidth;
     std::string_view name;  // as the refusal names the value
 };
 
 constexpr FieldLine fieldLines[] = {
-    {9, Message::dataHeight, "h"},
-    {11, Message::dataDistance, "L"},
-    {13, Message::dataShellSpeed, "Vo"},
-    {15, Message::dataGravity, "g"},
+    {9, Message::dataHeight, 28, "h"},
+    {11, Message::dataDistance, 28, "L"},
+    {13, Message::dataShellSpeed, 26, "Vo"},
+    {15, Message::dataGravity, 28, "g"},
 };
 constexpr std::size_t fieldCount = std::size(fieldLines);
 constexpr std::size_t defaultsChoice = fieldCount;  // the line «По умолчанию»
 
 // V0 in the blanks of the shell speed's label (columns 40-43), 3 pixels below the row's top.
 constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
+
+// The label's words in their box and its symbol at its column.
+void printLabel(Display& display, const FieldLine& line) {
+    const std::string_view label = screenText(line.label);
+    const std::size_t cells = cellCount(label);
+    std::size_t symbol = 0;  // the byte the symbol starts at
+    for (std::size_t cell = 0; cell + symbolCells < cells; ++cell) symbol += cellBytes(label, symbol);
+    std::size_t wordsEnd = symbol;
+    while (wordsEnd > 0 && label[wordsEnd - 1] == ' ') --wordsEnd;
+    printInBox(display, label.substr(0, wordsEnd), wordsBox(line.row, line.wordsWidth), white);
+    printAt(display, line.row, symbolColumn, label.substr(symbol), white);
+}
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
@@ -98,7 +116,7 @@ void draw(Display& display, const Editing& editing) {
         const FieldLine& line = fieldLines[i];
         const ProblemField field = problemFields[i].field;
         const bool current = editing.choice == i;
-        printInBox(display, screenText(line.label), labelBox(line.row), white);
+        printLabel(display, line);
         std::string value = editing.texts[i] + (current ? "_" : "");
         if (value.size() < valueCells) value.append(valueCells - value.size(), ' ');
         printAt(display, line.row, valueColumn, value, current ? yellow : white);

@@ -147,12 +147,17 @@ TEST(Languages, EveryScreensTextsStandInTheirPlacesInEachLanguage) {
     setLanguage(0);
 }
 
+// Which of a data screen label's parts a box holds: its words, or the
+// symbol and "=" of its last three cells.
+enum class Part { whole, words, symbol };
+
 // A text in its box: its message, and its slots' values (numbers, written in
 // the language's notation).
 struct Boxed {
     TextBox box;
     Message text;
     std::vector<std::pair<std::string_view, std::string>> slots = {};
+    Part part = Part::whole;
 };
 
 struct BoxedScreen {
@@ -172,7 +177,12 @@ std::string cellsOf(std::string_view text) {
 std::string textOf(const Boxed& b) {
     std::string text(screenText(b.text));
     for (const auto& [name, value] : b.slots) text = filled(text, {{name, localNumber(value)}});
-    return text;
+    if (b.part == Part::whole) return text;
+    std::size_t symbol = 0;
+    for (std::size_t cell = 3; cell < cellCount(text); ++cell) symbol += cellBytes(text, symbol);
+    if (b.part == Part::symbol) return text.substr(symbol);
+    const std::size_t words = text.find_last_not_of(' ', symbol - 1);
+    return text.substr(0, words + 1);
 }
 
 // A box centred where the Russian text at the column was centred by hand: the
@@ -237,19 +247,25 @@ const std::vector<BoxedScreen>& boxedScreens() {
              {{11, 25, 32, 1}, Message::exitYes},
              {{13, 25, 32, 1}, Message::exitNo},
          }},
-        // The labels end with their "=" before the value (column 45); the
-        // unit before the range, the range and «По умолчанию» before the
-        // frame's inner line at pixel 600 (column 76).
+        // A label's words end a blank before its symbol (columns 42-44, just
+        // before the value), the shell speed's a blank before V0 (columns 40-43), with
+        // the blank row under them to wrap into; the unit before the range,
+        // the range and «По умолчанию» before the frame's inner line at pixel
+        // 600 (column 76).
         {LessonScreen::problemData,
          "data",
          {
              {{1, 4, 77, 1}, Message::dataKeys},
              {{2, 4, 77, 2}, Message::dataKeysEsc},
              {centredOn(5, 34, Message::dataTitle), Message::dataTitle},
-             {{9, 13, 32, 1}, Message::dataHeight},
-             {{11, 13, 32, 1}, Message::dataDistance},
-             {{13, 13, 32, 1}, Message::dataShellSpeed},
-             {{15, 13, 32, 1}, Message::dataGravity},
+             {{9, 13, 28, 2}, Message::dataHeight, {}, Part::words},
+             {{11, 13, 28, 2}, Message::dataDistance, {}, Part::words},
+             {{13, 13, 26, 2}, Message::dataShellSpeed, {}, Part::words},
+             {{15, 13, 28, 2}, Message::dataGravity, {}, Part::words},
+             {{9, 42, 3, 1}, Message::dataHeight, {}, Part::symbol},
+             {{11, 42, 3, 1}, Message::dataDistance, {}, Part::symbol},
+             {{13, 42, 3, 1}, Message::dataShellSpeed, {}, Part::symbol},
+             {{15, 42, 3, 1}, Message::dataGravity, {}, Part::symbol},
              {{9, 52, 6, 1}, Message::unitMetre},
              {{11, 52, 6, 1}, Message::unitMetre},
              {{13, 52, 6, 1}, Message::unitMetrePerSecond},
