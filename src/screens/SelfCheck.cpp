@@ -37,7 +37,7 @@ constexpr TextBox labelBox(int row) { return {row, 13, 31, 1, Align::left}; }
 constexpr int equalsColumn = valueColumn - 1;
 constexpr TextBox unitBox(int row) { return {row, 54, 4, 1, Align::left}; }
 constexpr TextBox markBox(int row) { return {row, 59, 17, 1, Align::left}; }
-// «Показать решение» within the frame's inner line (pixel 600: column 75).
+// «Показать решение» under the frame, no wider than it.
 constexpr TextBox solutionBox = {21, 13, 63, 1, Align::left};
 constexpr int solutionRow = solutionBox.row;
 // Under the frame, each text under the last one's last row, each of up to

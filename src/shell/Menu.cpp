@@ -19,14 +19,16 @@ namespace mishen {
 namespace {
 
 constexpr int cursorColumn = 24;
-// The key line over the frame, with the row below it to wrap into.
-constexpr TextBox menuKeysBox = {1, 13, 68, 2, Align::left};
+// The key line over the frame, centred as the Russian one was by hand (its
+// middle half a cell right of the screen's), with the row below to wrap into.
+constexpr TextBox menuKeysBox = {1, 2, 79, 2, Align::centre};
 // An entry from column 30 up to 46, the last cell before the frame's line at
 // pixel 370; one row, between two of the frame's lines.
 constexpr TextBox entryBox(int row) { return {row, 30, 17, 1, Align::left}; }
-// The exit's texts within its frame (pixels 170-450: columns 23-56).
-constexpr TextBox exitBox(int row) { return {row, 25, 32, 1, Align::left}; }
-constexpr int exitQuestionRow = 9;
+// Within the exit's frame (pixels 170-450: columns 23-56), the question
+// centred in its top part, the answers after the arrow.
+constexpr TextBox exitQuestionBox = {9, 23, 34, 1, Align::centre};
+constexpr TextBox exitAnswerBox(int row) { return {row, 25, 32, 1, Align::left}; }
 const std::string arrow(1, '\x1a');
 
 // The menu's entries, top to bottom: the lesson's screens it offers.
@@ -144,9 +146,9 @@ Task<bool> confirmExit(Display& display, LessonContext& context) {
     display.clearScreen();
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
-    printInBox(display, screenText(Message::exitQuestion), exitBox(exitQuestionRow));
+    printInBox(display, screenText(Message::exitQuestion), exitQuestionBox);
     for (const ExitAnswer& answer : exitAnswers)
-        printInBox(display, screenText(answer.text), exitBox(answer.row));
+        printInBox(display, screenText(answer.text), exitAnswerBox(answer.row));
     std::size_t cursor = yes;
     for (;;) {
         const std::string key = co_await readKeyAtCursor(display, context, exitAnswers[cursor].row);

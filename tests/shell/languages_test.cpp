@@ -226,24 +226,26 @@ const std::vector<BoxedScreen>& boxedScreens() {
              {centredOn(22, 27, Message::titleForPupils), Message::titleForPupils},
              {centredOn(28, 24, Message::titlePressEnter), Message::titlePressEnter},
          }},
-        // The key line over the frame, with the blank row under it; the
-        // entries within the frame's right column (pixels 210-370), from
-        // column 30 to 46, the last before the line at 370.
+        // The key line over the frame, centred on the Russian one's middle
+        // (column 41), with the blank row under it; the entries within the
+        // frame's right column (pixels 210-370), from column 30 to 46, the
+        // last before the line at 370.
         {LessonScreen::menu,
          "menu",
          {
-             {{1, 13, 68, 2}, Message::menuKeys},
+             {{1, 2, 79, 2, Align::centre}, Message::menuKeys},
              {{10, 30, 17, 1}, Message::menuFullStatement},
              {{12, 30, 17, 1}, Message::menuShortStatement},
              {{14, 30, 17, 1}, Message::menuSolution},
              {{16, 30, 17, 1}, Message::menuDemonstration},
              {{18, 30, 17, 1}, Message::menuExit},
          }},
-        // The frame's pixels 170-450: up to column 56.
+        // The frame's pixels 170-450: columns 23-56, the question centred
+        // in them.
         {LessonScreen::exitConfirmation,
          "exit",
          {
-             {{9, 25, 32, 1}, Message::exitQuestion},
+             {{9, 23, 34, 1, Align::centre}, Message::exitQuestion},
              {{11, 25, 32, 1}, Message::exitYes},
              {{13, 25, 32, 1}, Message::exitNo},
          }},
