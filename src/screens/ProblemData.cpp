@@ -39,11 +39,11 @@ constexpr TextBox titleBox = {5, 1, 79, 1, Align::centre};
 constexpr int symbolColumn = valueColumn - 3;
 constexpr std::size_t symbolCells = 3;
 constexpr TextBox wordsBox(int row, int width) { return {row, 13, width, 2, Align::left}; }
-// The unit, and the range up to the frame's inner line (pixel 600: column 75).
+// The unit; the range and «По умолчанию» up to column 74, a blank cell before
+// the frame's inner line at pixel 600.
 constexpr TextBox unitBox(int row) { return {row, 52, 6, 1, Align::left}; }
-constexpr TextBox rangeBox(int row) { return {row, 59, 17, 1, Align::left}; }
-// «По умолчанию» on its row in the frame.
-constexpr TextBox defaultsBox = {18, 13, 63, 1, Align::left};
+constexpr TextBox rangeBox(int row) { return {row, 59, 16, 1, Align::left}; }
+constexpr TextBox defaultsBox = {18, 13, 62, 1, Align::left};
 constexpr int defaultsRow = defaultsBox.row;
 // Under the frame: the refusal, and under it why a move or Enter waits;
 // each may take two rows, the second text starting under the first's last.

@@ -36,9 +36,10 @@ constexpr TextBox problemBox = {6, 2, 79, 1, Align::centre};
 constexpr TextBox labelBox(int row) { return {row, 13, 31, 1, Align::left}; }
 constexpr int equalsColumn = valueColumn - 1;
 constexpr TextBox unitBox(int row) { return {row, 54, 4, 1, Align::left}; }
-constexpr TextBox markBox(int row) { return {row, 59, 17, 1, Align::left}; }
-// «Показать решение» under the frame, no wider than it.
-constexpr TextBox solutionBox = {21, 13, 63, 1, Align::left};
+// The marks and «Показать решение» (under the frame) up to column 74, a blank
+// cell before the frame's inner line at pixel 600.
+constexpr TextBox markBox(int row) { return {row, 59, 16, 1, Align::left}; }
+constexpr TextBox solutionBox = {21, 13, 62, 1, Align::left};
 constexpr int solutionRow = solutionBox.row;
 // Under the frame, each text under the last one's last row, each of up to
 // two rows: the score, what to do about wrong answers, a refusal; a refusal

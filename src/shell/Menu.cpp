@@ -22,9 +22,9 @@ constexpr int cursorColumn = 24;
 // The key line over the frame, centred as the Russian one was by hand (its
 // middle half a cell right of the screen's), with the row below to wrap into.
 constexpr TextBox menuKeysBox = {1, 2, 79, 2, Align::centre};
-// An entry from column 30 up to 46, the last cell before the frame's line at
+// An entry from column 30 up to 45, a blank cell before the frame's line at
 // pixel 370; one row, between two of the frame's lines.
-constexpr TextBox entryBox(int row) { return {row, 30, 17, 1, Align::left}; }
+constexpr TextBox entryBox(int row) { return {row, 30, 16, 1, Align::left}; }
 // Within the exit's frame (pixels 170-450: columns 23-56), the question
 // centred in its top part, the answers after the arrow.
 constexpr TextBox exitQuestionBox = {9, 23, 34, 1, Align::centre};

@@ -228,17 +228,17 @@ const std::vector<BoxedScreen>& boxedScreens() {
          }},
         // The key line over the frame, centred on the Russian one's middle
         // (column 41), with the blank row under it; the entries within the
-        // frame's right column (pixels 210-370), from column 30 to 46, the
-        // last before the line at 370.
+        // frame's right column (pixels 210-370), from column 30 to 45, a
+        // blank cell before the line at 370.
         {LessonScreen::menu,
          "menu",
          {
              {{1, 2, 79, 2, Align::centre}, Message::menuKeys},
-             {{10, 30, 17, 1}, Message::menuFullStatement},
-             {{12, 30, 17, 1}, Message::menuShortStatement},
-             {{14, 30, 17, 1}, Message::menuSolution},
-             {{16, 30, 17, 1}, Message::menuDemonstration},
-             {{18, 30, 17, 1}, Message::menuExit},
+             {{10, 30, 16, 1}, Message::menuFullStatement},
+             {{12, 30, 16, 1}, Message::menuShortStatement},
+             {{14, 30, 16, 1}, Message::menuSolution},
+             {{16, 30, 16, 1}, Message::menuDemonstration},
+             {{18, 30, 16, 1}, Message::menuExit},
          }},
         // The frame's pixels 170-450: columns 23-56, the question centred
         // in them.
@@ -250,10 +250,10 @@ const std::vector<BoxedScreen>& boxedScreens() {
              {{13, 25, 32, 1}, Message::exitNo},
          }},
         // A label's words end a blank before its symbol (columns 42-44, just
-        // before the value), the shell speed's a blank before V0 (columns 40-43), with
-        // the blank row under them to wrap into; the unit before the range,
-        // the range and «По умолчанию» before the frame's inner line at pixel
-        // 600 (column 76).
+        // before the value), the shell speed's a blank before V0 (columns
+        // 40-43), with the blank row under them to wrap into; the unit before
+        // the range; the range and «По умолчанию» a blank cell before the
+        // frame's inner line at pixel 600 (column 76).
         {LessonScreen::problemData,
          "data",
          {
@@ -272,14 +272,15 @@ const std::vector<BoxedScreen>& boxedScreens() {
              {{11, 52, 6, 1}, Message::unitMetre},
              {{13, 52, 6, 1}, Message::unitMetrePerSecond},
              {{15, 52, 6, 1}, Message::unitAcceleration},
-             {{9, 59, 17, 1}, Message::valueRange, {{"least", "100"}, {"most", "9990"}}},
-             {{11, 59, 17, 1}, Message::valueRange, {{"least", "100"}, {"most", "9990"}}},
-             {{13, 59, 17, 1}, Message::valueRange, {{"least", "10"}, {"most", "990"}}},
-             {{15, 59, 17, 1}, Message::valueRange, {{"least", "1.0"}, {"most", "25.0"}}},
-             {{18, 13, 63, 1}, Message::dataDefaults},
+             {{9, 59, 16, 1}, Message::valueRange, {{"least", "100"}, {"most", "9990"}}},
+             {{11, 59, 16, 1}, Message::valueRange, {{"least", "100"}, {"most", "9990"}}},
+             {{13, 59, 16, 1}, Message::valueRange, {{"least", "10"}, {"most", "990"}}},
+             {{15, 59, 16, 1}, Message::valueRange, {{"least", "1.0"}, {"most", "25.0"}}},
+             {{18, 13, 62, 1}, Message::dataDefaults},
          }},
-        // The labels end one blank before the value's "=" (column 44); the
-        // problem's line about column 41.
+        // The labels run up to the "=" before the value (column 44); the
+        // problem's line about column 41; the marks and «Показать решение» a
+        // blank cell before the frame's inner line.
         {LessonScreen::selfCheck,
          "check",
          {
@@ -296,7 +297,7 @@ const std::vector<BoxedScreen>& boxedScreens() {
              {{17, 13, 31, 1}, Message::checkLastEither},
              {{11, 54, 4, 1}, Message::unitSecond},
              {{13, 54, 4, 1}, Message::unitSecond},
-             {{21, 13, 63, 1}, Message::checkShowSolution},
+             {{21, 13, 62, 1}, Message::checkShowSolution},
          }},
     };
     return table;
@@ -387,7 +388,7 @@ TEST(Languages, TheSelfChecksMarksScoreAndNotesStandInTheirBoxesInEachLanguage) 
         rig.platform.type(keys::down).type(keys::down).type(keys::down).type(keys::left).type(keys::enter);
         rig.platform.then([&] {
             for (int row : {9, 11, 13, 15, 17})
-                expectInBox(rig.display, screenText(Message::checkWrong), {row, 59, 17, 1}, where);
+                expectInBox(rig.display, screenText(Message::checkWrong), {row, 59, 16, 1}, where);
             expectInBox(rig.display, screenText(Message::checkMeetHeight), {17, 13, 31, 1}, where);
             expectInBox(rig.display, screenText(Message::unitMetre), {17, 54, 4, 1}, where);
             expectStacked(rig.display, 23, {score, correct}, where);
