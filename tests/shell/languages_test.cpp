@@ -8,9 +8,9 @@
 // nothing else in the box; each text fits its box.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "display/Font.h"
@@ -41,15 +41,16 @@ struct ScreenTexts {
 };
 
 // The text as the grid keeps it: one byte a cell, the lead byte for a letter
-// beyond the code page. The full statement's numbers are the lesson's.
-std::string gridCells(Message message) {
-    const std::string text = screenText(message, {{"h", "2880"}, {"v0", "180"}, {"L", "4230"}});
+// beyond the code page.
+std::string gridCells(std::string_view text) {
     std::string cells;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        cells += text[at];
-        if (std::uint8_t(text[at]) == extraGlyphLead) ++at;
-    }
+    for (std::size_t at = 0; at < text.size(); at += cellBytes(text, at)) cells += text[at];
     return cells;
+}
+
+// The message's, with the full statement's numbers the lesson's.
+std::string gridCells(Message message) {
+    return gridCells(screenText(message, {{"h", "2880"}, {"v0", "180"}, {"L", "4230"}}));
 }
 
 // The centring rule: the Russian text's middle, to the cell below.
@@ -166,14 +167,6 @@ struct BoxedScreen {
     std::vector<Boxed> texts;
 };
 
-// The text as the grid keeps it: one byte a cell, the lead byte for a letter
-// beyond the code page.
-std::string cellsOf(std::string_view text) {
-    std::string cells;
-    for (std::size_t at = 0; at < text.size(); at += cellBytes(text, at)) cells += text[at];
-    return cells;
-}
-
 std::string textOf(const Boxed& b) {
     std::string text(screenText(b.text));
     for (const auto& [name, value] : b.slots) text = filled(text, {{name, localNumber(value)}});
@@ -198,7 +191,7 @@ void expectInBox(const Display& display, std::string_view text, const TextBox& b
     std::vector<std::string> rows(std::size_t(box.rows), std::string(std::size_t(box.width), ' '));
     for (const PlacedLine& line : layOut(text, box)) {
         if (line.row >= box.row + box.rows) break;
-        const std::string cells = cellsOf(line.text);
+        const std::string cells = gridCells(line.text);
         const std::size_t at = std::size_t(line.column - box.column);
         if (at + cells.size() > std::size_t(box.width)) continue;  // fitsBox has said so
         rows[std::size_t(line.row - box.row)].replace(at, cells.size(), cells);
@@ -472,7 +465,7 @@ TEST(Languages, F6ShowsTheNextLanguageOnTheTitleScreenAndInTheMenu) {
         .then([&] {
             seen.push_back(std::string(languageCode(currentLanguage())));
             const TextBox workBox = centredOn(6, 27, Message::titleWork);
-            EXPECT_EQ(rig.display.printedText(6).find(cellsOf(screenText(Message::titleWork))),
+            EXPECT_EQ(rig.display.printedText(6).find(gridCells(Message::titleWork)),
                       std::size_t(layOut(screenText(Message::titleWork), workBox)[0].column - 1));
         })
         .type(keys::enter)
