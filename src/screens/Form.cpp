@@ -3,9 +3,7 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
-#include "display/Font.h"
 #include "system/Keys.h"
-#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -32,9 +30,9 @@ void printAt(Display& display, int row, int column, std::string_view text, int c
     display.printText(text, false);
 }
 
-int keptMiddleColumn(int russianColumn, Message text) {
-    const int russianCells = int(cellCount(screenText(text, 0)));
-    return russianColumn + (russianCells - int(cellCount(screenText(text)))) / 2;
+int printInBox(Display& display, std::string_view text, const TextBox& box, int colour) {
+    display.setTextColor(colour);
+    return printInBox(display, text, box);
 }
 
 bool typeInto(std::string& text, bool& fresh, const std::string& key, NumberRule rule, std::string_view name,

@@ -1,14 +1,14 @@
 // What the data screen and the self-check share: a double brown frame round
-// their fields, text put at a row and column in a colour or kept centred, and a field's text
-// as it is typed (digits and a decimal separator, refused as they are typed
-// where no value could hold them).
+// their fields, text put at a row and column or in a box in a colour, and a
+// field's text as it is typed (digits and a decimal separator, refused as
+// they are typed where no value could hold them).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "display/TextBox.h"
 #include "problem/FieldReader.h"
-#include "texts/Messages.h"
 
 namespace mishen {
 
@@ -17,10 +17,8 @@ class Display;
 // Inner rectangle and outer, 7 pixels apart, round text rows 8 to 19.
 void drawFormFrame(Display& display);
 void printAt(Display& display, int row, int column, std::string_view text, int colour);
-
-// The column of a text centred by hand for its Russian wording at
-// russianColumn: another language's text keeps the Russian one's middle.
-int keptMiddleColumn(int russianColumn, Message text);
+// The text laid out in the box (display/TextBox) in the colour; the lines printed.
+int printInBox(Display& display, std::string_view text, const TextBox& box, int colour);
 
 // One key typed into a field's text: a digit, '.', ',' or Backspace; any
 // other key is not the field's and is left alone (false). A key the rule

@@ -13,6 +13,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Font.h"
+#include "display/TextBox.h"
 #include "problem/FieldReader.h"
 #include "problem/Problem.h"
 #include "screens/Form.h"
@@ -24,35 +25,64 @@ namespace mishen {
 namespace {
 
 constexpr int arrowColumn = 11;
-constexpr int labelColumn = 13;
 constexpr int valueColumn = 45;
 constexpr int valueCells = 6;  // the longest text typed (4) and the cursor, with room
-constexpr int unitColumn = 52;
-constexpr int rangeColumn = 59;
-constexpr int defaultsRow = 18;
-constexpr int messageRow = 22;
-constexpr int reasonRow = 23;  // why a move or Enter waits
+// The key lines over the frame; the second may wrap into the blank row under it.
+constexpr TextBox keysBox = {1, 4, 77, 1, Align::left};
+constexpr TextBox keysEscBox = {2, 4, 77, 2, Align::left};
+// Centred where the Russian title was centred by hand.
+constexpr TextBox titleBox = {5, 1, 79, 1, Align::centre};
+// A field's label: its words, then in its last three cells the value's symbol
+// and "=" ("h ="; for the shell speed, blanks and "=", the V0 symbol drawn
+// over them), which stand just before the value whatever the words. The words
+// end a blank before the symbol and may wrap into the blank row under them.
+constexpr int symbolColumn = valueColumn - 3;
+constexpr std::size_t symbolCells = 3;
+constexpr TextBox wordsBox(int row, int width) { return {row, 13, width, 2, Align::left}; }
+// The unit; the range and «По умолчанию» up to column 74, a blank cell before
+// the frame's inner line at pixel 600.
+constexpr TextBox unitBox(int row) { return {row, 52, 6, 1, Align::left}; }
+constexpr TextBox rangeBox(int row) { return {row, 59, 16, 1, Align::left}; }
+constexpr TextBox defaultsBox = {18, 13, 62, 1, Align::left};
+constexpr int defaultsRow = defaultsBox.row;
+// Under the frame: the refusal, and under it why a move or Enter waits;
+// each may take two rows, the second text starting under the first's last.
+constexpr int refusalRow = 22;
+constexpr TextBox noteBox(int row) { return {row, 13, 68, 2, Align::left}; }
 const std::string arrow(1, '\x1a');
 
 // The fields in the order of problemFields, each on its row with its label;
-// the shell speed's label leaves four blanks for the V0 symbol.
+// the shell speed's label words end a blank before the V0 symbol (columns 40-43).
 struct FieldLine {
     int row;
     Message label;
+    int wordsWidth;
     std::string_view name;  // as the refusal names the value
 };
 
 constexpr FieldLine fieldLines[] = {
-    {9, Message::dataHeight, "h"},
-    {11, Message::dataDistance, "L"},
-    {13, Message::dataShellSpeed, "Vo"},
-    {15, Message::dataGravity, "g"},
+    {9, Message::dataHeight, 28, "h"},
+    {11, Message::dataDistance, 28, "L"},
+    {13, Message::dataShellSpeed, 26, "Vo"},
+    {15, Message::dataGravity, 28, "g"},
 };
 constexpr std::size_t fieldCount = std::size(fieldLines);
 constexpr std::size_t defaultsChoice = fieldCount;  // the line «По умолчанию»
 
 // V0 in the blanks of the shell speed's label (columns 40-43), 3 pixels below the row's top.
 constexpr int v0X = 8 * 39, v0Y = 16 * 12 + 3;
+
+// The label's words in their box and its symbol at its column.
+void printLabel(Display& display, const FieldLine& line) {
+    const std::string_view label = screenText(line.label);
+    const std::size_t cells = cellCount(label);
+    std::size_t symbol = 0;  // the byte the symbol starts at
+    for (std::size_t cell = 0; cell + symbolCells < cells; ++cell) symbol += cellBytes(label, symbol);
+    std::size_t wordsEnd = symbol;
+    while (wordsEnd > 0 && label[wordsEnd - 1] == ' ') --wordsEnd;
+    printInBox(display, label.substr(0, wordsEnd), wordsBox(line.row, line.wordsWidth), white);
+    printAt(display, line.row, symbolColumn, label.substr(symbol), white);
+}
 
 std::string rangeText(ProblemField field) {
     const ProblemFieldInfo& info = fieldInfo(field);
@@ -79,26 +109,27 @@ void fillTexts(Editing& editing, const Problem& problem) {
 void draw(Display& display, const Editing& editing) {
     display.clearScreen();
     display.setGraphicsMode();
-    printAt(display, 1, 4, screenText(Message::dataKeys), cyan);
-    printAt(display, 2, 4, screenText(Message::dataKeysEsc), cyan);
-    printAt(display, 5, keptMiddleColumn(34, Message::dataTitle), screenText(Message::dataTitle), white);
+    printInBox(display, screenText(Message::dataKeys), keysBox, cyan);
+    printInBox(display, screenText(Message::dataKeysEsc), keysEscBox, cyan);
+    printInBox(display, screenText(Message::dataTitle), titleBox, white);
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const FieldLine& line = fieldLines[i];
         const ProblemField field = problemFields[i].field;
         const bool current = editing.choice == i;
-        printAt(display, line.row, labelColumn, screenText(line.label), white);
+        printLabel(display, line);
         std::string value = editing.texts[i] + (current ? "_" : "");
         if (value.size() < valueCells) value.append(valueCells - value.size(), ' ');
         printAt(display, line.row, valueColumn, value, current ? yellow : white);
-        printAt(display, line.row, unitColumn, screenText(fieldInfo(field).unit), white);
-        printAt(display, line.row, rangeColumn, rangeText(field), lightGrey);
+        printInBox(display, screenText(fieldInfo(field).unit), unitBox(line.row), white);
+        printInBox(display, rangeText(field), rangeBox(line.row), lightGrey);
     }
-    printAt(display, defaultsRow, labelColumn, screenText(Message::dataDefaults), white);
+    printInBox(display, screenText(Message::dataDefaults), defaultsBox, white);
     const int arrowRow = editing.choice == defaultsChoice ? defaultsRow : fieldLines[editing.choice].row;
     printAt(display, arrowRow, arrowColumn, arrow, white);
+    int noteRow = refusalRow;
     if (!editing.refusal.empty())
-        printAt(display, messageRow, labelColumn, fontText(editing.refusal), brightRed);
-    if (editing.waits) printAt(display, reasonRow, labelColumn, screenText(*editing.waits), lightGrey);
+        noteRow += printInBox(display, fontText(editing.refusal), noteBox(noteRow), brightRed);
+    if (editing.waits) printInBox(display, screenText(*editing.waits), noteBox(noteRow), lightGrey);
     display.setTextColor(white);
 
     placeSymbol(display, v0Symbol, v0X, v0Y, white);

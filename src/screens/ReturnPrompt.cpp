@@ -4,14 +4,18 @@
 #include <string>
 
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
 
 namespace mishen {
 
 Task<> promptAndWaitForEnter(Display& display, LessonContext& context, int row) {
-    display.setTextPosition(row, 23);
-    display.printText(screenText(Message::returnPrompt), true);
+    // From column 23 to the screen's edge, on the one row.
+    printInBox(display, screenText(Message::returnPrompt), {row, 23, 58, 1, Align::left});
+    // The line break after it: on the bottom row it scrolls the screen's rows
+    // above up by one, as every problem screen is seen while it waits.
+    display.printText("", true);
     co_await context.enter();
 }
 

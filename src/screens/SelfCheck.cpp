@@ -11,6 +11,7 @@
 #include "display/Cp866.h"
 #include "display/Display.h"
 #include "display/Font.h"
+#include "display/TextBox.h"
 #include "problem/FieldReader.h"
 #include "problem/Problem.h"
 #include "screens/Form.h"
@@ -22,14 +23,29 @@ namespace mishen {
 namespace {
 
 constexpr int arrowColumn = 11;
-constexpr int labelColumn = 13;
 constexpr int valueColumn = 45;
 constexpr int valueCells = 8;  // the longest answer (7) and the cursor
-constexpr int unitColumn = 54;
-constexpr int markColumn = 59;
-constexpr int solutionRow = 21;
+// The key lines over the title.
+constexpr TextBox keysBox = {1, 4, 77, 1, Align::left};
+constexpr TextBox keysVerdictBox = {2, 4, 77, 1, Align::left};
+// Centred where the Russian title was centred by hand; the problem's line
+// about column 41, the odd cell to the right.
+constexpr TextBox titleBox = {4, 1, 78, 1, Align::centre};
+constexpr TextBox problemBox = {6, 2, 79, 1, Align::centre};
+// A label runs up to the "=" before the value (column 44).
+constexpr TextBox labelBox(int row) { return {row, 13, 31, 1, Align::left}; }
+constexpr int equalsColumn = valueColumn - 1;
+constexpr TextBox unitBox(int row) { return {row, 54, 4, 1, Align::left}; }
+// The marks and «Показать решение» (under the frame) up to column 74, a blank
+// cell before the frame's inner line at pixel 600.
+constexpr TextBox markBox(int row) { return {row, 59, 16, 1, Align::left}; }
+constexpr TextBox solutionBox = {21, 13, 62, 1, Align::left};
+constexpr int solutionRow = solutionBox.row;
+// Under the frame, each text under the last one's last row, each of up to
+// two rows: the score, what to do about wrong answers, a refusal; a refusal
+// before any marks stands where the score would.
 constexpr int scoreRow = 23;
-constexpr int noteRow = 24;
+constexpr TextBox noteBox(int row) { return {row, 13, 68, 2, Align::left}; }
 const std::string arrow(1, '\x1a');
 
 struct AnswerLine {
@@ -85,45 +101,42 @@ struct Checking {
 void draw(Display& display, const Problem& problem, const SelfCheckSheet& sheet, const Checking& checking) {
     display.clearScreen();
     display.setGraphicsMode();
-    printAt(display, 1, 4, screenText(Message::checkKeys), cyan);
-    printAt(display, 2, 4, screenText(Message::checkKeysVerdict), cyan);
-    printAt(display, 4, keptMiddleColumn(34, Message::checkTitle), screenText(Message::checkTitle), white);
-    const std::string given = problemLine(problem);
-    printAt(display, 6, 41 - int(cellCount(given)) / 2, given, lightGrey);
+    printInBox(display, screenText(Message::checkKeys), keysBox, cyan);
+    printInBox(display, screenText(Message::checkKeysVerdict), keysVerdictBox, cyan);
+    printInBox(display, screenText(Message::checkTitle), titleBox, white);
+    printInBox(display, problemLine(problem), problemBox, lightGrey);
     for (std::size_t i = 0; i < answerCount; ++i) {
         const AnswerLine& line = answerLines[i];
         const bool current = sheet.choice == i;
         const Message label = i == lastLine ? lastLabel(sheet) : line.label;
-        // Labels end one blank before the value, with its "=".
-        const std::string shown =
-            paddedToCells(screenText(label), std::size_t(valueColumn - labelColumn - 1));
-        printAt(display, line.row, labelColumn, shown + "=", white);
+        printInBox(display, screenText(label), labelBox(line.row), white);
+        printAt(display, line.row, equalsColumn, "=", white);
         std::string value = (i == verdictLine ? verdictText(sheet) : sheet.texts[i]) + (current ? "_" : "");
         if (value.size() < std::size_t(valueCells)) value.append(std::size_t(valueCells) - value.size(), ' ');
         printAt(display, line.row, valueColumn, value, current ? yellow : white);
         const std::optional<Message> unit = i == lastLine ? lastUnit(sheet) : line.unit;
-        printAt(display, line.row, unitColumn, unit ? screenText(*unit) : "", white);
+        if (unit) printInBox(display, screenText(*unit), unitBox(line.row), white);
         if (sheet.marked) {
             const bool right = checking.marks.right[i];
-            printAt(display, line.row, markColumn,
-                    screenText(right ? Message::checkRight : Message::checkWrong),
-                    right ? brightGreen : brightRed);
+            printInBox(display, screenText(right ? Message::checkRight : Message::checkWrong),
+                       markBox(line.row), right ? brightGreen : brightRed);
         }
     }
-    printAt(display, solutionRow, labelColumn, screenText(Message::checkShowSolution), white);
+    printInBox(display, screenText(Message::checkShowSolution), solutionBox, white);
     const int arrowRow = sheet.choice == solutionChoice ? solutionRow : answerLines[sheet.choice].row;
     printAt(display, arrowRow, arrowColumn, arrow, white);
+    int noteRow = scoreRow;
     if (sheet.marked) {
         const int score = checking.marks.score();
-        printAt(display, scoreRow, labelColumn,
-                screenText(Message::checkScore, {{"score", std::to_string(score)}}),
-                score == int(answerCount) ? brightGreen : yellow);
+        noteRow += printInBox(display, screenText(Message::checkScore, {{"score", std::to_string(score)}}),
+                              noteBox(noteRow), score == int(answerCount) ? brightGreen : yellow);
         if (score < int(answerCount))
-            printAt(display, noteRow, labelColumn, screenText(Message::checkCorrect), lightGrey);
+            noteRow += printInBox(display, screenText(Message::checkCorrect), noteBox(noteRow), lightGrey);
+        else
+            ++noteRow;  // a refusal keeps its row under the score
     }
     if (!checking.refusal.empty())
-        printAt(display, sheet.marked ? noteRow + 1 : scoreRow, labelColumn, fontText(checking.refusal),
-                brightRed);
+        printInBox(display, fontText(checking.refusal), noteBox(noteRow), brightRed);
     display.setTextColor(white);
     drawFormFrame(display);
 }

@@ -7,6 +7,7 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "shell/Lesson.h"
@@ -18,8 +19,16 @@ namespace mishen {
 namespace {
 
 constexpr int cursorColumn = 24;
-constexpr int menuTextColumn = 30;
-constexpr int exitTextColumn = 25;
+// The key line over the frame, centred as the Russian one was by hand (its
+// middle half a cell right of the screen's), with the row below to wrap into.
+constexpr TextBox menuKeysBox = {1, 2, 79, 2, Align::centre};
+// An entry from column 30 up to 45, a blank cell before the frame's line at
+// pixel 370; one row, between two of the frame's lines.
+constexpr TextBox entryBox(int row) { return {row, 30, 16, 1, Align::left}; }
+// Within the exit's frame (pixels 170-450: columns 23-56), the question
+// centred in its top part, the answers after the arrow.
+constexpr TextBox exitQuestionBox = {9, 23, 34, 1, Align::centre};
+constexpr TextBox exitAnswerBox(int row) { return {row, 25, 32, 1, Align::left}; }
 const std::string arrow(1, '\x1a');
 
 // The menu's entries, top to bottom: the lesson's screens it offers.
@@ -86,13 +95,12 @@ std::size_t moveCursor(const std::string& key, std::size_t cursor, std::size_t c
 void drawMenu(Display& display) {
     display.clearScreen();
     display.setGraphicsMode();
-    display.setTextPosition(1, 13);
     display.setTextColor(cyan);
-    display.printText(screenText(Message::menuKeys), true);
+    printInBox(display, screenText(Message::menuKeys), menuKeysBox);
     display.setTextColor(white);
     drawFrame(display, menuFrame);
     for (const LessonScreenEntry* entry : menuEntries())
-        printAt(display, entry->menuRow, menuTextColumn, screenText(*entry->menuText));
+        printInBox(display, screenText(*entry->menuText), entryBox(entry->menuRow));
 }
 
 }  // namespace
@@ -138,9 +146,9 @@ Task<bool> confirmExit(Display& display, LessonContext& context) {
     display.clearScreen();
     display.setGraphicsMode();
     drawFrame(display, exitFrame);
-    printAt(display, 9, exitTextColumn, screenText(Message::exitQuestion));
+    printInBox(display, screenText(Message::exitQuestion), exitQuestionBox);
     for (const ExitAnswer& answer : exitAnswers)
-        printAt(display, answer.row, exitTextColumn, screenText(answer.text));
+        printInBox(display, screenText(answer.text), exitAnswerBox(answer.row));
     std::size_t cursor = yes;
     for (;;) {
         const std::string key = co_await readKeyAtCursor(display, context, exitAnswers[cursor].row);

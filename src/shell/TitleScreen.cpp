@@ -6,8 +6,8 @@
 
 #include "display/Colours.h"
 #include "display/Display.h"
+#include "display/TextBox.h"
 #include "figures/Figure.h"
-#include "screens/Form.h"
 #include "shell/Shell.h"
 #include "system/LessonContext.h"
 #include "texts/Texts.h"
@@ -15,25 +15,27 @@
 namespace mishen {
 namespace {
 
-// The columns are the Russian texts'; another language's text keeps the
-// Russian one's middle.
+// Each line centred in its box from column 1: the box's middle is the middle
+// of the Russian line's cells as it was centred by hand, and those differ by a
+// cell or two, so the widths do.
 struct TitleLine {
-    int row, column;
+    TextBox box;
     Message text;
 };
 
 constexpr TitleLine titleLines[] = {
-    {6, 27, Message::titleWork},
-    {8, 24, Message::titleTopic},
-    {10, 24, Message::titleTopicEnd},
-    {12, 29, Message::titlePupil},
+    {{6, 1, 78, 1, Align::centre}, Message::titleWork},
+    {{8, 1, 78, 1, Align::centre}, Message::titleTopic},
+    {{10, 1, 78, 1, Align::centre}, Message::titleTopicEnd},
+    {{12, 1, 78, 1, Align::centre}, Message::titlePupil},
     // The credits name the program and what it is for.
-    {14, 33, Message::titleProgram},
-    {16, 33, Message::titleFreeSoftware},
-    {18, 35, Message::titleTeacher},
-    {20, 25, Message::titlePurpose},
-    {22, 27, Message::titleForPupils},
+    {{14, 1, 80, 1, Align::centre}, Message::titleProgram},
+    {{16, 1, 76, 1, Align::centre}, Message::titleFreeSoftware},
+    {{18, 1, 78, 1, Align::centre}, Message::titleTeacher},
+    {{20, 1, 75, 1, Align::centre}, Message::titlePurpose},
+    {{22, 1, 73, 1, Align::centre}, Message::titleForPupils},
 };
+constexpr TextBox pressEnterBox = {28, 1, 78, 1, Align::centre};
 
 // Scale 2, then eight rays of 5 steps, each returning to the centre.
 constexpr std::string_view starFigure = "S2NR5NF5ND5NG5NL5NH5NU5NE5";
@@ -47,13 +49,9 @@ constexpr double starPause = 0.008;
 constexpr int quietSeconds = 5;
 
 void printTitle(Display& display) {
-    for (const TitleLine& line : titleLines) {
-        display.setTextPosition(line.row, keptMiddleColumn(line.column, line.text));
-        display.printText(screenText(line.text), true);
-    }
-    display.setTextPosition(28, keptMiddleColumn(24, Message::titlePressEnter));
+    for (const TitleLine& line : titleLines) printInBox(display, screenText(line.text), line.box);
     display.setTextColor(cyan);
-    display.printText(screenText(Message::titlePressEnter), true);
+    printInBox(display, screenText(Message::titlePressEnter), pressEnterBox);
     display.setTextColor(white);
 }
 
