@@ -24,8 +24,10 @@ std::string written(int value, int decimals) {
 
 std::string rangeWords(NumberRule rule, Wording wording) {
     const std::string least = written(rule.least, rule.decimals), most = written(rule.most, rule.decimals);
-    return wording == Wording::lesson ? plainText(Message::valueRange, {{"least", least}, {"most", most}})
-                                      : least + " to " + most;
+    // The lesson writes the range in its language's notation, as its range column does.
+    return wording == Wording::lesson
+               ? plainText(Message::valueRange, {{"least", localNumber(least)}, {"most", localNumber(most)}})
+               : least + " to " + most;
 }
 
 // The number of digits of the largest value before the separator.

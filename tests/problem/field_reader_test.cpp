@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "problem/FieldReader.h"
+#include "texts/Texts.h"
 
 namespace mishen::test {
 namespace {
@@ -70,6 +71,18 @@ TEST(FieldReader, EachRefusalNamesItsRealReason) {
         EXPECT_EQ(fieldRefusal(c.field, fieldInfo(c.field).key, c.text, reading.fault, Wording::lesson),
                   c.said);
     }
+}
+
+// The lesson's refusals write the range in the language's notation, as the
+// data screen's range column does: a decimal comma in Ukrainian.
+TEST(FieldReader, TheLessonsRangeIsWrittenInTheLanguagesNotation) {
+    setLanguage(*findLanguage("uk"));
+    const std::string said = fieldRefusal(gravity, "g", "0,9", ValueFault::outOfRange, Wording::lesson);
+    const std::string commandLine =
+        fieldRefusal(gravity, "g", "0.9", ValueFault::outOfRange, Wording::commandLine);
+    setLanguage(0);
+    EXPECT_EQ(said, "g=0,9: допустимо від 1,0 до 25,0 м/с^2");
+    EXPECT_EQ(commandLine, "g=0.9: g must be 1.0 to 25.0 m/s^2");
 }
 
 TEST(FieldReader, AVariantIsAWholeNumberFromOneTo999) {
