@@ -90,8 +90,9 @@ std::string problemJson(const mishen::ProblemChoice& choice, const mishen::PageA
         separator = ",";
         json += "{\"key\":" + quoted(std::string(info.key)) +
                 ",\"unit\":" + quoted(std::string(plainText(info.unit))) +
-                ",\"least\":" + quoted(formatFieldValue(info.field, info.least)) +
-                ",\"most\":" + quoted(formatFieldValue(info.field, info.most)) +
+                // The range as the form shows it, in the language's notation.
+                ",\"least\":" + quoted(localNumber(formatFieldValue(info.field, info.least))) +
+                ",\"most\":" + quoted(localNumber(formatFieldValue(info.field, info.most))) +
                 ",\"decimal\":" + (info.decimals > 0 ? "true" : "false") +
                 ",\"value\":" + quoted(formatFieldValue(info.field, fieldValue(choice.problem, info.field))) +
                 "}";

@@ -42,7 +42,7 @@ const languages = [
     note: "The problem in the page's address is not accepted: h=50: allowed 100 to 9990 m. " +
           "The lesson goes on with its own problem's data.",
     open: 'Your own problem',
-    height: "Airship's height h, m", heightRange: '100 to 9990 m',
+    height: "Airship's height h, m", heightRange: '100 to 9990 m', gravityRange: '1.0 to 25.0 m/s^2',
     refused: 'The problem is not accepted: h=99999: allowed 100 to 9990 m.',
     start: 'Start the lesson with this problem',
     answers: {
@@ -60,7 +60,9 @@ const languages = [
     note: 'Бет мекенжайындағы есеп қабылданбады: h=50: рұқсат етілгені 100-9990 м. ' +
           'Сабақ өз есебінің деректерімен жүреді.',
     open: 'Өз есебіңіз',
-    height: 'Дирижабльдің биіктігі h, м', heightRange: '100-9990 м',
+    height: 'Аэростаттың биіктігі h, м', heightRange: '100-9990 м',
+    // The range in the language's notation: a decimal comma in Kazakh.
+    gravityRange: '1,0-25,0 м/с^2',
     refused: 'Есеп қабылданбады: h=99999: рұқсат етілгені 100-9990 м.',
     start: 'Сабақты осы есеппен бастау',
     answers: {
@@ -96,6 +98,7 @@ test('?lang= gives the page, its form and «Варианты и ответы» i
     await page.getByRole('button', { name: c.open, exact: true }).click();
     const height = page.getByLabel(c.height);
     assert.equal(await page.locator('#problem-range-h').innerText(), c.heightRange, c.lang);
+    assert.equal(await page.locator('#problem-range-g').innerText(), c.gravityRange, c.lang);
     await height.fill('99999');
     await page.locator('#problem-link').click();
     assert.equal(await page.locator('#problem-copied').innerText(), c.refused, c.lang);
