@@ -247,7 +247,7 @@ dir="$work/zip/mishen-$version-win64"
 [ -d "$dir" ] || fail "the zip has no folder mishen-$version-win64"
 expected="CHANGELOG.txt COPYING.txt README.txt SDL2-LICENSE.txt SDL2.dll mishen.exe web/answers.html web/answers.js web/icon-192.png "\
 "web/icon-256.png web/index.html web/manifest.webmanifest web/mishen.js web/offline.js web/problem.css web/problem.js "\
-"web/scorm.js web/sw.js"
+"web/scorm.js web/sw.js web/texts.js"
 found=$(cd "$dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$found" = "$expected " ] || fail "the zip holds '$found', expected '$expected'"
 
