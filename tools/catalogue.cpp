@@ -145,7 +145,11 @@ private:
                     case 't': c = '\t'; break;
                     case '"':
                     case '\\': break;
-                    default: fail(std::string("unknown escape \\") + c);
+                    default: {
+                        std::string what = "unknown escape \\";
+                        what += c;
+                        fail(what);
+                    }
                 }
             }
             out += c;
