@@ -22,12 +22,13 @@ std::string written(int value, int decimals) {
     return text;
 }
 
+// The command line writes a range with a point, as its values are typed; the
+// lesson in its language's notation, as its range column does.
 std::string rangeWords(NumberRule rule, Wording wording) {
     const std::string least = written(rule.least, rule.decimals), most = written(rule.most, rule.decimals);
-    // The lesson writes the range in its language's notation, as its range column does.
     return wording == Wording::lesson
                ? plainText(Message::valueRange, {{"least", localNumber(least)}, {"most", localNumber(most)}})
-               : least + " to " + most;
+               : plainText(Message::lineRange, {{"least", least}, {"most", most}});
 }
 
 // The number of digits of the largest value before the separator.
@@ -39,40 +40,39 @@ int wholeDigits(NumberRule rule) {
     return digits;
 }
 
-std::string named(std::string_view name, std::string_view text) {
-    return std::string(name) + "=" + std::string(text) + ": ";
-}
+// A wording's sentence for each refusal.
+struct RefusalWords {
+    Message emptyWhole;
+    Message emptyNumber;
+    Message notWhole;  // also a whole number's value that is not a number at all
+    Message notNumber;
+    Message decimals;
+    Message outOfRange;
+};
+
+constexpr RefusalWords lessonWords{Message::refusalEmptyWhole, Message::refusalEmptyNumber,
+                                   Message::refusalNotWhole,   Message::refusalNotNumber,
+                                   Message::refusalDecimals,   Message::refusalRange};
+constexpr RefusalWords commandLineWords{Message::lineEmptyWhole, Message::lineEmptyNumber,
+                                        Message::lineNotWhole,   Message::lineNotNumber,
+                                        Message::lineDecimals,   Message::lineOutOfRange};
 
 std::string refusal(std::string_view name, std::string_view text, ValueFault fault, NumberRule rule,
                     std::string_view unit, Wording wording) {
+    const RefusalWords& words = wording == Wording::lesson ? lessonWords : commandLineWords;
     const std::string range = rangeWords(rule, wording) + (unit.empty() ? "" : " " + std::string(unit));
     const bool whole = rule.decimals == 0;
-    if (wording == Wording::lesson) {
-        const auto said = [&](Message message) {
-            return plainText(message,
-                             {{"name", std::string(name)}, {"text", std::string(text)}, {"range", range}});
-        };
-        switch (fault) {
-            case ValueFault::none: return "";
-            case ValueFault::empty:
-                return said(whole ? Message::refusalEmptyWhole : Message::refusalEmptyNumber);
-            case ValueFault::notANumber:
-            case ValueFault::notWhole:
-                return said(whole ? Message::refusalNotWhole : Message::refusalNotNumber);
-            case ValueFault::tooManyDecimals: return said(Message::refusalDecimals);
-            case ValueFault::outOfRange: return said(Message::refusalRange);
-        }
-        return "";
-    }
-    const std::string kind = whole ? " must be a whole number, " : " must be a number, ";
+    const auto said = [&](Message message) {
+        return plainText(message,
+                         {{"name", std::string(name)}, {"text", std::string(text)}, {"range", range}});
+    };
     switch (fault) {
         case ValueFault::none: return "";
-        case ValueFault::empty: return named(name, text) + "empty; " + std::string(name) + kind + range;
+        case ValueFault::empty: return said(whole ? words.emptyWhole : words.emptyNumber);
         case ValueFault::notANumber:
-        case ValueFault::notWhole: return named(name, text) + std::string(name) + kind + range;
-        case ValueFault::tooManyDecimals:
-            return named(name, text) + std::string(name) + " takes one decimal, " + range;
-        case ValueFault::outOfRange: return named(name, text) + std::string(name) + " must be " + range;
+        case ValueFault::notWhole: return said(whole ? words.notWhole : words.notNumber);
+        case ValueFault::tooManyDecimals: return said(words.decimals);
+        case ValueFault::outOfRange: return said(words.outOfRange);
     }
     return "";
 }
@@ -111,19 +111,21 @@ std::string fieldRefusal(ProblemField field, std::string_view name, std::string_
                          ValueFault fault, Wording wording) {
     const ProblemFieldInfo& info = fieldInfo(field);
     return refusal(name, written, fault, ruleOf(field),
-                   wording == Wording::lesson ? plainText(info.unit) : info.asciiUnit, wording);
+                   plainText(wording == Wording::lesson ? info.unit : info.lineUnit), wording);
 }
 
 std::string variantRefusal(std::string_view written, ValueFault fault, Wording wording) {
+    const std::string text(written);
     if (wording == Wording::lesson && fault == ValueFault::outOfRange)
         return plainText(Message::refusalVariant,
-                         {{"text", std::string(written)}, {"range", rangeWords(variantRule, wording)}});
-    if (wording == Wording::commandLine && fault != ValueFault::outOfRange)
-        return "'" + std::string(written) + "': the variant must be a whole number from 1 to 999";
-    if (wording == Wording::commandLine)
-        return "variant " + std::string(written) + ": the variant must be " +
-               rangeWords(variantRule, wording);
-    return refusal("variant", written, fault, variantRule, "", wording);
+                         {{"text", text}, {"range", rangeWords(variantRule, wording)}});
+    if (wording == Wording::lesson) return refusal("variant", written, fault, variantRule, "", wording);
+    if (fault == ValueFault::outOfRange)
+        return plainText(Message::lineVariantRange,
+                         {{"text", text}, {"range", rangeWords(variantRule, wording)}});
+    return plainText(Message::lineVariantNotWhole, {{"text", text},
+                                                    {"least", std::to_string(variantRule.least)},
+                                                    {"most", std::to_string(variantRule.most)}});
 }
 
 std::string typingRefusal(ProblemField field, std::string_view name, std::string_view text, char typed) {

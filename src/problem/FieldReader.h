@@ -1,9 +1,8 @@
 // The one reader of the problem's values, for the command line, the data
 // screen and the page's address and form: what a written value is, why one is
-// refused (in English with ASCII units for the command line, in Russian for
-// the screens and the page), and what the data screen lets be typed into a
-// field. Whole numbers are read digit by digit, so that no locale, sign,
-// exponent or overflow can slip a value past its range.
+// refused (in the command line's words or in the lesson's, in the current
+// language), and what the data screen lets be typed into a field. Whole numbers are read digit by digit, so
+// that no locale, sign, exponent or overflow can slip a value past its range.
 #pragma once
 
 #include <string>
@@ -46,8 +45,10 @@ struct ValueReading {
 ValueReading readNumber(std::string_view text, NumberRule rule);
 ValueReading readField(ProblemField field, std::string_view text);
 
-// Whose words a refusal is in: the command line's (English, units in ASCII)
-// or the lesson's, on the screens and the page (Russian, UTF-8).
+// Whose words a refusal is in, both from the current language's catalogue:
+// the command line's (the English it has always spoken in Russian and in
+// English, its numbers with a point) or the lesson's, on the screens and the
+// page (its numbers in the language's notation).
 enum class Wording { commandLine, lesson };
 
 // One sentence, without a full stop, naming the value as `name`=`written` and

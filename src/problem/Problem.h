@@ -33,19 +33,20 @@ enum class ProblemField { height, distance, shellSpeed, gravity };
 // stored unit (g in tenths); `decimals` is how many digits follow the point.
 struct ProblemFieldInfo {
     ProblemField field;
-    std::string_view key;        // as written in "h=2000,L=3000,v0=250,g=9.8"
-    Message unit;                // as the screens print it
-    std::string_view asciiUnit;  // as the command line writes it
+    std::string_view key;  // as written in "h=2000,L=3000,v0=250,g=9.8"
+    Message unit;          // as the screens print it
+    Message lineUnit;      // as the command line writes it
     int least;
     int most;
     int decimals;
 };
 
 inline constexpr std::array<ProblemFieldInfo, 4> problemFields{{
-    {ProblemField::height, "h", Message::unitMetre, "m", 100, 9990, 0},
-    {ProblemField::distance, "L", Message::unitMetre, "m", 100, 9990, 0},
-    {ProblemField::shellSpeed, "v0", Message::unitMetrePerSecond, "m/s", 10, 990, 0},
-    {ProblemField::gravity, "g", Message::unitAcceleration, "m/s^2", 10, 250, 1},
+    {ProblemField::height, "h", Message::unitMetre, Message::lineUnitMetre, 100, 9990, 0},
+    {ProblemField::distance, "L", Message::unitMetre, Message::lineUnitMetre, 100, 9990, 0},
+    {ProblemField::shellSpeed, "v0", Message::unitMetrePerSecond, Message::lineUnitMetrePerSecond, 10, 990,
+     0},
+    {ProblemField::gravity, "g", Message::unitAcceleration, Message::lineUnitAcceleration, 10, 250, 1},
 }};
 
 const ProblemFieldInfo& fieldInfo(ProblemField field);

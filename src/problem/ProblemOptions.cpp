@@ -1,10 +1,12 @@
 // Reading the problem's options: "key=value" fields split at commas, each
-// value read by the problem's one reader (problem/FieldReader).
+// value read by the problem's one reader (problem/FieldReader), and a refusal
+// in the current language's words for the command line.
 #include "problem/ProblemOptions.h"
 
 #include <array>
 
 #include "problem/FieldReader.h"
+#include "texts/Texts.h"
 
 namespace mishen {
 namespace {
@@ -14,6 +16,10 @@ const ProblemFieldInfo* fieldNamed(std::string_view key) {
         if (info.key == key) return &info;
     return nullptr;
 }
+
+// What the option's values are; the ellipsis is put in here, as the console
+// has no glyph for it.
+std::string expectedFields() { return plainText(Message::lineFieldsExpected, {{"dots", "…"}}); }
 
 bool allDigits(std::string_view text) {
     if (text.empty()) return false;
@@ -43,14 +49,16 @@ std::string parseProblem(std::string_view text, Problem& problem) {
                 return fieldRefusal(previousInfo->field, previousInfo->key,
                                     whole.substr(whole.find('=') + 1) + "," + std::string(item),
                                     ValueFault::notWhole, Wording::commandLine);
-            return whole + "," + std::string(item) + ": write the decimal with a point (" + whole + "." +
-                   std::string(item) + "); a comma separates the values";
+            return plainText(Message::lineDecimalPoint, {{"text", whole + "," + std::string(item)},
+                                                         {"corrected", whole + "." + std::string(item)}});
         }
         const ProblemFieldInfo* info =
             equals == std::string_view::npos ? nullptr : fieldNamed(item.substr(0, equals));
-        if (!info) return "'" + std::string(item) + "': expected h=…, L=…, v0=… and g=… (g may be left out)";
+        if (!info)
+            return plainText(Message::lineFieldUnknown,
+                             {{"text", std::string(item)}, {"expected", expectedFields()}});
         const auto index = std::size_t(info->field);
-        if (seen[index]) return std::string(info->key) + " is given twice";
+        if (seen[index]) return plainText(Message::lineTwice, {{"option", std::string(info->key)}});
         seen[index] = true;
         const std::string_view written = item.substr(equals + 1);
         const ValueReading value = readField(info->field, written);
@@ -62,7 +70,8 @@ std::string parseProblem(std::string_view text, Problem& problem) {
     }
     for (const auto& info : problemFields)
         if (!seen[std::size_t(info.field)] && info.field != ProblemField::gravity)
-            return std::string(info.key) + " is missing: expected h=…, L=…, v0=… and g=… (g may be left out)";
+            return plainText(Message::lineMissing, {{"argument", std::string(info.key)}}) + ": " +
+                   expectedFields();
     problem = read;
     return "";
 }
@@ -80,8 +89,9 @@ std::string parseVariantRange(std::string_view text, int& first, int& last) {
     const std::string_view a = text.substr(0, dash);
     const std::string_view b = dash == std::string_view::npos ? a : text.substr(dash + 1);
     if (!parseVariant(a, from).empty() || !parseVariant(b, to).empty() || from > to)
-        return "'" + std::string(text) +
-               "': variants must be FIRST-LAST, from 1 to 999, the first not after the last";
+        return plainText(Message::lineAnswersRange, {{"text", std::string(text)},
+                                                     {"least", std::to_string(variantRule.least)},
+                                                     {"most", std::to_string(variantRule.most)}});
     first = from;
     last = to;
     return "";

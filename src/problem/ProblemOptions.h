@@ -2,7 +2,7 @@
 // --variant N, --answers FIRST-LAST, --learners FILE, --learner ID and --csv; the line is read in
 // shell/CommandLine): each value is read by the problem's one reader
 // (problem/FieldReader), and a refused one is named with the reason in one
-// sentence, in the command line's words.
+// sentence, in the command line's words in the current language.
 #pragma once
 
 #include <string>

@@ -5,9 +5,9 @@
 # rows as --learner for each id, each row the variant's own row of
 # --answers; a list that cannot be read, or lists nobody, fails with one
 # line naming it; an id is shown on the terminal without its control bytes.
-# What only prints (the sheet, --help, a refusal) is in the language of the
-# line's --lang wherever it stands, else the settings' lang, else the
-# locale's. No window is opened.
+# What only prints (the sheet, --help, a refusal, of a value too) is in the
+# language of the line's --lang wherever it stands, else the settings' lang,
+# else the locale's. No window is opened.
 #
 # usage: learner_sheet.sh PATH-TO-MISHEN
 set -euo pipefail
@@ -85,4 +85,16 @@ inLanguage --variant 3 --answers 1-2 --lang be >"$work/out" 2>"$work/err" || sta
 [ "$status" -eq 2 ] || fail "a refused line in Belarusian: status $status"
 [ "$(cat "$work/err")" = "mishen: --answers друкуе адказы варыянтаў: --problem і --variant з ім не задаюцца" ] ||
     fail "the refusal in Belarusian: $(cat "$work/err")"
+# A value's refusal too, whatever the locale says, and one from the locale's language.
+status=0
+env LC_ALL=C LANG=C XDG_CONFIG_HOME="$work/config" "$program" --variant 0 --lang uk >"$work/out" 2>"$work/err" ||
+    status=$?
+[ "$status" -eq 2 ] || fail "a refused variant in Ukrainian: status $status"
+[ "$(cat "$work/err")" = "mishen: --variant: варіант 0: є варіанти від 1 до 999" ] ||
+    fail "the variant's refusal in Ukrainian: $(cat "$work/err")"
+status=0
+inLanguage --problem h=2000,L=3000,v0=250,g=9.85 >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a refused value of the locale's language: status $status"
+[ "$(cat "$work/err")" = "mishen: --problem: g=9.85: g має бути з одним знаком після крапки, від 1.0 до 25.0 м/с^2" ] ||
+    fail "the value's refusal in the locale's language: $(cat "$work/err")"
 echo "learner sheet: ok"

@@ -74,7 +74,8 @@ TEST(FieldReader, EachRefusalNamesItsRealReason) {
 }
 
 // The lesson's refusals write the range in the language's notation, as the
-// data screen's range column does: a decimal comma in Ukrainian.
+// data screen's range column does: a decimal comma in Ukrainian. The command
+// line's keep the point its values are typed with.
 TEST(FieldReader, TheLessonsRangeIsWrittenInTheLanguagesNotation) {
     setLanguage(*findLanguage("uk"));
     const std::string said = fieldRefusal(gravity, "g", "0,9", ValueFault::outOfRange, Wording::lesson);
@@ -82,7 +83,7 @@ TEST(FieldReader, TheLessonsRangeIsWrittenInTheLanguagesNotation) {
         fieldRefusal(gravity, "g", "0.9", ValueFault::outOfRange, Wording::commandLine);
     setLanguage(0);
     EXPECT_EQ(said, "g=0,9: допустимо від 1,0 до 25,0 м/с^2");
-    EXPECT_EQ(commandLine, "g=0.9: g must be 1.0 to 25.0 m/s^2");
+    EXPECT_EQ(commandLine, "g=0.9: g має бути від 1.0 до 25.0 м/с^2");
 }
 
 TEST(FieldReader, AVariantIsAWholeNumberFromOneTo999) {

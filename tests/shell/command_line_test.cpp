@@ -514,6 +514,9 @@ TEST_F(CommandLineInLanguage, ARefusalIsWordedInTheCurrentLanguage) {
         {Reader::renderer,
          {"demo", "d.png", "--at", "5s"},
          "--at: '5s': момент має бути числом секунд, не менше 0 і менше 3600"},
+        {Reader::renderer,
+         {"demo", "d.png", "--problem", "h=50,L=3000,v0=250"},
+         "--problem: h=50: h має бути від 100 до 9990 м"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseCommandLine(c.reader, c.arguments).error, c.error) << joined(c.arguments);
