@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FastPlatform.h"
 #include "FuzzSupport.h"
 #include "ProblemInput.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -29,16 +30,6 @@ using namespace mishen;
 constexpr const char* target = "demonstration";
 // A frame every lesson second: long flights in few frames.
 constexpr double speedUp = 60;
-
-// The lesson's time speedUp times the fake real time, frames at least a
-// sixtieth of a fake second apart.
-class FastPlatform : public HeadlessPlatform {
-public:
-    double now() override { return speedUp * HeadlessPlatform::now(); }
-    void wait(double untilReal) override {
-        HeadlessPlatform::wait(std::max(untilReal / speedUp, HeadlessPlatform::now() + 1.0 / 60));
-    }
-};
 
 const std::string keyTable[] = {
     keys::up,
@@ -94,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Reader in(data, size);
     Problem problem = fuzz::problemFrom(in);
 
-    FastPlatform platform;
+    FastPlatform platform{speedUp};
     platform.setIdleLimit(1);
     Lesson lesson(platform);
     lesson.display().setGraphicsMode();

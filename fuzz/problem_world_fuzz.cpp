@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 
+#include "FastPlatform.h"
 #include "FuzzSupport.h"
 #include "ProblemInput.h"
 #include "demo/ScaleRun.h"
@@ -67,14 +68,6 @@ constexpr double aStep = 1e-9;
 // script's moment can leave up to a pass of the clock behind the lesson's
 // time (and a hair more, for the rounding of the times).
 constexpr double lag = LessonClock::passSeconds + 1e-6;
-
-class FastPlatform : public HeadlessPlatform {
-public:
-    double now() override { return speedUp * HeadlessPlatform::now(); }
-    void wait(double untilReal) override {
-        HeadlessPlatform::wait(std::max(untilReal / speedUp, HeadlessPlatform::now() + 1.0 / 60));
-    }
-};
 
 const std::string keyTable[] = {
     keys::up,
@@ -169,7 +162,7 @@ Display& sharedDisplay() {
 struct WorldRun {
     fuzz::Reader& in;
     const Problem problem;
-    FastPlatform platform;
+    FastPlatform platform{speedUp};
     Display& display = sharedDisplay();
     LessonContext context{platform};
     ScaleRun run;
