@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "DataScreenPlaces.h"
 #include "FuzzSupport.h"
 #include "ProblemInput.h"
 #include "ValueModel.h"
@@ -43,6 +44,14 @@
 namespace {
 
 using namespace mishen;
+using fuzz::enterWaits;
+using fuzz::fieldNames;
+using fuzz::messageLine;
+using fuzz::padded;
+using fuzz::reasonRow;
+using fuzz::refusalRow;
+using fuzz::valueCells;
+using fuzz::valueColumn;
 
 constexpr const char* target = "data-screen";
 constexpr int maxKeys = 64;
@@ -53,37 +62,18 @@ const std::string keyTable[] = {
 static_assert(std::size(keyTable) == 8);
 
 // The screen's lines: the four fields, then «По умолчанию»; where the arrow
-// and the fields' texts (the text, the cursor, blanks) stand; the rows of a
-// refusal and of what waits for it, from the labels' column; how the screen
-// names each field.
+// stands (the rest of its places: DataScreenPlaces.h).
 constexpr int choiceRows[] = {9, 11, 13, 15, 18};
 constexpr std::size_t fieldCount = 4;
 constexpr std::size_t choices = std::size(choiceRows);
 constexpr std::size_t arrowColumn = 11;
-constexpr std::size_t valueColumn = 45;
-constexpr std::size_t valueCells = 6;
-constexpr int refusalRow = 22;
-constexpr int reasonRow = 23;
-constexpr std::size_t messageColumn = 13;
-constexpr std::string_view fieldNames[] = {"h", "L", "Vo", "g"};
 constexpr std::string_view leaveWaits = "Другое поле - когда значение допустимо; Esc - выход.";
-constexpr std::string_view enterWaits = "Enter примет задачу, когда все значения допустимы.";
 constexpr char arrow = '\x1a';
 
 Display& sharedDisplay() {
     // One raster for every run, made as new for each.
     static Display display;
     return display;
-}
-
-MISHEN_FUZZ_UNSTEERED std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-// A message row: blank up to the labels' column, then the text, then blanks.
-MISHEN_FUZZ_UNSTEERED std::string messageLine(std::string_view utf8) {
-    return padded(std::string(messageColumn - 1, ' ') + cp866(utf8), std::size_t(textColumns));
 }
 
 // The screen as its rules say it must be after each key.

@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "DataScreenPlaces.h"
 #include "FuzzSupport.h"
 #include "ValueModel.h"
 #include "display/Cp866.h"
@@ -57,7 +58,15 @@
 namespace {
 
 using namespace mishen;
+using fuzz::enterWaits;
+using fuzz::fieldNames;
+using fuzz::messageLine;
 using fuzz::modelReading;
+using fuzz::padded;
+using fuzz::reasonRow;
+using fuzz::refusalRow;
+using fuzz::valueCells;
+using fuzz::valueColumn;
 
 constexpr const char* target = "problem-values";
 constexpr Reader readers[] = {Reader::program, Reader::renderer};
@@ -66,17 +75,9 @@ constexpr std::size_t fieldCount = problemFields.size();
 // The data screen gets this many bytes of the text at most, a key each.
 constexpr std::size_t typedKeys = 12;
 
-// The data screen: the rows of its fields, where their texts start (the
-// text, the cursor after it, blanks), the rows of a refusal and of what
-// waits for it, from the column of the labels; how it names each field.
+// The data screen: the rows of its fields (the rest of its places:
+// DataScreenPlaces.h).
 constexpr int fieldRows[] = {9, 11, 13, 15};
-constexpr std::size_t valueColumn = 45;
-constexpr std::size_t valueCells = 6;
-constexpr int refusalRow = 22;
-constexpr int reasonRow = 23;
-constexpr std::size_t messageColumn = 13;
-constexpr std::string_view screenNames[] = {"h", "L", "Vo", "g"};
-constexpr std::string_view enterWaits = "Enter примет задачу, когда все значения допустимы.";
 
 const std::string expectedFields = "expected h=…, L=…, v0=… and g=… (g may be left out)";
 
@@ -471,16 +472,6 @@ MISHEN_FUZZ_UNSTEERED void checkPages(const std::array<std::string, fieldCount>&
 
 // --- the data screen ---------------------------------------------------------------
 
-MISHEN_FUZZ_UNSTEERED std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-// A message row: blank up to the labels' column, then the text, then blanks.
-MISHEN_FUZZ_UNSTEERED std::string messageLine(std::string_view utf8) {
-    return padded(std::string(messageColumn - 1, ' ') + cp866(utf8), std::size_t(textColumns));
-}
-
 struct DataScreen {
     HeadlessPlatform platform;
     Display& display;
@@ -543,8 +534,8 @@ MISHEN_FUZZ_UNSTEERED void checkDataScreen(std::size_t field, std::string_view t
                 typed = base + c;
                 fresh = false;
             } else {
-                note = typingRefusal(which, screenNames[field], base, c);
-                if (!note.starts_with(std::string(screenNames[field]) + ": "))
+                note = typingRefusal(which, fieldNames[field], base, c);
+                if (!note.starts_with(std::string(fieldNames[field]) + ": "))
                     fuzz::failure(target, "typing", "a note not naming the field");
                 checkSaid(note, "typing");
                 note += ".";
@@ -557,7 +548,7 @@ MISHEN_FUZZ_UNSTEERED void checkDataScreen(std::size_t field, std::string_view t
     screen.platform.type(keys::enter);
     if (!reading.accepted()) {
         const std::string refusal =
-            fieldRefusal(which, screenNames[field], typed, reading.fault, Wording::lesson) + ".";
+            fieldRefusal(which, fieldNames[field], typed, reading.fault, Wording::lesson) + ".";
         screen.platform.then([looks, typed, refusal] { looks(typed, refusal, enterWaits); });
         screen.platform.type(keys::escape);
     }
