@@ -77,6 +77,7 @@ void Display::reset() {
     std::fill(raster_.begin(), raster_.end(), std::uint8_t(0));
     textGrid_.fill(' ');
     extraGrid_.fill(0);
+    ++textRevision_;
     palette_ = defaultPalette();
     row_ = 1;
     column_ = 1;

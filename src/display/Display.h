@@ -87,6 +87,8 @@ public:
     // The same row in UTF-8, each letter beyond the code page as itself: what
     // is read out of the screen.
     std::string printedLine(int row) const;
+    // Changes whenever the text grid changes: who reads it out compares it.
+    std::uint64_t textRevision() const { return textRevision_; }
 
     // --- pixels, lines, boxes (world coordinates: the window applies) -----
     void setPixel(float x, float y, Colour colour = Colour::foreground());
@@ -209,6 +211,7 @@ private:
     bool windowOn_ = false;
     float windowX1_ = 0, windowY1_ = 0, windowX2_ = 639, windowY2_ = 479;
     std::uint64_t revision_ = 0;
+    std::uint64_t textRevision_ = 0;
     std::vector<FillSegment> fillStack_;  // allocated by the first flood fill, then reused
 };
 

@@ -71,6 +71,7 @@ void Display::putGlyph(std::size_t code) {
     const std::size_t at = std::size_t(row_ - 1) * textColumns + std::size_t(column_ - 1);
     textGrid_[at] = char(code < codePageGlyphCount ? code : extraGlyphLead);
     extraGrid_[at] = std::uint8_t(code < codePageGlyphCount ? 0 : code - codePageGlyphCount + 1);
+    ++textRevision_;
     const std::uint64_t colour = static_cast<std::uint64_t>(foreground_) * std::uint64_t{0x0101010101010101};
     std::uint8_t* cell = rowAt((row_ - 1) * cellHeight) + (column_ - 1) * cellWidth;
     const std::uint8_t* glyph = fontGlyphs[code];
@@ -122,6 +123,7 @@ void Display::lineBreak() {
                      std::size_t(textRows - 2) * textColumns);
         std::memmove(extraGrid_.data(), extraGrid_.data() + textColumns,
                      std::size_t(textRows - 2) * textColumns);
+        ++textRevision_;
         clearText(textRows - 1, textRows - 1, 1, textColumns);
         row_ = textRows - 1;
     }
@@ -134,6 +136,7 @@ void Display::clearText(int firstRow, int lastRow, int firstColumn, int lastColu
         std::fill(cells + (firstColumn - 1), cells + lastColumn, ' ');
         std::uint8_t* extras = extraGrid_.data() + std::size_t(row - 1) * textColumns;
         std::fill(extras + (firstColumn - 1), extras + lastColumn, std::uint8_t(0));
+        ++textRevision_;
     }
 }
 
@@ -142,11 +145,12 @@ std::string Display::printedLine(int row) const {
     const std::uint8_t* extras = extraGrid_.data() + std::size_t(row - 1) * textColumns;
     std::string line;
     line.reserve(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (extras[i] != 0)
-            appendUtf8(line, extraGlyphCodePoints[extras[i] - 1u]);
-        else
-            line += utf8FromCp866(cells.substr(i, 1));
+    std::size_t run = 0;  // the first code page cell not yet converted
+    for (std::size_t i = 0; i <= cells.size(); ++i) {
+        if (i < cells.size() && extras[i] == 0) continue;
+        line += utf8FromCp866(cells.substr(run, i - run));
+        if (i < cells.size()) appendUtf8(line, extraGlyphCodePoints[extras[i] - 1u]);
+        run = i + 1;
     }
     return line;
 }

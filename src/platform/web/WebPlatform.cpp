@@ -197,6 +197,8 @@ void WebPlatform::showPlate() {
 }
 
 void WebPlatform::showText(const Display& display) {
+    if (display.textRevision() == shownTextRevision_) return;
+    shownTextRevision_ = display.textRevision();
     std::string text;
     for (int row = 1; row <= textRows; ++row) {
         if (row > 1) text += '\n';

@@ -74,10 +74,11 @@ private:
     Classroom classroom_;
     ShownPicture shown_;  // the picture the canvas holds
     const Display* shownDisplay_ = nullptr;
-    ChangedRows changed_;               // its rows, to find those a new picture changes
-    std::vector<std::uint32_t> frame_;  // RGBA bytes in memory order, for ImageData
-    std::string shownText_;             // the screen's text the page was last given
-    std::string plateText_;             // the state plate's text the page was last given
+    ChangedRows changed_;                                  // its rows, to find those a new picture changes
+    std::vector<std::uint32_t> frame_;                     // RGBA bytes in memory order, for ImageData
+    std::string shownText_;                                // the screen's text the page was last given
+    std::uint64_t shownTextRevision_ = ~std::uint64_t{0};  // the grid the text was made from
+    std::string plateText_;                                // the state plate's text the page was last given
     double start_ = 0;
     std::string query_;  // the page's address's query, read once
     PageAddress address_;
