@@ -1,12 +1,14 @@
-// Every variant's full statement in every language: the text, however its
-// numbers and words break, stays inside the double frame (nothing is drawn
-// outside the frames but the prompt), and V0 stands in the blank its mark
-// leaves, wherever the line breaks have put it.
+// Every variant's full statement in every language: the text with the
+// variant's numbers fits the frame's inside (43 cells from column 18, rows
+// 10-19), none of it cut; nothing is drawn outside the frames but the prompt;
+// and V0 stands in the blank its mark leaves, wherever the line breaks have
+// put it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "ScreenChecks.h"
+#include "display/TextBox.h"
 #include "problem/Variant.h"
 #include "screens/Screens.h"
 #include "texts/Texts.h"
@@ -49,13 +51,20 @@ TEST(StatementSweep, EveryVariantStaysInsideTheFrameInEveryLanguage) {
     for (std::size_t language = 0; language < languageCount(); ++language) {
         setLanguage(language);
         for (int variant = firstVariant; variant <= lastVariant; ++variant) {
-            ScreenRig rig;
-            rig.platform.type(keys::enter);
-            ASSERT_TRUE(rig.drive(showFullStatement(rig.display, rig.context, variantProblem(variant))));
+            const Problem problem = variantProblem(variant);
             const std::string where =
                 std::string(languageCode(language)) + " variant " + std::to_string(variant);
+            ScreenRig rig;
+            rig.platform.type(keys::enter);
+            ASSERT_TRUE(rig.drive(showFullStatement(rig.display, rig.context, problem)));
+            const std::string text =
+                screenText(Message::fullStatement, {{"h", std::to_string(problem.height)},
+                                                    {"v0", std::to_string(problem.shellSpeed)},
+                                                    {"L", std::to_string(problem.distance)},
+                                                    {"v0Symbol", "###"}});
+            ASSERT_TRUE(fitsBox(text, {10, 18, 43, 10})) << where;
             ASSERT_TRUE(mask.nothingElse(rig.display)) << where;
-            ASSERT_TRUE(symbolInItsBlank(rig.display, variantProblem(variant).shellSpeed)) << where;
+            ASSERT_TRUE(symbolInItsBlank(rig.display, problem.shellSpeed)) << where;
         }
     }
     setLanguage(0);
